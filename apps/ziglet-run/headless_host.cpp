@@ -1,0 +1,65 @@
+#include "headless_host.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/stop.h"
+#include "interp/key_events.h"
+
+namespace ziglet {
+
+HeadlessHost::HeadlessHost(const RunOptions& options, const QString& programText)
+    : options_(options), text_(programText) {}
+
+void HeadlessHost::StopAsEsc() {
+    if (!machine_ || !machine_->run.running) return;
+    machine_->run.running = false;
+    StopRun(*machine_);
+}
+
+void HeadlessHost::WaitUntil(double deadline) {
+    // Nothing real to wait for: time jumps to just past the deadline.
+    clock_ = std::max(clock_, std::floor(deadline) + 1);
+}
+
+void HeadlessHost::FrameStarting(long long frame) {
+    for (const ScriptedKey& key : options_.keys)
+        if (key.downBefore == frame) WindowKeyDown(*machine_, key.code);
+}
+
+void HeadlessHost::FrameEnded(long long frame) {
+    for (const ScriptedKey& key : options_.keys)
+        if (key.upAfter == frame) WindowKeyUp(*machine_, key.code);
+    if (frame >= options_.maxFrames && machine_->run.running) {
+        budgetEnded_ = true;
+        StopAsEsc();
+        return;
+    }
+    if (mainFinished_ && ++framesAfterMain_ >= options_.framesAfterMain) StopAsEsc();
+}
+
+void HeadlessHost::MainFinished() {
+    mainFinished_ = true;
+    if (options_.framesAfterMain <= 0) StopAsEsc();
+}
+
+void HeadlessHost::ShowMessage(const QString& text) {
+    messageShown_ = true;
+    QString line = QStringLiteral("MESSAGE: ") + text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+void HeadlessHost::SetEditorText(const QString& text) {
+    text_ = text;
+    caret_ = 0;
+    modified_ = true;
+}
+
+void HeadlessHost::SetEditorCaret(int offset) {
+    caret_ = std::clamp(offset, 0, int(text_.size()));
+}
+
+}  // namespace ziglet

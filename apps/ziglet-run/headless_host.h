@@ -1,0 +1,72 @@
+// The host of ziglet-run: an in-memory editor, a virtual clock that advances
+// only when the engine waits, and keys pressed at scripted frames.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "engine/host.h"
+#include "engine/machine.h"
+
+namespace ziglet {
+
+struct ScriptedKey {
+    int code = 0;
+    long long downBefore = 0;  // pressed just before this frame
+    long long upAfter = 0;     // released just after this frame
+};
+
+struct RunOptions {
+    QString folder;
+    long long framesAfterMain = 0;
+    long long maxFrames = 100000;
+    std::vector<ScriptedKey> keys;
+    bool turbo = true;
+};
+
+class HeadlessHost : public Host {
+public:
+    HeadlessHost(const RunOptions& options, const QString& programText);
+    void Attach(Machine* machine) { machine_ = machine; }
+
+    bool messageShown() const { return messageShown_; }
+    bool budgetEnded() const { return budgetEnded_; }
+    // Ends the run the way Esc does.
+    void StopAsEsc();
+
+    void ProcessMessages() override {}
+    bool InputWaiting() override { return false; }
+    double TickCount() override { return clock_; }
+    void WaitUntil(double deadline) override;
+    void FrameStarting(long long frame) override;
+    void FrameEnded(long long frame) override;
+    void ShowFrame(const QImage&) override {}
+    void MainFinished() override;
+    void ShowGameScreen(bool) override {}
+    void ShowMessage(const QString& text) override;
+    void PlaySound(const QString&) override {}
+    void Beep() override {}
+    QString EditorText() override { return text_; }
+    void SetEditorText(const QString& text) override;
+    int EditorCaret() override { return caret_; }
+    void SetEditorCaret(int offset) override;
+    bool TextModified() override { return modified_; }
+    void SetTextModified(bool modified) override { modified_ = modified; }
+    void LockWorkbench() override {}
+    void UnlockWorkbench() override {}
+    QString ProgramFolder() override { return options_.folder; }
+
+private:
+    RunOptions options_;
+    Machine* machine_ = nullptr;
+    QString text_;
+    int caret_ = 0;
+    bool modified_ = false;
+    double clock_ = 0;
+    bool messageShown_ = false;
+    bool budgetEnded_ = false;
+    bool mainFinished_ = false;
+    long long framesAfterMain_ = 0;
+};
+
+}  // namespace ziglet

@@ -1,0 +1,24 @@
+#include "engine/compose.h"
+
+#include <QPainter>
+#include <cstring>
+
+namespace ziglet {
+
+void CopyBackBuffer(Machine& m) {
+    if (m.game.size() != m.backBuffer.size() || m.game.format() != m.backBuffer.format()) {
+        m.game = m.backBuffer.copy();
+        return;
+    }
+    std::memcpy(m.game.bits(), m.backBuffer.constBits(), size_t(m.backBuffer.sizeInBytes()));
+}
+
+void DrawSprites(Machine&) {}
+
+void ReloadPictureImage(Machine& m, int row) {
+    if (row < 1 || row >= int(m.sprites.size())) return;
+    const QString& file = m.pictures[row].file;
+    if (!file.isEmpty()) m.sprites[row] = QImage(file);
+}
+
+}  // namespace ziglet

@@ -1,0 +1,74 @@
+// The one seam between the engine and the world around it. The workbench
+// implements it with widgets and real time; ziglet-run with an in-memory editor,
+// a virtual clock and scripted keys. The engine never asks which one it has.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace ziglet {
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // --- the window's event loop -------------------------------------------
+    // Process the window's pending events once; handlers may re-enter the
+    // machine (keys, the close button, Esc).
+    virtual void ProcessMessages() = 0;
+    // Is user input waiting to be processed?
+    virtual bool InputWaiting() = 0;
+    // Milliseconds since some fixed moment.
+    virtual double TickCount() = 0;
+    // Wait, without burning the processor, until an event has been processed
+    // or TickCount() has passed the deadline. Callers loop until their own
+    // condition holds. The frame pacing and "пауза" wait here.
+    virtual void WaitUntil(double deadline) = 0;
+
+    // --- frames ------------------------------------------------------------
+    // A frame composition begins and ends; frames are counted from 1 over the
+    // whole run. ziglet-run presses and releases its scripted keys and keeps
+    // its frame budget here.
+    virtual void FrameStarting(long long /*frame*/) {}
+    virtual void FrameEnded(long long /*frame*/) {}
+    // Does anybody look at this frame? When not, composition may skip copying
+    // pixels (the key poll and the frame count stay).
+    virtual bool FrameWanted() { return true; }
+    // The composed frame is ready; show it.
+    virtual void ShowFrame(const QImage& game) = 0;
+    // The main program has finished; frames and events go on.
+    virtual void MainFinished() {}
+    virtual void ShowGameScreen(bool shown) = 0;
+
+    // --- messages and sound ------------------------------------------------
+    // Show the text in the message panel and return at once; a second call
+    // replaces the text. Lines are joined with CR LF.
+    virtual void ShowMessage(const QString& text) = 0;
+    virtual void PlaySound(const QString& path) = 0;
+    virtual void Beep() = 0;
+
+    // --- the editor: text with CR LF line breaks and offsets counted in it ---
+    virtual QString EditorText() = 0;
+    virtual void SetEditorText(const QString& text) = 0;  // an edit like any other
+    virtual int EditorCaret() = 0;
+    virtual void SetEditorCaret(int offset) = 0;
+    virtual bool TextModified() = 0;
+    virtual void SetTextModified(bool modified) = 0;
+    // Give the editor the focus after a run (when it is enabled).
+    virtual void FocusEditor() {}
+
+    // --- the workbench -----------------------------------------------------
+    virtual void LockWorkbench() = 0;
+    virtual void UnlockWorkbench() = 0;
+    // The setting "После выполнения программы переходить в конец листинга".
+    virtual bool CaretToEndAfterRun() { return false; }
+    // Is a workbench dialog open? Keys then do not reach the run.
+    virtual bool DialogShown() { return false; }
+    // After a stop: refresh the window and redraw the library page.
+    virtual void AfterStop() {}
+
+    // The folder of Проекты, Картинки, Фоны, Звуки and backup.txt.
+    virtual QString ProgramFolder() = 0;
+};
+
+}  // namespace ziglet

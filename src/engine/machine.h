@@ -1,0 +1,121 @@
+// Everything a run reads and writes, in one object: the run's state, the
+// program model built by the load pass, the turtle, the screens. Nothing in
+// the engine is static, so a test can build as many machines as it likes.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <random>
+#include <vector>
+
+#include "engine/host.h"
+
+namespace ziglet {
+
+constexpr int ScreenWidth = 800;
+constexpr int ScreenHeight = 600;
+constexpr int FramePeriod = 1000 / 50;  // milliseconds between frames after the main program
+constexpr int TurtleSpriteSize = 24;
+constexpr int EventInterpreterCount = 4;
+
+struct RunState {
+    bool running = false;      // from the run loop until StopRun; every interpreter checks it
+    bool screenReady = false;  // ComposeFrame does nothing while false
+    bool mainStarted = false;
+    bool keyPollBusy = false;  // a key poll is running; no nested poll from an event body
+    bool turbo = true;         // events polled per frame (on) or per key-down (off)
+    int currentLine = 0;       // the line every message names
+    int pendingJump = 0;       // the main interpreter's label jump, completed by an enclosing block
+    int pauseLeft = 0;         // milliseconds of the running pause
+    int lastKeyDown = 0;
+    std::array<int, 257> keyStates{};  // the code while the key is held, 0 after release
+};
+
+// One declared variable; every cell is text, as the program sees it.
+struct VariableRow {
+    QString name;
+    QString kind = QStringLiteral("number");
+    QString value = QStringLiteral("0");
+};
+
+// One picture. Row 0 of the table is the turtle.
+struct PictureRow {
+    QString name;
+    QString file;  // full path of the image; empty until a file is assigned
+    QString x = QStringLiteral("0");
+    QString y = QStringLiteral("0");
+    QString width = QStringLiteral("0");
+    QString height = QStringLiteral("0");
+    QString visible = QStringLiteral("1");  // "1" shown, any other text hidden
+    QString angle = QStringLiteral("0");
+};
+
+struct EventRow {
+    int key = 0;
+    int firstLine = 0;  // header + 1
+    int lastLine = 0;   // the line before "конец события"
+};
+
+// Where the caret was when the load pass began, to put it back after the run.
+struct CaretRecord {
+    int line = 1;
+    int column = 0;
+    QString lineText;
+};
+
+struct TurtleState {
+    double x = ScreenWidth / 2.0;  // centre, pixels
+    double y = ScreenHeight / 2.0;
+    double heading = 0;  // degrees in [0, 360), 0 up, clockwise
+    bool penDown = true;
+    unsigned penColour = 0xFF0000;  // 0x00BBGGRR: blue
+    unsigned drawColour = 0xFF0000;  // the back buffer's drawing colour
+    int penWidth = 1;
+};
+
+// One of the four interpreters that run keyboard events.
+struct EventInterpreter {
+    bool busy = false;
+    int pendingJump = 0;
+};
+
+class Machine {
+public:
+    explicit Machine(Host& host);
+
+    Host& host;
+    RunState run;
+
+    // The program model, rebuilt by every load pass. Index 0 of each list is a
+    // placeholder (the turtle's row for pictures) so that line k is lines[k].
+    std::vector<QString> lines{QString()};
+    std::vector<VariableRow> variables{VariableRow{}};
+    std::vector<PictureRow> pictures{PictureRow{}};
+    std::vector<EventRow> events{EventRow{}};
+    QStringList labels;
+    bool loadFailed = false;
+    CaretRecord caret;
+
+    int LineCount() const { return int(lines.size()) - 1; }
+    int VariableCount() const { return int(variables.size()) - 1; }
+    int PictureCount() const { return int(pictures.size()) - 1; }
+    int EventCount() const { return int(events.size()) - 1; }
+
+    // Graphics of a run.
+    TurtleState turtle;
+    QImage backBuffer;  // everything that persists: trails, dots, text, backgrounds
+    QImage game;        // the visible screen, rebuilt by every frame
+    QImage background;  // the default background every run starts on
+    QImage turtleSheet;  // 432 by 48: two rows of 18 frames
+    std::vector<QImage> sprites;  // one per picture row; index 0 unused
+    int printLine = 0;            // automatic lines printed so far
+
+    std::array<EventInterpreter, EventInterpreterCount + 1> eventInterpreters{};  // 1..4
+    long long framesComposed = 0;
+    int blockDepth = 0;  // nesting of RunBlock calls, bounded so that deep programs cannot overflow the stack
+    std::mt19937 random;
+};
+
+}  // namespace ziglet

@@ -1,0 +1,109 @@
+#include "engine/run.h"
+
+#include <chrono>
+
+#include "engine/compose.h"
+#include "engine/failure.h"
+#include "engine/numbers.h"
+#include "engine/stop.h"
+#include "graphics/turtle.h"
+#include "interp/block_runner.h"
+#include "interp/key_events.h"
+#include "loader/load.h"
+
+namespace ziglet {
+
+namespace {
+
+// The colour of the back buffer when no default background could be loaded.
+constexpr QRgb BackgroundColour = qRgb(0x21, 0x29, 0x3F);  // 0x3F2921 as 0x00BBGGRR
+
+void FillTurtleRow(Machine& m) {
+    PictureRow& turtle = m.pictures[0];
+    turtle.name = QStringLiteral("черепаха");
+    turtle.file = m.host.ProgramFolder() + QStringLiteral("/turtle.bmp");
+    turtle.x = TrimmedNumberText((ScreenWidth - TurtleSpriteSize) / 2.0);
+    turtle.y = TrimmedNumberText((ScreenHeight - TurtleSpriteSize) / 2.0);
+    turtle.width = QStringLiteral("24");
+    turtle.height = QStringLiteral("24");
+    turtle.visible = QStringLiteral("1");
+    turtle.angle = QStringLiteral("0");
+}
+
+void RunLoop(Machine& m) {
+    m.random.seed(unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
+    if (m.background.isNull()) m.backBuffer.fill(BackgroundColour);
+    else m.backBuffer = m.background.copy();
+    FillTurtleRow(m);
+    m.run.running = true;
+    m.run.screenReady = true;
+    m.sprites.assign(m.pictures.size(), QImage());
+    for (int i = 1; i <= m.PictureCount(); ++i) ReloadPictureImage(m, i);
+    TurtleReset(m);
+    while (m.run.running) {
+        if (!m.run.mainStarted) {
+            ComposeFrame(m);
+            m.run.mainStarted = true;
+            BlockRun main;
+            main.firstLine = 1;
+            main.lastLine = m.LineCount();
+            main.passCount = 1;
+            RunBlock(m, main, MainPerformer);
+            m.host.MainFinished();
+        }
+        // Strictly more than one frame period after t0.
+        const double t0 = m.host.TickCount();
+        while (m.run.running && m.host.TickCount() - FramePeriod <= t0) m.host.WaitUntil(t0 + FramePeriod);
+        ComposeFrame(m);
+        ProcessMessages(m);
+    }
+}
+
+void PrepareGameScreen(Machine& m) {
+    m.game.fill(Qt::black);
+    m.backBuffer.fill(Qt::black);
+    m.host.ShowGameScreen(true);
+    RunLoop(m);
+}
+
+}  // namespace
+
+void ProcessMessages(Machine& m, int times) {
+    for (int i = 0; i < times; ++i) m.host.ProcessMessages();
+}
+
+void StartRun(Machine& m) {
+    LoadProgram(m);
+    if (m.loadFailed) return;
+    m.host.LockWorkbench();
+    m.turtle.penDown = true;
+    try {
+        PrepareGameScreen(m);
+    } catch (const PlatformFailure&) {
+        // The run loop ends without a message; the screen stays until Esc.
+    }
+}
+
+void ComposeFrame(Machine& m) {
+    if (!m.run.screenReady) return;
+    const long long frame = ++m.framesComposed;
+    m.host.FrameStarting(frame);
+    try {
+        if (m.run.turbo && !m.run.keyPollBusy) {
+            m.run.keyPollBusy = true;
+            PollKeyEvents(m);
+        }
+        if (m.run.screenReady) {
+            if (m.host.FrameWanted()) {
+                CopyBackBuffer(m);
+                DrawSprites(m);
+            }
+            m.host.ShowFrame(m.game);
+        }
+    } catch (const PlatformFailure&) {
+        // This frame's composition ends quietly; the next one tries again.
+    }
+    m.host.FrameEnded(frame);
+}
+
+}  // namespace ziglet

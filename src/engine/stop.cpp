@@ -1,0 +1,71 @@
+#include "engine/stop.h"
+
+#include "engine/editor_lines.h"
+#include "engine/numbers.h"
+#include "engine/text.h"
+#include "loader/load.h"
+
+namespace ziglet {
+
+namespace {
+
+// Puts the caret back where the user left it, allowing for what normalisation
+// did to the line (blanks collapsed, trailing blanks dropped).
+void PlaceCaret(Machine& m) {
+    Host& host = m.host;
+    if (host.CaretToEndAfterRun()) {
+        MoveCaretToLine(host, EditorLineCount(host.EditorText()));
+        return;
+    }
+    const CaretRecord& caret = m.caret;
+    MoveCaretToLine(host, caret.line);
+    const int s = host.EditorCaret();
+    const QString r = ReadEditorLine(host, caret.line).text;
+    const int c = caret.column;
+    const QString& old = caret.lineText;
+    if (c == 0) return;
+    if (c == -1) {
+        host.SetEditorCaret(0);
+    } else if (c == old.size()) {
+        host.SetEditorCaret(s + int(r.size()));
+    } else if (c > 0 && c < old.size()) {
+        const QString tail = old.mid(c - 1);  // begins with the character before the caret
+        if (r.indexOf(tail) + 1 == c) {
+            host.SetEditorCaret(s + c);
+        } else if (old.size() / 2 > c) {
+            host.SetEditorCaret(s + int(r.indexOf(CollapseBlanks(tail)) + 1));
+        } else {
+            host.SetEditorCaret(s + int(CollapseBlanks(old.left(c)).size()));
+        }
+    }
+}
+
+}  // namespace
+
+QString LineMessage(int line, const QString& text) {
+    return QStringLiteral("Ошибка в строке") + NumberText(line) + u'.' + CrLf + text;
+}
+
+void ReportRunError(Machine& m, const QString& text) {
+    m.host.ShowMessage(LineMessage(m.run.currentLine, text));
+    StopRun(m);
+}
+
+void ReportStandaloneError(Machine& m, const QString& text) {
+    m.host.ShowMessage(text);
+    StopRun(m);
+}
+
+void StopRun(Machine& m) {
+    m.run.screenReady = false;
+    m.run.running = false;
+    m.run.mainStarted = false;
+    m.sprites.clear();
+    PlaceCaret(m);
+    m.host.ShowGameScreen(false);
+    m.host.UnlockWorkbench();
+    m.host.FocusEditor();
+    m.host.AfterStop();
+}
+
+}  // namespace ziglet

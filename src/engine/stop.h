@@ -1,0 +1,21 @@
+// Every run ends here: Esc, the close button, and every error.
+#pragma once
+
+#include <QString>
+
+#include "engine/machine.h"
+
+namespace ziglet {
+
+// "Ошибка в строке" + NumberText(line) + "." + CR LF + text.
+QString LineMessage(int line, const QString& text);
+
+// Shows the message naming the current line, then stops the run.
+void ReportRunError(Machine& m, const QString& text);
+
+// Shows a message without the line, then stops the run.
+void ReportStandaloneError(Machine& m, const QString& text);
+
+void StopRun(Machine& m);
+
+}  // namespace ziglet

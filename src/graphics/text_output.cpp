@@ -1,0 +1,7 @@
+#include "interp/commands.h"
+
+namespace ziglet {
+
+void WriteCommand(LineContext&, const QString&) {}
+
+}  // namespace ziglet

@@ -1,0 +1,53 @@
+// The interpreter runs ranges of program lines straight from their text; loops
+// and block conditions call RunBlock again on a sub-range, so the nesting of
+// the program becomes recursion.
+#pragma once
+
+#include <QString>
+
+#include "engine/machine.h"
+
+namespace ziglet {
+
+enum class BlockMode { Counted = 1, ForLoop = 2, WhileCondition = 3 };
+
+struct BlockRun {
+    int firstLine = 0;
+    int lastLine = 0;
+    int passCount = 0;  // counted mode: passes left
+    BlockMode mode = BlockMode::Counted;
+    int fromValue = 0;
+    int toValue = 0;
+    int stepValue = 0;
+    QString blockText;  // for-loop: the variable's name; while: the condition
+};
+
+// Which interpreter runs a block: 0 the main program, 1..4 the event interpreters.
+using Performer = int;
+constexpr Performer MainPerformer = 0;
+
+// The line being executed, handed to every command.
+struct LineContext {
+    Machine& m;
+    Performer performer;
+    const BlockRun& block;
+    int& k;  // commands that consume several lines leave it on the last one consumed
+};
+
+void RunBlock(Machine& m, BlockRun block, Performer performer);
+
+// Classifies a prepared line and runs its command. Returns false when the line
+// is not understood. The one-line condition comes back here with a part of its
+// line.
+bool PrepareAndDispatch(LineContext& c, QString text);
+
+// The text before the first "'", trimmed; empty for a line that begins with "'".
+QString StripComment(const QString& line);
+
+// The pending jump of the interpreter: the run's own for the main program.
+int& PendingJumpOf(Machine& m, Performer performer);
+
+// Command number: LeadingNumber of NumberText of EvaluateExpression of the text.
+double CommandNumber(Machine& m, const QString& text);
+
+}  // namespace ziglet

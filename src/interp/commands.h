@@ -1,0 +1,33 @@
+// The commands the dispatcher hands a line to. Each takes the text after its
+// keyword (untrimmed unless said otherwise) and reports its own errors.
+#pragma once
+
+#include <QString>
+
+#include "interp/block_runner.h"
+
+namespace ziglet {
+
+// Assignments and object properties.
+void AssignVariable(LineContext& c, int row, const QString& text);  // the whole prepared line
+// Picture forms a-j: `form` is the letter of the test that matched; `text` the whole line.
+void PictureCommand(LineContext& c, int row, char form, const QString& text);
+void SetBackground(LineContext& c, const QString& text);  // the whole line "фон = ..."
+void HideObject(LineContext& c, const QString& name);
+void ShowObject(LineContext& c, const QString& name);
+void ClearObject(LineContext& c, const QString& name);
+void PlaySoundCommand(LineContext& c, const QString& text);  // the whole line "звук = ..."
+
+// Control flow. These may consume several lines and move c.k.
+enum class LoopCondition { True, False, NoOperator };
+// The condition of a while-loop, with the loop's order of comparison operators.
+LoopCondition EvaluateLoopCondition(Machine& m, const QString& condition);
+void PauseCommand(LineContext& c, const QString& argument);
+void JumpCommand(LineContext& c, const QString& text);  // the whole line "перейти к ..."
+void LoopCommand(LineContext& c, const QString& text);  // "повторить ..." / "повторять ..."
+void ConditionCommand(LineContext& c, const QString& text);  // "если ..."
+
+// Text output (main interpreter only).
+void WriteCommand(LineContext& c, const QString& argument);
+
+}  // namespace ziglet

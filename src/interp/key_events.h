@@ -1,0 +1,17 @@
+// Keyboard events: key states, the per-frame poll and the four event interpreters.
+#pragma once
+
+#include "engine/machine.h"
+
+namespace ziglet {
+
+// The window's key-down and key-up, with classic virtual-key codes.
+void WindowKeyDown(Machine& m, int code);
+void WindowKeyUp(Machine& m, int code);
+
+// Runs the events of every held key (codes 8..222 in order); clears keyPollBusy.
+void PollKeyEvents(Machine& m);
+// With Turbo off: runs the events of the last key pressed.
+void RunKeyDownEvents(Machine& m);
+
+}  // namespace ziglet

@@ -1,0 +1,88 @@
+#include "loader/declarations.h"
+
+#include <algorithm>
+
+#include "engine/numbers.h"
+#include "engine/text.h"
+#include "interp/block_runner.h"
+#include "loader/load.h"
+
+namespace ziglet {
+
+namespace {
+
+const QStringList ReservedWords = {
+    QStringLiteral("черепаха"), QStringLiteral("картинка"), QStringLiteral("черепах"),
+    QStringLiteral("фон"),      QStringLiteral("вперед"),   QStringLiteral("вперёд"),
+    QStringLiteral("назад"),    QStringLiteral("налево"),   QStringLiteral("направо"),
+    QStringLiteral("место"),    QStringLiteral("домой"),    QStringLiteral("цвет"),
+    QStringLiteral("перо"),     QStringLiteral("поднять"),  QStringLiteral("опустить"),
+    QStringLiteral("спрятать"), QStringLiteral("показать"), QStringLiteral("очистить"),
+    QStringLiteral("если"),     QStringLiteral("то"),       QStringLiteral("иначе"),
+    QStringLiteral("пауза"),    QStringLiteral("событие"),  QStringLiteral("конец"),
+    QStringLiteral("перейти"),  QStringLiteral("повторить"),
+};
+
+const QString ForbiddenCharacters = QStringLiteral("\" ,';:=+/-^*<>{}().");
+
+// Longest name first; names of equal length keep their declaration order.
+template <typename Row>
+void SortByNameLength(std::vector<Row>& rows) {
+    std::stable_sort(rows.begin() + 1, rows.end(), [](const Row& a, const Row& b) {
+        return a.name.size() > b.name.size();
+    });
+}
+
+// Finds the declarations of one kind: lines that begin with the keyword (but
+// not with `notPrefix`), the name after it. Row 0 starts empty.
+template <typename Row>
+void Declare(Machine& m, std::vector<Row>& rows, const QString& keyword, const QString& notPrefix,
+             const QString& invalidMessage, const QString& repeatedMessage) {
+    rows.assign(1, Row{});
+    for (int k = 1; k <= m.LineCount(); ++k) {
+        const QString line = StripComment(m.lines[k]);
+        if (!line.startsWith(keyword)) continue;
+        if (!notPrefix.isEmpty() && line.startsWith(notPrefix)) continue;
+        const QString name = TrimBlanks(line.mid(keyword.size()));
+        // An empty name would be found at every position of an expression.
+        if (name.isEmpty() || !CheckName(m, name)) {
+            ReportLoadError(m, k, invalidMessage);
+            return;
+        }
+        const bool repeated = std::any_of(rows.begin() + 1, rows.end(),
+                                          [&](const Row& row) { return row.name == name; });
+        if (repeated) {
+            ReportLoadError(m, k, repeatedMessage);
+            return;
+        }
+        Row row;
+        row.name = name;
+        rows.push_back(row);
+    }
+    SortByNameLength(rows);
+}
+
+}  // namespace
+
+bool CheckName(Machine& m, const QString& name) {
+    bool valid = LeadingNumber(name) <= 0;
+    for (QChar c : name)
+        if (ForbiddenCharacters.contains(c)) valid = false;
+    if (ReservedWords.contains(name)) valid = false;
+    if (!valid) m.loadFailed = true;
+    return valid;
+}
+
+void DeclareVariables(Machine& m) {
+    Declare(m, m.variables, QStringLiteral("переменная"), QString(),
+            QStringLiteral("Недопустимое имя переменной."),
+            QStringLiteral("Повторяющееся имя переменной."));
+}
+
+void DeclarePictures(Machine& m) {
+    Declare(m, m.pictures, QStringLiteral("картинка"), QStringLiteral("картинка."),
+            QStringLiteral("Недопустимое имя картинки."),
+            QStringLiteral("Повторяющееся имя картинки."));
+}
+
+}  // namespace ziglet

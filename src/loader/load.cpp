@@ -1,0 +1,100 @@
+#include "loader/load.h"
+
+#include <QFile>
+
+#include "engine/editor_lines.h"
+#include "engine/stop.h"
+#include "engine/text.h"
+#include "loader/declarations.h"
+#include "loader/events_labels.h"
+#include "platform/codepage.h"
+
+namespace ziglet {
+
+QString CollapseBlanks(const QString& text) {
+    QString t = TrimBlanks(text);
+    if (t.isEmpty()) return t;
+    QString collapsed;
+    collapsed.reserve(t.size());
+    for (QChar c : t)
+        if (!(c == u' ' && collapsed.endsWith(u' '))) collapsed += c;
+    qsizetype indent = 0;
+    while (indent < text.size() && text[indent] == u' ') ++indent;
+    return QString(indent, u' ') + collapsed;
+}
+
+QString RemoveTabs(const QString& text) {
+    QString t = TrimBlanks(text);
+    t.remove(u'\t');
+    return t;
+}
+
+QString LowerProgramText(const QString& text) { return text.toLower(); }
+
+void WriteBackup(Machine& m, int lineCount) {
+    const QString text = m.host.EditorText();
+    QByteArray bytes;
+    for (int k = 1; k <= lineCount; ++k)
+        bytes += EncodeCp1251(ReadEditorLine(text, k).text + CrLf);
+    // A failure to write is ignored: the run goes on without a backup.
+    QFile file(m.host.ProgramFolder() + QStringLiteral("/backup.txt"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+}
+
+void ReportLoadError(Machine& m, int line, const QString& text) {
+    m.host.ShowMessage(LineMessage(line, text));
+    MoveCaretToLine(m.host, line);
+    m.loadFailed = true;
+}
+
+void LoadProgram(Machine& m) {
+    Host& host = m.host;
+    QString text = host.EditorText();
+
+    // Remember where the caret was, as an offset from the start of its line.
+    const int caretOffset = host.EditorCaret();
+    m.caret.line = EditorLineOfOffset(text, caretOffset);
+    m.caret.lineText = ReadEditorLine(text, m.caret.line).text;
+    MoveCaretToLine(host, m.caret.line);
+    m.caret.column = caretOffset - host.EditorCaret();
+
+    int lineCount = EditorLineCount(text);
+    WriteBackup(m, lineCount);
+    const bool wasModified = host.TextModified();
+    m.loadFailed = false;
+
+    // A program always ends with an empty line.
+    if (!TrimBlanks(ReadEditorLine(text, lineCount).text).isEmpty()) {
+        text += CrLf;
+        ++lineCount;
+    }
+
+    QString kept;
+    kept.reserve(text.size());
+    m.lines.assign(1, QString());
+    m.lines.reserve(lineCount + 1);
+    qsizetype start = 0;
+    for (int k = 1; k <= lineCount; ++k) {
+        qsizetype end = text.indexOf(CrLf, start);
+        if (end < 0) end = text.size();
+        const QString line = CollapseBlanks(text.mid(start, end - start));
+        if (k > 1) kept += CrLf;
+        kept += line;
+        m.lines.push_back(LowerProgramText(TrimBlanks(RemoveTabs(line))));
+        start = end + 2;
+    }
+    if (kept != host.EditorText()) {
+        host.SetEditorText(kept);
+        // Normalisation alone never marks the program as changed.
+        if (!wasModified) host.SetTextModified(false);
+    }
+
+    DeclareVariables(m);
+    if (m.loadFailed) return;
+    DeclarePictures(m);
+    if (m.loadFailed) return;
+    CollectEvents(m);
+    if (!m.loadFailed) CollectLabels(m);
+}
+
+}  // namespace ziglet

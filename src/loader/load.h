@@ -1,0 +1,27 @@
+// The load pass: the editor text becomes the program model before every run.
+#pragma once
+
+#include <QString>
+
+#include "engine/machine.h"
+
+namespace ziglet {
+
+// Remembers the caret, writes backup.txt, normalises the editor text into the
+// program lines and runs the declaration, event and label passes, stopping at
+// the first that reports an error (m.loadFailed).
+void LoadProgram(Machine& m);
+
+// Runs of blanks collapse to one; the indentation stays, trailing blanks go.
+QString CollapseBlanks(const QString& text);
+// Trimmed, with every tab deleted (nothing takes its place).
+QString RemoveTabs(const QString& text);
+// Lower case as the program lines are compared, Ё included.
+QString LowerProgramText(const QString& text);
+// Editor lines 1..lineCount as typed, each with CR LF, into backup.txt.
+void WriteBackup(Machine& m, int lineCount);
+
+// "Ошибка в строке N." + CR LF + text; the caret to line N; the load fails.
+void ReportLoadError(Machine& m, int line, const QString& text);
+
+}  // namespace ziglet
