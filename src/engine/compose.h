@@ -10,7 +10,5 @@ namespace ziglet {
 void CopyBackBuffer(Machine& m);
 // The turtle frame, then every visible picture, with the OR raster operation.
 void DrawSprites(Machine& m);
-// Loads the image file of picture row i into its sprite surface.
-void ReloadPictureImage(Machine& m, int row);
 
 }  // namespace ziglet

@@ -6,6 +6,7 @@
 #include "engine/failure.h"
 #include "engine/numbers.h"
 #include "engine/stop.h"
+#include "graphics/pictures.h"
 #include "graphics/turtle.h"
 #include "interp/block_runner.h"
 #include "interp/key_events.h"
