@@ -1,0 +1,53 @@
+// A host for unit tests: an in-memory editor, a clock that moves only when
+// the engine waits, and every message kept for the test to read.
+#pragma once
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/host.h"
+#include "engine/machine.h"
+
+namespace ziglet {
+
+class FakeHost : public Host {
+public:
+    QString text;
+    int caret = 0;
+    bool modified = false;
+    double clock = 0;
+    QStringList messages;
+    QStringList sounds;
+    int beeps = 0;
+    int locks = 0;
+    int unlocks = 0;
+    bool caretToEnd = false;
+    QString folder = QStringLiteral(".");
+
+    void ProcessMessages() override {}
+    bool InputWaiting() override { return false; }
+    double TickCount() override { return clock; }
+    void WaitUntil(double deadline) override { clock = std::max(clock, std::floor(deadline) + 1); }
+    void ShowFrame(const QImage&) override {}
+    void ShowGameScreen(bool) override {}
+    void ShowMessage(const QString& t) override { messages << t; }
+    void PlaySound(const QString& path) override { sounds << path; }
+    void Beep() override { ++beeps; }
+    QString EditorText() override { return text; }
+    void SetEditorText(const QString& t) override {
+        text = t;
+        caret = 0;
+        modified = true;
+    }
+    int EditorCaret() override { return caret; }
+    void SetEditorCaret(int offset) override { caret = std::clamp(offset, 0, int(text.size())); }
+    bool TextModified() override { return modified; }
+    void SetTextModified(bool m) override { modified = m; }
+    void LockWorkbench() override { ++locks; }
+    void UnlockWorkbench() override { ++unlocks; }
+    bool CaretToEndAfterRun() override { return caretToEnd; }
+    QString ProgramFolder() override { return folder; }
+};
+
+}  // namespace ziglet
