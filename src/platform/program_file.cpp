@@ -16,7 +16,7 @@ bool LooksLikeUtf8(const QByteArray& bytes) {
         if (static_cast<unsigned char>(c) >= 0x80) nonAscii = true;
     if (!nonAscii) return false;
     QStringDecoder decoder(QStringDecoder::Utf8);
-    (void)decoder.decode(bytes);
+    const QString decoded = decoder.decode(bytes);  // decoding is lazy until converted
     return !decoder.hasError();
 }
 
