@@ -64,6 +64,9 @@ public:
     virtual bool CaretToEndAfterRun() { return false; }
     // Is a workbench dialog open? Keys then do not reach the run.
     virtual bool DialogShown() { return false; }
+    // Is the key-code tool open? It then shows the code of the key pressed,
+    // and the key goes no further.
+    virtual bool KeyCodeToolTakesKey(int /*code*/) { return false; }
     // After a stop: refresh the window and redraw the library page.
     virtual void AfterStop() {}
 

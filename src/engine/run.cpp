@@ -41,6 +41,7 @@ void RunLoop(Machine& m) {
     m.sprites.assign(m.pictures.size(), QImage());
     for (int i = 1; i <= m.PictureCount(); ++i) ReloadPictureImage(m, i);
     TurtleReset(m);
+    ResetKeyEvents(m);
     while (m.run.running) {
         if (!m.run.mainStarted) {
             ComposeFrame(m);

@@ -14,4 +14,8 @@ void PollKeyEvents(Machine& m);
 // With Turbo off: runs the events of the last key pressed.
 void RunKeyDownEvents(Machine& m);
 
+// A new run starts with four free event interpreters and no poll in progress,
+// whatever the previous run's events left behind.
+void ResetKeyEvents(Machine& m);
+
 }  // namespace ziglet
