@@ -1,18 +1,68 @@
 #include "engine/compose.h"
 
 #include <QPainter>
+#include <cmath>
 #include <cstring>
+
+#include "engine/numbers.h"
+#include "graphics/surface.h"
 
 namespace ziglet {
 
-void CopyBackBuffer(Machine& m) {
-    if (m.game.size() != m.backBuffer.size() || m.game.format() != m.backBuffer.format()) {
-        m.game = m.backBuffer.copy();
-        return;
-    }
-    std::memcpy(m.game.bits(), m.backBuffer.constBits(), size_t(m.backBuffer.sizeInBytes()));
+namespace {
+
+constexpr int SheetFrames = 18;  // frames in each row of the turtle sheet
+
+// A sprite's position or size as stored in its row: leading number, rounded.
+int Coordinate(const QString& text) { return int(RoundHalfEven(LeadingNumber(text))); }
+
+bool Shown(const PictureRow& row) { return !row.file.isEmpty() && row.visible == u"1"; }
+
+// Sprites are OR-ed in as 32-bit pixels; an image of any other format is
+// turned into one the first time it is drawn, not on every frame.
+const QImage& AsRgb32(QImage& image) {
+    if (image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    return image;
 }
 
-void DrawSprites(Machine&) {}
+}  // namespace
+
+void CopyBackBuffer(Machine& m) {
+    if (m.game.size() != QSize(ScreenWidth, ScreenHeight) || m.game.format() != QImage::Format_RGB32)
+        m.game = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+    const QImage& back = m.backBuffer;
+    if (back.size() == m.game.size() && back.format() == m.game.format()) {
+        std::memcpy(m.game.bits(), back.constBits(), size_t(back.sizeInBytes()));
+        return;
+    }
+    // A back buffer of another shape (never made by the engine itself).
+    m.game.fill(Qt::black);
+    QPainter painter(&m.game);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, back);
+}
+
+int TurtleFrame(double heading) {
+    const int frame = int(RoundHalfEven(std::floor(heading / 10)));
+    return frame >= 0 && frame < 2 * SheetFrames ? frame : 0;
+}
+
+void DrawSprites(Machine& m) {
+    const PictureRow& turtle = m.pictures[0];
+    if (Shown(turtle) && !m.turtleSheet.isNull()) {
+        const int frame = TurtleFrame(m.turtle.heading);
+        OrBlit(m.game, Coordinate(turtle.x), Coordinate(turtle.y), AsRgb32(m.turtleSheet),
+               TurtleSpriteSize * (frame % SheetFrames), TurtleSpriteSize * (frame / SheetFrames),
+               TurtleSpriteSize, TurtleSpriteSize);
+    }
+    const int sprites = std::min(m.PictureCount(), int(m.sprites.size()) - 1);
+    for (int i = 1; i <= sprites; ++i) {
+        const PictureRow& p = m.pictures[i];
+        if (!Shown(p) || m.sprites[i].isNull()) continue;
+        OrBlit(m.game, Coordinate(p.x), Coordinate(p.y), AsRgb32(m.sprites[i]), 0, 0,
+               Coordinate(p.width), Coordinate(p.height));
+    }
+}
 
 }  // namespace ziglet

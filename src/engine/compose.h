@@ -8,7 +8,10 @@ namespace ziglet {
 
 // The whole back buffer onto the visible screen, a plain copy.
 void CopyBackBuffer(Machine& m);
-// The turtle frame, then every visible picture, with the OR raster operation.
+// The turtle frame, then every visible picture, with the OR raster operation:
+// black sprite pixels leave the screen as it is.
 void DrawSprites(Machine& m);
+// The frame of the turtle sheet for a heading: 0..17 in the top row, 18..35 below.
+int TurtleFrame(double heading);
 
 }  // namespace ziglet

@@ -1,31 +1,214 @@
 #include "graphics/turtle.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/numbers.h"
+#include "engine/stop.h"
+#include "engine/text.h"
+#include "expr/expression.h"
+#include "graphics/surface.h"
 
 namespace ziglet {
 
-void TurtleReset(Machine& m) { m.turtle = TurtleState{}; }
-void TurtleForward(Machine& m, double d) {
-    m.turtle.x += d * std::sin(m.turtle.heading * 0.01745329277777778);
-    m.turtle.y -= d * std::cos(m.turtle.heading * 0.01745329277777778);
+namespace {
+
+// Widths beyond this cover the screen from anywhere near it; larger ones
+// would only make the painter slow.
+constexpr long long WidestPen = 32767;
+
+constexpr double W = ScreenWidth;
+constexpr double H = ScreenHeight;
+
+// The sprite's corner follows the centre: columns 3 and 4 of the turtle's row.
+void StoreSpriteX(Machine& m) { m.pictures[0].x = TrimmedNumberText(m.turtle.x - 12); }
+void StoreSpriteY(Machine& m) { m.pictures[0].y = TrimmedNumberText(m.turtle.y - 12); }
+
+void MoveTurtleTo(Machine& m, double ex, double ey) {
+    TurtleState& t = m.turtle;
+    if (t.penDown) {
+        DrawLine(m.backBuffer, {t.x, t.y}, {ex, ey}, t.drawColour, t.penWidth);
+        // The part of the line beyond an edge comes back in at the opposite one.
+        double sx = t.x, sy = t.y, tx = ex, ty = ey;
+        bool wrapped = false;
+        if (ey > H) sy = t.y - H, ty = ey - H, wrapped = true;
+        if (ey < 0) sy = t.y + H, ty = ey + H, wrapped = true;
+        if (ex > W) sx = t.x - W, tx = ex - W, wrapped = true;
+        if (ex < 0) sx = t.x + W, tx = ex + W, wrapped = true;
+        if (wrapped) {
+            DrawLine(m.backBuffer, {sx, sy}, {tx, ty}, t.drawColour, t.penWidth);
+            ex = tx;
+            ey = ty;
+        }
+    }
+    // Each coordinate wraps once at most; a position exactly on an edge stays.
+    t.x = ex;
+    t.y = ey;
+    if (ex > W) t.x = ex - W;
+    if (ey > H) t.y = ey - H;
+    if (t.x < 0) t.x += W;
+    if (t.y < 0) t.y += H;
+    StoreSpriteX(m);
+    StoreSpriteY(m);
 }
-void TurtleBack(Machine& m, double d) { TurtleForward(m, -d); }
-void TurtleTurnLeft(Machine& m, double d) { m.turtle.heading = NormaliseAngle(m.turtle.heading - d); }
-void TurtleTurnRight(Machine& m, double d) { m.turtle.heading = NormaliseAngle(m.turtle.heading + d); }
-void TurtleSetX(Machine& m, double x) { m.turtle.x = x; }
-void TurtleSetY(Machine& m, double y) { m.turtle.y = y; }
+
+// A final ")" (when it is the first one) and then a leading "(" go.
+QString WithoutParentheses(QString s) {
+    if (s.size() > 1 && s.indexOf(u')') == s.size() - 1) s.chop(1);
+    if (s.startsWith(u'(')) s.remove(0, 1);
+    return s;
+}
+
+// The 1-based position of the first comma when it has something before it
+// and something after it; 0 otherwise.
+qsizetype SplittingComma(const QString& s) {
+    const qsizetype c = s.indexOf(u',') + 1;
+    return c >= 2 && !TrimBlanks(s.mid(c)).isEmpty() ? c : 0;
+}
+
+// An argument as the graphics commands read it: through the pupil's number
+// text, which is written with a decimal comma.
+QString PupilNumber(Machine& m, const QString& text) {
+    return ShortNumberText(EvaluateExpression(m, TrimBlanks(text)));
+}
+
+}  // namespace
+
+void TurtleReset(Machine& m) {
+    m.turtle = TurtleState{};
+    m.printLine = 0;
+}
+
+void TurtleForward(Machine& m, double d) {
+    const TurtleState& t = m.turtle;
+    MoveTurtleTo(m, t.x + std::sin(t.heading * DegreeToRadian) * d,
+                 t.y - std::cos(t.heading * DegreeToRadian) * d);
+}
+
+void TurtleBack(Machine& m, double d) {
+    const TurtleState& t = m.turtle;
+    MoveTurtleTo(m, t.x - std::sin(t.heading * DegreeToRadian) * d,
+                 t.y + std::cos(t.heading * DegreeToRadian) * d);
+}
+
+void TurtleTurnLeft(Machine& m, double d) {
+    m.turtle.heading = NormaliseAngle(m.turtle.heading - d);
+}
+
+void TurtleTurnRight(Machine& m, double d) {
+    m.turtle.heading = NormaliseAngle(m.turtle.heading + d);
+}
+
 void TurtleSetHeading(Machine& m, double d) { m.turtle.heading = NormaliseAngle(d); }
-void TurtlePlace(Machine&, const QString&) {}
-void TurtleHome(Machine& m) { m.turtle.x = ScreenWidth / 2.0; m.turtle.y = ScreenHeight / 2.0; }
-void TurtleColour(Machine&, const QString&) {}
-void TurtlePenWidth(Machine& m, long long w) { m.turtle.penWidth = int(w); }
+
+void TurtleSetX(Machine& m, double v) {
+    m.turtle.x = v > W ? v - W : v;
+    if (m.turtle.x < 0) m.turtle.x += W;
+    StoreSpriteX(m);
+}
+
+void TurtleSetY(Machine& m, double v) {
+    m.turtle.y = v > H ? v - H : v;
+    if (m.turtle.y < 0) m.turtle.y += H;
+    StoreSpriteY(m);
+}
+
+void TurtleHome(Machine& m) {
+    m.turtle.heading = 0;
+    m.turtle.x = W / 2;
+    m.turtle.y = H / 2;
+    StoreSpriteX(m);
+    StoreSpriteY(m);
+}
+
+std::optional<QPointF> ParsePointArgument(Machine& m, const QString& argument) {
+    const QString s = WithoutParentheses(TrimBlanks(argument));
+    const qsizetype c = SplittingComma(s);
+    if (c == 0) return std::nullopt;
+    const double x = LeadingNumber(PupilNumber(m, s.left(c - 1)));
+    const double y = LeadingNumber(PupilNumber(m, s.mid(c)));
+    return QPointF(x, y);
+}
+
+void TurtlePlace(Machine& m, const QString& argument) {
+    const std::optional<QPointF> point = ParsePointArgument(m, argument);
+    if (!point) {
+        ReportRunError(m, QStringLiteral("Место ") + TrimBlanks(argument) +
+                              QStringLiteral(" задано неверно."));
+        return;
+    }
+    MoveTurtleTo(m, point->x(), point->y());
+}
+
+void TurtlePoint(Machine& m, const QString& argument) {
+    const std::optional<QPointF> point = ParsePointArgument(m, argument);
+    if (!point) {
+        ReportRunError(m, QStringLiteral("Место точки +") + TrimBlanks(argument) +
+                              QStringLiteral("+ задано неверно."));
+        return;
+    }
+    DrawDot(m.backBuffer, RoundHalfEven(point->x()), RoundHalfEven(point->y()), m.turtle.penColour,
+            m.turtle.penWidth);
+}
+
+void TurtleColour(Machine& m, const QString& argument) {
+    const QString s = TrimBlanks(argument);
+    unsigned colour = 0;
+    if (s.startsWith(u"rgb")) {
+        const QString written = TrimBlanks(s.mid(3));
+        QString p = WithoutParentheses(written);
+        QString red, green, blue;
+        if (const qsizetype c = SplittingComma(p)) {
+            red = PupilNumber(m, p.left(c - 1));
+            p = p.mid(c);
+        }
+        if (const qsizetype c = SplittingComma(p)) {
+            green = PupilNumber(m, p.left(c - 1));
+            blue = PupilNumber(m, p.mid(c));
+        }
+        if (red.isEmpty() || green.isEmpty() || blue.isEmpty()) {
+            ReportStandaloneError(m, QStringLiteral("Цвет RGB") + written +
+                                         QStringLiteral(" задан неверно."));
+            return;
+        }
+        // Components beyond 0..255 are held at the nearer end.
+        auto component = [](const QString& text) {
+            return unsigned(RoundHalfEven(std::clamp(LeadingNumber(text), 0.0, 255.0)));
+        };
+        colour = component(red) | component(green) << 8 | component(blue) << 16;
+    } else {
+        const double v = LeadingNumber(PupilNumber(m, s));
+        if (!(v >= 0 && v <= 15)) return;
+        colour = StandardPalette[size_t(RoundHalfEven(v))];
+    }
+    m.turtle.penColour = colour;
+    m.turtle.drawColour = colour;
+}
+
+void TurtlePenWidth(Machine& m, long long w) {
+    if (w > 0) m.turtle.penWidth = int(std::min(w, WidestPen));
+}
+
 void TurtlePenUp(Machine& m) { m.turtle.penDown = false; }
+
 void TurtlePenDown(Machine& m) { m.turtle.penDown = true; }
-void TurtlePoint(Machine&, const QString&) {}
-int TurtleSensor(Machine&, long long, long long) { return 0; }
-double NormaliseAngle(double d) {
-    d = std::fmod(d, 360.0);
-    return d < 0 ? d + 360.0 : d;
+
+int TurtleSensor(Machine& m, long long x, long long y) {
+    const int p = ReadPixel(m.backBuffer, x, y);
+    // Integer divisions towards zero, low bytes of the two's complement value,
+    // so a point outside (-1) reads as red 255 and gives 33.
+    const int r = p & 0xFF, g = (p / 256) & 0xFF, b = (p / 65536) & 0xFF;
+    const long long a = RoundHalfEven((r + g + b) / 3.0);
+    return int(RoundHalfEven(a * 100 / 255.0));
+}
+
+double NormaliseAngle(double a) {
+    if (!std::isfinite(a)) return 0;
+    // fmod is exact, as whole turns taken off one by one would be.
+    a = std::fmod(a, 360.0);
+    if (a < 0) a += 360;
+    // A tiny negative angle plus 360 rounds to 360 itself, which is 0.
+    return a >= 360 ? 0 : a;
 }
 
 }  // namespace ziglet

@@ -2,11 +2,23 @@
 // dots and the brightness sensor. Trails are drawn into the back buffer.
 #pragma once
 
+#include <QPointF>
 #include <QString>
+#include <array>
+#include <optional>
 
 #include "engine/machine.h"
 
 namespace ziglet {
+
+// Radians per degree of every turtle and picture heading: 3.1415927 / 180,
+// not the exact value, so that positions come out as programs expect them.
+constexpr double DegreeToRadian = 0.01745329277777778;
+
+// The colours of "цвет 0" to "цвет 15", as 0x00BBGGRR.
+inline constexpr std::array<unsigned, 16> StandardPalette = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 void TurtleReset(Machine& m);
 void TurtleForward(Machine& m, double distance);
@@ -23,8 +35,13 @@ void TurtlePenWidth(Machine& m, long long width);
 void TurtlePenUp(Machine& m);
 void TurtlePenDown(Machine& m);
 void TurtlePoint(Machine& m, const QString& argument);
-// Brightness under the point, 0..100.
+// Brightness of the back buffer at the pixel, 0 (black) to 100 (white).
 int TurtleSensor(Machine& m, long long x, long long y);
 double NormaliseAngle(double degrees);
+
+// "x, y" or "(x, y)" with an expression on each side of the first comma;
+// nothing when the text is not of that form. Each coordinate goes through the
+// pupil's number text, so with a decimal comma its fraction is dropped.
+std::optional<QPointF> ParsePointArgument(Machine& m, const QString& argument);
 
 }  // namespace ziglet
