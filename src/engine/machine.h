@@ -19,6 +19,8 @@ constexpr int ScreenHeight = 600;
 constexpr int FramePeriod = 1000 / 50;  // milliseconds between frames after the main program
 constexpr int TurtleSpriteSize = 24;
 constexpr int EventInterpreterCount = 4;
+// The back buffer's own colour (0x00BBGGRR, dark blue), around a background smaller than the screen.
+constexpr unsigned BackBufferColour = 0x3F2921;
 
 struct RunState {
     bool running = false;      // from the run loop until StopRun; every interpreter checks it
@@ -106,6 +108,7 @@ public:
     // Graphics of a run.
     TurtleState turtle;
     QImage backBuffer;  // everything that persists: trails, dots, text, backgrounds
+    QImage backPicture;  // the back buffer's picture, which "очистить фон" shows again
     QImage game;        // the visible screen, rebuilt by every frame
     QImage background;  // the default background every run starts on
     QImage turtleSheet;  // 432 by 48: two rows of 18 frames

@@ -7,6 +7,7 @@
 #include "engine/numbers.h"
 #include "engine/stop.h"
 #include "graphics/pictures.h"
+#include "graphics/surface.h"
 #include "graphics/turtle.h"
 #include "interp/block_runner.h"
 #include "interp/key_events.h"
@@ -15,9 +16,6 @@
 namespace ziglet {
 
 namespace {
-
-// The colour of the back buffer when no default background could be loaded.
-constexpr QRgb BackgroundColour = qRgb(0x21, 0x29, 0x3F);  // 0x3F2921 as 0x00BBGGRR
 
 void FillTurtleRow(Machine& m) {
     PictureRow& turtle = m.pictures[0];
@@ -33,8 +31,9 @@ void FillTurtleRow(Machine& m) {
 
 void RunLoop(Machine& m) {
     m.random.seed(unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
-    if (m.background.isNull()) m.backBuffer.fill(BackgroundColour);
+    if (m.background.isNull()) m.backBuffer.fill(ToQRgb(BackBufferColour));
     else m.backBuffer = m.background.copy();
+    m.backPicture = m.backBuffer;
     FillTurtleRow(m);
     m.run.running = true;
     m.run.screenReady = true;

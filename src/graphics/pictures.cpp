@@ -1,11 +1,92 @@
 #include "graphics/pictures.h"
 
+#include <cmath>
+
+#include "engine/numbers.h"
+#include "engine/stop.h"
+#include "graphics/turtle.h"
+#include "platform/files.h"
+
 namespace ziglet {
+
+namespace {
+
+void SetSprite(Machine& m, int row, const QImage& image) {
+    if (row >= 1 && row < int(m.sprites.size())) m.sprites[row] = image;
+}
+
+// Moves the corner by `distance` along the picture's heading.
+void Move(Machine& m, int row, double distance) {
+    const PictureRow& p = m.pictures[row];
+    const double a = LeadingNumber(p.angle) * DegreeToRadian;
+    KeepOnScreen(m, row, LeadingNumber(p.x) + std::sin(a) * distance,
+                 LeadingNumber(p.y) - std::cos(a) * distance);
+}
+
+}  // namespace
 
 void ReloadPictureImage(Machine& m, int row) {
     if (row < 1 || row >= int(m.sprites.size())) return;
     const QString& file = m.pictures[row].file;
-    if (!file.isEmpty()) m.sprites[row] = QImage(file);
+    if (file.isEmpty()) return;
+    const QImage image = ReadImageFile(FindResourcePath(file));
+    if (!image.isNull()) m.sprites[row] = image;
+}
+
+void AssignPictureFile(Machine& m, int row, const QString& name) {
+    // A file that cannot be decoded is as useless to the program as a missing one.
+    const QImage image = ReadResourceImage(m.host.ProgramFolder(), PicturesFolder, name);
+    if (image.isNull()) {
+        ReportRunError(m, QStringLiteral("Файл картинки не найден."));
+        return;
+    }
+    PictureRow& p = m.pictures[row];
+    // The path as the program wrote it; the file is found again regardless of case.
+    p.file = ResourcePath(m.host.ProgramFolder(), PicturesFolder, name);
+    p.width = TrimmedNumberText(image.width());
+    p.height = TrimmedNumberText(image.height());
+    SetSprite(m, row, image);  // what reloading the file would give, without decoding it twice
+}
+
+void KeepOnScreen(Machine& m, int row, double nx, double ny) {
+    PictureRow& p = m.pictures[row];
+    const double w = LeadingNumber(p.width);
+    const double h = LeadingNumber(p.height);
+    if (nx > ScreenWidth - w) nx = 0;
+    if (ny > ScreenHeight - h) ny = 0;
+    if (nx < 0) nx = ScreenWidth - w;
+    if (ny < 0) ny = ScreenHeight - h;
+    p.x = TrimmedNumberText(nx);
+    p.y = TrimmedNumberText(ny);
+}
+
+void PictureForward(Machine& m, int row, double distance) {
+    Move(m, row, distance);
+}
+
+void PictureBack(Machine& m, int row, double distance) {
+    Move(m, row, -distance);
+}
+
+void PictureTurnRight(Machine& m, int row, double degrees) {
+    PictureSetHeading(m, row, LeadingNumber(m.pictures[row].angle) + degrees);
+}
+
+void PictureTurnLeft(Machine& m, int row, double degrees) {
+    PictureSetHeading(m, row, LeadingNumber(m.pictures[row].angle) - degrees);
+}
+
+void PictureSetHeading(Machine& m, int row, double degrees) {
+    m.pictures[row].angle = TrimmedNumberText(NormaliseAngle(degrees));
+}
+
+void PicturePlace(Machine& m, int row, const QString& argument) {
+    const std::optional<QPointF> point = ParsePointArgument(m, argument);
+    if (!point) {
+        ReportRunError(m, QStringLiteral("Место ") + argument + QStringLiteral(" задано неверно."));
+        return;
+    }
+    KeepOnScreen(m, row, point->x(), point->y());
 }
 
 }  // namespace ziglet

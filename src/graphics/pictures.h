@@ -1,11 +1,31 @@
 // Pictures: their image files, movement, heading and place on the game screen.
+// A picture's heading only steers its movement; the image is never rotated.
 #pragma once
+
+#include <QString>
 
 #include "engine/machine.h"
 
 namespace ziglet {
 
-// Loads the image file of picture row i into its sprite surface.
+// Loads the image file of picture row i into its sprite surface. A file that
+// is gone or cannot be decoded leaves the image it held.
 void ReloadPictureImage(Machine& m, int row);
+
+// Gives picture row i the image file `name` from the pictures folder; a file
+// that is missing or cannot be decoded is reported and changes nothing.
+void AssignPictureFile(Machine& m, int row, const QString& name);
+
+// Stores the corner (nx, ny); a picture that would leave the screen jumps so
+// that it touches the opposite edge.
+void KeepOnScreen(Machine& m, int row, double nx, double ny);
+
+void PictureForward(Machine& m, int row, double distance);
+void PictureBack(Machine& m, int row, double distance);
+void PictureTurnRight(Machine& m, int row, double degrees);
+void PictureTurnLeft(Machine& m, int row, double degrees);
+void PictureSetHeading(Machine& m, int row, double degrees);
+// "x, y" or "(x, y)"; anything else is reported.
+void PicturePlace(Machine& m, int row, const QString& argument);
 
 }  // namespace ziglet

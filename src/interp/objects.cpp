@@ -1,12 +1,154 @@
+// The statements that change pictures, the background, visibility and sound.
+#include <QPainter>
+
+#include "engine/numbers.h"
+#include "engine/stop.h"
+#include "engine/text.h"
+#include "expr/expression.h"
+#include "graphics/pictures.h"
+#include "graphics/surface.h"
 #include "interp/commands.h"
+#include "platform/files.h"
 
 namespace ziglet {
 
-void PictureCommand(LineContext&, int, char, const QString&) {}
-void SetBackground(LineContext&, const QString&) {}
-void HideObject(LineContext&, const QString&) {}
-void ShowObject(LineContext&, const QString&) {}
-void ClearObject(LineContext&, const QString&) {}
-void PlaySoundCommand(LineContext&, const QString&) {}
+namespace {
+
+const QString UnknownObject = QStringLiteral("Неизвестный объект.");
+
+// The text after the first "=", or `otherwise` when the line has none.
+QString AfterEquals(const QString& text, const QString& otherwise) {
+    const qsizetype at = text.indexOf(u'=');
+    return at < 0 ? otherwise : text.mid(at + 1);
+}
+
+// The first picture row called `name`, or 0.
+int PictureRowNamed(const Machine& m, const QString& name) {
+    for (int i = 1; i <= m.PictureCount(); ++i)
+        if (m.pictures[i].name == name) return i;
+    return 0;
+}
+
+// A coordinate store keeps NumberText's blank; an arithmetic fault (which stops
+// the run) leaves the cell alone.
+void StoreExpression(Machine& m, QString& cell, const QString& expression) {
+    const double value = EvaluateExpression(m, TrimBlanks(expression));
+    if (m.run.running) cell = NumberText(value);
+}
+
+void SetVisibility(LineContext& c, int row, const QString& expression) {
+    const QString v = TrimBlanks(NumberText(EvaluateExpression(c.m, TrimBlanks(expression))));
+    if (!c.m.run.running) return;
+    if (v == u"0" || v == u"1") {
+        c.m.pictures[row].visible = v;
+        return;
+    }
+    ReportRunError(c.m, QStringLiteral("Видимость задана неверно.") + CrLf +
+                            QStringLiteral("Значение может быть равным только 1 или 0."));
+}
+
+// Sets visibility "0" or "1" of a picture, else of the turtle for names that begin with "черепах".
+void SetObjectVisible(LineContext& c, const QString& name, const QString& visible) {
+    const int row = PictureRowNamed(c.m, name);
+    if (row != 0)
+        c.m.pictures[row].visible = visible;
+    else if (name.startsWith(u"черепах"))
+        c.m.pictures[0].visible = visible;
+    else
+        ReportRunError(c.m, UnknownObject);
+}
+
+}  // namespace
+
+void PictureCommand(LineContext& c, int row, char form, const QString& text) {
+    Machine& m = c.m;
+    PictureRow& p = m.pictures[row];
+    const qsizetype n = p.name.size();
+    switch (form) {
+        case 'a':
+            AssignPictureFile(m, row, TrimBlanks(AfterEquals(text, QString())));
+            break;
+        case 'b':
+            PictureSetHeading(m, row, CommandNumber(m, AfterEquals(text, text.mid(n + 5))));
+            break;
+        case 'c':
+            StoreExpression(m, p.x, AfterEquals(text, text));
+            break;
+        case 'd':
+            StoreExpression(m, p.y, AfterEquals(text, text));
+            break;
+        case 'e':
+            PictureForward(m, row, CommandNumber(m, text.mid(n + 7)));
+            break;
+        case 'f':
+            PictureBack(m, row, CommandNumber(m, text.mid(n + 6)));
+            break;
+        case 'g':
+            PictureTurnLeft(m, row, CommandNumber(m, text.mid(n + 7)));
+            break;
+        case 'h':
+            PictureTurnRight(m, row, CommandNumber(m, text.mid(n + 8)));
+            break;
+        case 'i':
+            PicturePlace(m, row, TrimBlanks(text.mid(n + 6)));
+            break;
+        case 'j':
+            SetVisibility(c, row, AfterEquals(text, text.mid(n + 10)));
+            break;
+    }
+}
+
+void SetBackground(LineContext& c, const QString& text) {
+    Machine& m = c.m;
+    const QString name = TrimBlanks(AfterEquals(text, QString()));
+    const QImage image = ReadResourceImage(m.host.ProgramFolder(), BackgroundsFolder, name);
+    if (image.isNull()) {
+        ReportRunError(m, QStringLiteral("Файл фона не найден."));
+        return;
+    }
+    // The image at its natural size from the top-left corner, the colour around a smaller one.
+    QImage picture(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+    picture.fill(ToQRgb(BackBufferColour));
+    QPainter(&picture).drawImage(0, 0, image);
+    m.backPicture = picture;
+    m.backBuffer = picture;
+}
+
+void HideObject(LineContext& c, const QString& name) {
+    SetObjectVisible(c, name, QStringLiteral("0"));
+}
+
+void ShowObject(LineContext& c, const QString& name) {
+    SetObjectVisible(c, name, QStringLiteral("1"));
+}
+
+void ClearObject(LineContext& c, const QString& name) {
+    Machine& m = c.m;
+    if (name == u"фон") {
+        // Trails, dots and text go; the back buffer's picture shows again.
+        if (m.backPicture.isNull())
+            m.backBuffer.fill(ToQRgb(BackBufferColour));
+        else
+            m.backBuffer = m.backPicture;
+        return;
+    }
+    if (const int row = PictureRowNamed(m, name))
+        ReloadPictureImage(m, row);
+    else if (name.startsWith(u"черепах"))
+        ReportRunError(m, QStringLiteral("Черепаху нельзя очистить."));
+    else
+        ReportRunError(m, UnknownObject);
+}
+
+void PlaySoundCommand(LineContext& c, const QString& text) {
+    Machine& m = c.m;
+    const QString name = TrimBlanks(AfterEquals(text, QString()));
+    const QString found = FindResourceFile(m.host.ProgramFolder(), SoundsFolder, name);
+    // A missing sound is not an error: the system's alert sound plays instead.
+    if (found.isEmpty())
+        m.host.Beep();
+    else
+        m.host.PlaySound(found);
+}
 
 }  // namespace ziglet
