@@ -785,12 +785,15 @@ QImage Chalkboard() {
 
 constexpr int SampleRate = 22050;
 
-// Samples in -1..1 written as a 16-bit mono PCM wav file.
+// Samples written as a 16-bit mono PCM wav file, scaled to one common peak so
+// that no sound is much louder than another.
 bool WriteWav(const QString& path, const std::vector<double>& samples) {
+    double peak = 1e-9;
+    for (double s : samples) peak = std::max(peak, std::abs(s));
     QByteArray data;
     data.reserve(int(samples.size() * 2));
     for (double s : samples) {
-        const qint16 v = qint16(std::lround(std::clamp(s, -1.0, 1.0) * 32000));
+        const qint16 v = qint16(std::lround(s / peak * 0.7 * 32767));
         data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
     }
     auto u32 = [](QByteArray& out, quint32 v) {
@@ -868,8 +871,9 @@ std::vector<double> Pop() {
         const double t = double(k) / SampleRate;
         phase += 2 * M_PI * (500 - 3500 * t) / SampleRate;
         const double noise = random.generateDouble() * 2 - 1;
-        s.push_back((0.7 * std::sin(phase) + 0.3 * noise * std::exp(-t * 120)) * std::exp(-t * 45) *
-                    std::min(1.0, t / 0.002));
+        const double envelope = std::exp(-t * 45) * std::min(1.0, t / 0.002) *
+                                std::min(1.0, (n - k) / (0.01 * SampleRate));
+        s.push_back((0.7 * std::sin(phase) + 0.3 * noise * std::exp(-t * 120)) * envelope);
     }
     return s;
 }
