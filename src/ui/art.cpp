@@ -1,0 +1,24 @@
+#include "ui/art.h"
+
+#include <QPixmapCache>
+
+// The pictures live in a static library; make sure they are registered.
+static void InitUiResources() { Q_INIT_RESOURCE(ui); }
+
+namespace ziglet {
+
+QPixmap UiArt(const QString& name) {
+    static const bool registered = (InitUiResources(), true);
+    Q_UNUSED(registered);
+    const QString path = QStringLiteral(":/ui/") + name + QStringLiteral(".png");
+    QPixmap pixmap;
+    if (!QPixmapCache::find(path, &pixmap) && pixmap.load(path)) QPixmapCache::insert(path, pixmap);
+    return pixmap;
+}
+
+ButtonFaces UiButtonFaces(const QString& name) {
+    return {UiArt(name + QStringLiteral("_up")), UiArt(name + QStringLiteral("_down")),
+            UiArt(name + QStringLiteral("_move"))};
+}
+
+}  // namespace ziglet

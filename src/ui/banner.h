@@ -1,0 +1,30 @@
+// The top banner Picture2: the product's name, the file commands and the name
+// of the open file.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+
+namespace ziglet {
+
+class GraphicLabel;
+
+class Banner : public QWidget {
+    Q_OBJECT
+public:
+    explicit Banner(QWidget* parent);
+
+    // glblNew, glblOpen, glblSave, glblSaveAs.
+    GraphicLabel* fileCommand(int index) const { return commands_[index]; }
+    QLabel* fileName() const { return label1_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::array<GraphicLabel*, 4> commands_{};
+    QLabel* label1_;
+};
+
+}  // namespace ziglet

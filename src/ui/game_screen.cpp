@@ -1,0 +1,35 @@
+#include "ui/game_screen.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "ui/art.h"
+#include "ui/graphic_button.h"
+
+namespace ziglet {
+
+GameScreen::GameScreen(QWidget* window) : QWidget(window), exit_(new GraphicButton(this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const ButtonFaces faces = UiButtonFaces(QStringLiteral("close"));
+    exit_->setPictures(faces.up, faces.down, faces.move);
+    exit_->setToolTip(QStringLiteral(" Закрыть"));
+    hide();
+}
+
+void GameScreen::ShowImage(const QImage* image) {
+    image_ = image;
+    update();
+}
+
+void GameScreen::Prepare(int width, int height) {
+    setGeometry(0, 0, width, height);
+    exit_->move(width - 26, 7);
+}
+
+void GameScreen::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    if (image_ && !image_->isNull()) p.drawImage(event->rect(), *image_, event->rect());
+    else p.fillRect(event->rect(), Qt::black);
+}
+
+}  // namespace ziglet

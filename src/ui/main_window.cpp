@@ -1,0 +1,408 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include "engine/run.h"
+#include "engine/stop.h"
+#include "interp/key_events.h"
+#include "platform/keys.h"
+#include "ui/art.h"
+#include "ui/banner.h"
+#include "ui/colour_row.h"
+#include "ui/command_palette.h"
+#include "ui/game_screen.h"
+#include "ui/graphic_button.h"
+#include "ui/graphic_label.h"
+#include "ui/library_panel.h"
+#include "ui/message_panel.h"
+#include "ui/program_editor.h"
+#include "ui/run_button.h"
+
+namespace ziglet {
+
+namespace {
+
+constexpr QRgb WindowColour = qRgb(136, 152, 199);
+constexpr QRgb EditorFrameColour = qRgb(236, 236, 236);
+constexpr int RunDelay = 150;  // Timer1: from the Run command to the start
+
+// The editor's two places: beside the palette, and widened when it is hidden.
+const QRect EditorBesidePalette(120, 94, 355, 457);
+const QRect EditorWide(29, 94, 446, 457);
+
+GraphicButton* PictureButtonOf(QWidget* parent, const QString& art, const QPoint& place) {
+    auto* button = new GraphicButton(parent);
+    const ButtonFaces faces = UiButtonFaces(art);
+    button->setPictures(faces.up, faces.down, faces.move);
+    button->move(place);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// The MouseUp of a graphic control runs an action.
+template <typename Control>
+void OnMouseUp(Control* control, QObject* context, std::function<void()> action) {
+    QObject::connect(control, &Control::MouseUp, context, [action] { action(); });
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : host_(*this), machine_(host_) {
+    setWindowTitle(QStringLiteral(" Ziglet 1.33 beta"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(DesignWidth, DesignHeight);
+    setMouseTracking(true);
+    QPalette windowPalette = QWidget::palette();
+    windowPalette.setColor(QPalette::Window, QColor(WindowColour));
+    setPalette(windowPalette);
+
+    // Bottom to top: what is made later lies above what is made earlier.
+    shape1_ = new QWidget(this);
+    shape1_->setGeometry(18, 88, 458, 465);
+    shape1_->setAutoFillBackground(true);
+    QPalette framePalette = shape1_->palette();
+    framePalette.setColor(QPalette::Window, QColor(EditorFrameColour));
+    shape1_->setPalette(framePalette);
+
+    editor_ = new ProgramEditor(this);
+    editor_->setGeometry(EditorBesidePalette);
+    connect(editor_, &QPlainTextEdit::textChanged, this, &MainWindow::EditorChanged);
+    connect(editor_, &ProgramEditor::RunRequested, this, &MainWindow::RequestRun);
+
+    backing_ = new QLabel(this);
+    backing_->setPixmap(UiArt(QStringLiteral("palette_backing")));
+    backing_->setGeometry(0, 90, 111, 464);
+
+    palette_ = new CommandPalette(this);
+    palette_->move(0, MenuSlide::Pixels(slide_.menuTop));
+    connect(palette_, &CommandPalette::EntryReleased, this, [this](const QString& text) {
+        if (!dialogShown_) InsertIntoEditor(text);
+    });
+
+    banner_ = new Banner(this);
+    banner_->move(0, 0);
+
+    BuildCornerButtons();
+    BuildEditButtons();
+
+    run_ = new RunButton(this);
+    run_->move(510, 440);
+    connect(run_, &RunButton::RunRequested, this, &MainWindow::RequestRun);
+
+    library_ = new LibraryPanel(this);
+    library_->move(653, 112);
+    connect(this, &MainWindow::AfterStop, library_, &LibraryPanel::ShowLibraryPage);
+
+    BuildColourRow();
+
+    game_ = new GameScreen(this);
+    OnMouseUp(game_->exitButton(), this, [this] { StopRun(machine_); });
+
+    message_ = new MessagePanel(this);
+    OnMouseUp(message_->okButton(), this, [this] {
+        message_->hide();
+        dialogShown_ = false;
+        UnlockWorkbench();
+        editor_->setFocus();
+    });
+
+    timer1_.setSingleShot(true);
+    timer1_.setInterval(RunDelay);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        timer1_.stop();
+        StartRun(machine_);
+    });
+    timer2_.setInterval(1);
+    timer2_.setTimerType(Qt::PreciseTimer);
+    connect(&timer2_, &QTimer::timeout, this, [this] {
+        StepMenuSlide();
+        FocusEditorIfEnabled();
+    });
+
+    // Placeholders until the dialogs exist.
+    const QString later = QStringLiteral("Эта возможность появится в следующей версии.");
+    for (auto signal : {&MainWindow::RestoreRequested, &MainWindow::SettingsRequested,
+                        &MainWindow::HelpRequested, &MainWindow::ColourDialogRequested,
+                        &MainWindow::KeyCodeDialogRequested, &MainWindow::SoundDialogRequested})
+        connect(this, signal, this, [this, later] { ShowMessage(later); });
+
+    qApp->installEventFilter(this);
+    ResetUndo();
+    editor_->setFocus();
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+void MainWindow::BuildCornerButtons() {
+    corner_ = new QLabel(this);
+    static_cast<QLabel*>(corner_)->setPixmap(UiArt(QStringLiteral("corner")));
+    corner_->setGeometry(0, -1, 32, 88);
+    const char* art[] = {"corner_control", "corner_version", "corner_menu"};
+    const int ys[] = {8, 33, 59};
+    for (int i = 0; i < 3; ++i)
+        cornerButtons_[i] = PictureButtonOf(corner_, QLatin1String(art[i]), QPoint(6, ys[i]));
+    OnMouseUp(showMenuButton(), this, [this] { StartMenuSlide(); });
+}
+
+void MainWindow::BuildEditButtons() {
+    const char* art[] = {"edit_undo",    "edit_copy",     "edit_cut", "edit_paste",
+                         "edit_restore", "edit_settings", "edit_help"};
+    const int ys[] = {113, 157, 200, 243, 287, 330, 373};
+    for (int i = 0; i < 7; ++i)
+        editButtons_[i] = PictureButtonOf(this, QLatin1String(art[i]), QPoint(491, ys[i]));
+    OnMouseUp(editButtons_[0], this, [this] { Undo(); });
+    OnMouseUp(editButtons_[1], this, [this] { Copy(); });
+    OnMouseUp(editButtons_[2], this, [this] { Cut(); });
+    OnMouseUp(editButtons_[3], this, [this] { Paste(); });
+    OnMouseUp(editButtons_[4], this, [this] { emit RestoreRequested(); });
+    OnMouseUp(editButtons_[5], this, [this] { emit SettingsRequested(); });
+    OnMouseUp(editButtons_[6], this, [this] { emit HelpRequested(); });
+}
+
+void MainWindow::BuildColourRow() {
+    for (int n = 1; n <= 15; ++n) {
+        auto* button = new ColourButton(n, ColourButtonFace(n), this);
+        button->setGeometry(16 + 28 * (n - 1), 562, 28, 28);
+        connect(button, &QAbstractButton::clicked, this, [this, n] {
+            if (!dialogShown_) InsertIntoEditor(QStringLiteral("цвет %1\r\n").arg(n));
+        });
+        colourButtons_[n - 1] = button;
+    }
+    const char* art[] = {"tool_colour", "tool_key", "tool_sound"};
+    const char16_t* tips[] = {u" Цвет RGB ", u" Выбрать клавишу ", u" Выбрать звук "};
+    const int xs[] = {436, 470, 504};
+    for (int i = 0; i < 3; ++i) {
+        toolButtons_[i] = new PictureButton(QLatin1String(art[i]), this);
+        toolButtons_[i]->move(xs[i], 562);
+        toolButtons_[i]->setToolTip(QString::fromUtf16(tips[i]));
+    }
+    connect(toolButtons_[0], &QAbstractButton::clicked, this, [this] {
+        if (!dialogShown_) emit ColourDialogRequested();
+    });
+    connect(toolButtons_[1], &QAbstractButton::clicked, this, [this] {
+        if (!dialogShown_) emit KeyCodeDialogRequested();
+    });
+    connect(toolButtons_[2], &QAbstractButton::clicked, this, [this] {
+        if (!dialogShown_) emit SoundDialogRequested();
+    });
+}
+
+// --- the editor ------------------------------------------------------------
+
+void MainWindow::InsertIntoEditor(const QString& text) {
+    editor_->replaceSelection(text);
+    editor_->setFocus();
+}
+
+void MainWindow::FocusEditorIfEnabled() {
+    if (editor_->isEnabled()) editor_->setFocus();
+}
+
+void MainWindow::ResetUndo() { textService_.ResetUndo(editor_->crLfText()); }
+
+void MainWindow::EditorChanged() {
+    // Qt also reports changes of format; only a change of the text counts.
+    const QString text = editor_->crLfText();
+    if (text == textService_.currentText) return;
+    textService_.Changed(text);
+    textModified_ = true;
+}
+
+void MainWindow::Undo() {
+    editor_->setCrLfText(textService_.previousText);
+    FocusEditorIfEnabled();
+}
+
+void MainWindow::Copy() {
+    const QString selection = editor_->selectedCrLfText();
+    if (!selection.isEmpty()) {
+        QString text = selection;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QGuiApplication::clipboard()->setText(text);
+    }
+    FocusEditorIfEnabled();
+}
+
+void MainWindow::Cut() {
+    Copy();
+    editor_->replaceSelection(QString());
+    FocusEditorIfEnabled();
+}
+
+void MainWindow::Paste() {
+    editor_->replaceSelection(QGuiApplication::clipboard()->text());
+    FocusEditorIfEnabled();
+}
+
+// --- the lock and the dialogs ----------------------------------------------
+
+std::vector<QWidget*> MainWindow::LockedControls() const {
+    std::vector<QWidget*> controls = {library_->picBox1(), library_->picBox2(),
+                                      library_->preview(1), library_->preview(2),
+                                      library_->preview(3), editor_, showMenuButton()};
+    for (int i = 0; i < 4; ++i) controls.push_back(banner_->fileCommand(i));
+    for (int n = 1; n <= 20; ++n) controls.push_back(palette_->entry(n));
+    for (GraphicButton* b : editButtons_) controls.push_back(b);
+    for (ColourButton* b : colourButtons_) controls.push_back(b);
+    for (PictureButton* b : toolButtons_) controls.push_back(b);
+    controls.push_back(run_->down());
+    controls.push_back(run_->light());
+    controls.push_back(run_->normal());
+    return controls;
+}
+
+void MainWindow::LockWorkbench() {
+    if (!library_->picBox1()->isEnabled()) return;
+    library_->picBox1()->setFocus();
+    for (QWidget* w : LockedControls()) w->setEnabled(false);
+}
+
+void MainWindow::UnlockWorkbench() {
+    editor_->setEnabled(true);
+    editor_->setFocus();
+    for (QWidget* w : LockedControls()) w->setEnabled(true);
+}
+
+void MainWindow::ShowMessage(const QString& text) {
+    message_->setText(text);
+    dialogShown_ = true;
+    LockWorkbench();
+    message_->Open();
+}
+
+// --- runs ----------------------------------------------------------------------
+
+void MainWindow::RequestRun() {
+    if (!timer1_.isActive()) timer1_.start();
+}
+
+void MainWindow::ShowGameScreen(bool shown) {
+    if (!shown) {
+        game_->hide();
+        return;
+    }
+    game_->ShowImage(&machine_.game);
+    game_->Prepare(ScreenWidth, ScreenHeight);
+    game_->show();
+    game_->raise();
+    // The dialog panels stay above the game screen.
+    for (QObject* child : children())
+        if (auto* panel = qobject_cast<DialogPanel*>(child); panel && panel->isVisible()) panel->raise();
+    repaint();
+}
+
+// --- the palette slide -----------------------------------------------------------
+
+void MainWindow::StartMenuSlide() {
+    if (!timer2_.isActive()) timer2_.start();
+}
+
+void MainWindow::StepMenuSlide() {
+    const bool showing = slide_.menuHidden;
+    if (showing) editor_->setGeometry(EditorBesidePalette);
+    const bool ended = slide_.Step();
+    palette_->move(0, MenuSlide::Pixels(slide_.menuTop));
+    backing_->move(MenuSlide::Pixels(slide_.backingLeft), 90);
+    if (!ended) return;
+    timer2_.stop();
+    if (showing) {
+        showMenuButton()->setToolTip(QStringLiteral(" Спрятать меню "));
+    } else {
+        editor_->setGeometry(EditorWide);
+        showMenuButton()->setToolTip(QStringLiteral(" Показать меню "));
+    }
+}
+
+// --- keys ------------------------------------------------------------------------
+
+void MainWindow::WindowKeyDown(int code) {
+    if (keyCodeListener && keyCodeListener(code)) {
+        if (code >= 0 && code < int(machine_.run.keyStates.size())) machine_.run.keyStates[code] = code;
+        return;
+    }
+    ziglet::WindowKeyDown(machine_, code);
+}
+
+void MainWindow::WindowKeyUp(int code) { ziglet::WindowKeyUp(machine_, code); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        host_.NoteInput();
+        // A key reaches this window first and then its focused control; act once, on the first.
+        if (watched != static_cast<QObject*>(windowHandle())) break;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int code = VirtualKeyCode(*key);
+        if (code == 0) break;
+        if (event->type() == QEvent::KeyPress) WindowKeyDown(code);
+        else if (!key->isAutoRepeat()) WindowKeyUp(code);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        host_.NoteInput();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- the window --------------------------------------------------------------------
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Any resize snaps back to the design size; a failure (minimised) is ignored.
+    if (size() != QSize(DesignWidth, DesignHeight) && !isMinimized())
+        resize(DesignWidth, DesignHeight);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange &&
+        windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    if (const QScreen* s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The whole program ends at once, whatever is running.
+    if (machine_.run.running || machine_.run.screenReady) StopRun(machine_);
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(WindowColour));
+    p.drawPixmap(0, 0, UiArt(QStringLiteral("window")));
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    // The Run button's hover picture goes when the pointer is over the background.
+    if (!dialogShown_ && !machine_.run.running && run_->light()->isVisible()) run_->light()->hide();
+    QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace ziglet

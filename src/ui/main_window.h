@@ -1,0 +1,152 @@
+// The workbench window frmMain: one fixed 800×600 window holding the editor,
+// the command palette, the colour, tool and edit buttons, the Run button, the
+// library panel, the game screen and the dialog panels. It sees every key
+// before the focused control does (key preview).
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "engine/machine.h"
+#include "ui/menu_slide.h"
+#include "ui/text_service.h"
+#include "ui/workbench_host.h"
+
+namespace ziglet {
+
+class Banner;
+class ColourButton;
+class CommandPalette;
+class GameScreen;
+class GraphicButton;
+class LibraryPanel;
+class MessagePanel;
+class PictureButton;
+class ProgramEditor;
+class RunButton;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int DesignWidth = 800;
+    static constexpr int DesignHeight = 600;
+
+    MainWindow();
+    ~MainWindow() override;
+
+    Machine& machine() { return machine_; }
+    WorkbenchHost& host() { return host_; }
+
+    // --- the editor ---------------------------------------------------------
+    ProgramEditor* editor() const { return editor_; }
+    // The one way the workbench puts text into the editor: the selection is
+    // replaced, the caret ends after the text, the editor gets the focus.
+    void InsertIntoEditor(const QString& text);
+    void FocusEditorIfEnabled();
+    void ResetUndo();
+    const TextService& textService() const { return textService_; }
+    bool textModified() const { return textModified_; }
+    void setTextModified(bool modified) { textModified_ = modified; }
+
+    // --- the lock and the dialogs ---------------------------------------------
+    void LockWorkbench();
+    void UnlockWorkbench();
+    bool dialogShown() const { return dialogShown_; }
+    void setDialogShown(bool shown) { dialogShown_ = shown; }
+    // Returns at once; a second call replaces the text. OK unlocks.
+    void ShowMessage(const QString& text);
+    MessagePanel* messagePanel() const { return message_; }
+    // A key pressed while the key-code dialog is open goes to it and nowhere else.
+    std::function<bool(int code)> keyCodeListener;
+
+    // --- runs ----------------------------------------------------------------
+    // The Run button and F5: Timer1 starts; the run begins when it fires.
+    void RequestRun();
+    QTimer& timer1() { return timer1_; }
+    GameScreen* gameScreen() const { return game_; }
+    void ShowGameScreen(bool shown);
+
+    // --- the palette slide ------------------------------------------------------
+    void StartMenuSlide();
+    void StepMenuSlide();
+    QTimer& timer2() { return timer2_; }
+    const MenuSlide& menuSlide() const { return slide_; }
+
+    // --- the controls, by their names -------------------------------------------
+    CommandPalette* commandPalette() const { return palette_; }
+    QWidget* paletteBacking() const { return backing_; }
+    GraphicButton* editButton(int n) const { return editButtons_[n - 1]; }
+    ColourButton* colourButton(int n) const { return colourButtons_[n - 1]; }
+    PictureButton* command16() const { return toolButtons_[0]; }
+    PictureButton* checkKeyButton() const { return toolButtons_[1]; }
+    PictureButton* selectSoundButton() const { return toolButtons_[2]; }
+    GraphicButton* showMenuButton() const { return cornerButtons_[2]; }
+    GraphicButton* showControlButton() const { return cornerButtons_[0]; }
+    GraphicButton* showEmptyButton() const { return cornerButtons_[1]; }
+    RunButton* runButton() const { return run_; }
+    LibraryPanel* library() const { return library_; }
+    Banner* banner() const { return banner_; }
+
+signals:
+    // Handlers that the file, dialog and library panels take over.
+    void RestoreRequested();
+    void SettingsRequested();
+    void HelpRequested();
+    void ColourDialogRequested();
+    void KeyCodeDialogRequested();
+    void SoundDialogRequested();
+    void AfterStop();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void BuildCornerButtons();
+    void BuildEditButtons();
+    void BuildColourRow();
+    void EditorChanged();
+    void Undo();
+    void Copy();
+    void Cut();
+    void Paste();
+    void WindowKeyDown(int code);
+    void WindowKeyUp(int code);
+    std::vector<QWidget*> LockedControls() const;
+
+    WorkbenchHost host_;
+    Machine machine_;
+    TextService textService_;
+    bool textModified_ = false;
+    bool dialogShown_ = false;
+    MenuSlide slide_;
+    bool centred_ = false;
+
+    QTimer timer1_;
+    QTimer timer2_;
+
+    QWidget* shape1_;
+    ProgramEditor* editor_;
+    QLabel* backing_;
+    CommandPalette* palette_;
+    Banner* banner_;
+    QWidget* corner_;
+    std::array<GraphicButton*, 3> cornerButtons_{};
+    std::array<GraphicButton*, 7> editButtons_{};
+    RunButton* run_;
+    LibraryPanel* library_;
+    std::array<ColourButton*, 15> colourButtons_{};
+    std::array<PictureButton*, 3> toolButtons_{};
+    GameScreen* game_;
+    MessagePanel* message_;
+};
+
+}  // namespace ziglet

@@ -1,0 +1,188 @@
+#include "ui/program_editor.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "ui/ui_fonts.h"
+
+namespace ziglet {
+
+namespace {
+
+constexpr QRgb TextColour = qRgb(112, 112, 96);
+constexpr QRgb BackColour = qRgb(236, 236, 236);
+constexpr QRgb MarginColour = qRgb(221, 224, 236);
+constexpr QRgb NumberColour = qRgb(128, 136, 170);
+constexpr QRgb CurrentNumberColour = qRgb(64, 72, 140);
+
+// Text as the document takes it: every kind of line break becomes one "\n".
+QString DocumentText(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+QString CrLf(QString text) {
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
+}  // namespace
+
+class LineNumberMargin : public QWidget {
+public:
+    explicit LineNumberMargin(ProgramEditor* editor) : QWidget(editor), editor_(editor) {
+        setCursor(Qt::ArrowCursor);
+    }
+    QSize sizeHint() const override { return {editor_->lineNumberWidth(), 0}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { editor_->paintLineNumbers(event); }
+
+private:
+    ProgramEditor* editor_;
+};
+
+ProgramEditor::ProgramEditor(QWidget* parent) : QPlainTextEdit(parent), margin_(new LineNumberMargin(this)) {
+    setFrameShape(QFrame::NoFrame);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFont(EditorFont());
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Text, TextColour);
+        p.setColor(group, QPalette::Base, BackColour);
+    }
+    setPalette(p);
+    connect(document(), &QTextDocument::contentsChange, this, [this] { cacheValid_ = false; });
+    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateMargin(); });
+    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
+        if (dy) margin_->scroll(0, dy);
+        else margin_->update(0, rect.y(), margin_->width(), rect.height());
+    });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, margin_, qOverload<>(&QWidget::update));
+    UpdateMargin();
+}
+
+QString ProgramEditor::crLfText() const {
+    if (!cacheValid_) {
+        cache_ = CrLf(toPlainText());
+        cacheValid_ = true;
+    }
+    return cache_;
+}
+
+void ProgramEditor::setCrLfText(const QString& text) {
+    // One edit block, so that the change is seen once, not as a removal and an insertion.
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(DocumentText(text));
+    cursor.endEditBlock();
+    cursor.setPosition(0);
+    setTextCursor(cursor);
+}
+
+int ProgramEditor::caretOffset() const {
+    const int position = textCursor().position();
+    return position + document()->findBlock(position).blockNumber();
+}
+
+void ProgramEditor::setCaretOffset(int offset) {
+    const QString text = crLfText();
+    offset = std::clamp(offset, 0, int(text.size()));
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(DocumentPosition(text, offset));
+    setTextCursor(cursor);
+}
+
+QString ProgramEditor::selectedCrLfText() const {
+    return CrLf(DocumentText(textCursor().selectedText()));
+}
+
+void ProgramEditor::replaceSelection(const QString& text) {
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(DocumentText(text));
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+}
+
+int ProgramEditor::CrLfOffset(const QString& documentText, int position) {
+    position = std::clamp(position, 0, int(documentText.size()));
+    return position + int(QStringView(documentText).left(position).count(u'\n'));
+}
+
+int ProgramEditor::DocumentPosition(const QString& crLfText, int offset) {
+    offset = std::clamp(offset, 0, int(crLfText.size()));
+    int position = offset - int(QStringView(crLfText).left(offset).count(QStringLiteral("\r\n")));
+    // Between CR and LF: the end of that line.
+    if (offset > 0 && offset < crLfText.size() && crLfText[offset - 1] == u'\r' &&
+        crLfText[offset] == u'\n')
+        --position;
+    return position;
+}
+
+int ProgramEditor::lineNumberWidth() const {
+    const int digits = std::max(2, int(QString::number(blockCount()).size()));
+    return 8 + fontMetrics().horizontalAdvance(u'9') * digits;
+}
+
+void ProgramEditor::UpdateMargin() {
+    setViewportMargins(lineNumberWidth(), 0, 0, 0);
+    const QRect r = contentsRect();
+    margin_->setGeometry(r.left(), r.top(), lineNumberWidth(), viewport()->height());
+}
+
+void ProgramEditor::paintLineNumbers(QPaintEvent* event) {
+    QPainter painter(margin_);
+    painter.fillRect(event->rect(), QColor(MarginColour));
+    painter.setFont(font());
+    const int current = textCursor().blockNumber();
+    QTextBlock block = firstVisibleBlock();
+    int top = qRound(blockBoundingGeometry(block).translated(contentOffset()).top());
+    const int lineHeight = fontMetrics().height();
+    while (block.isValid() && top <= event->rect().bottom()) {
+        if (block.isVisible()) {
+            painter.setPen(QColor(block.blockNumber() == current ? CurrentNumberColour : NumberColour));
+            painter.drawText(0, top, margin_->width() - 4, lineHeight, Qt::AlignRight,
+                             QString::number(block.blockNumber() + 1));
+        }
+        top += qRound(blockBoundingRect(block).height());
+        block = block.next();
+    }
+}
+
+void ProgramEditor::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Tab && mods == Qt::ControlModifier) {
+        replaceSelection(QStringLiteral("          "));
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F5) {
+        event->accept();
+        emit RunRequested();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void ProgramEditor::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    UpdateMargin();
+}
+
+void ProgramEditor::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) UpdateMargin();
+}
+
+}  // namespace ziglet

@@ -1,0 +1,50 @@
+// The program editor Text1: plain text without wrapping, line numbers in a
+// narrow margin at its left edge. To the rest of the system its text has CR LF
+// line breaks and every offset is counted in that text.
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace ziglet {
+
+class LineNumberMargin;
+
+class ProgramEditor : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ProgramEditor(QWidget* parent = nullptr);
+
+    QString crLfText() const;
+    // Replaces the whole text as one edit (it can be undone with Ctrl+Z).
+    void setCrLfText(const QString& text);
+    int caretOffset() const;
+    void setCaretOffset(int offset);
+    QString selectedCrLfText() const;
+    // Replaces the selection (or inserts at the caret); the caret ends after the text.
+    void replaceSelection(const QString& text);
+
+    // Offsets between the document (one character per line break) and the CR LF text.
+    static int CrLfOffset(const QString& documentText, int position);
+    static int DocumentPosition(const QString& crLfText, int offset);
+
+    int lineNumberWidth() const;
+    void paintLineNumbers(QPaintEvent* event);
+
+signals:
+    // F5: a run is requested as by the Run button.
+    void RunRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void UpdateMargin();
+
+    LineNumberMargin* margin_;
+    mutable QString cache_;
+    mutable bool cacheValid_ = false;
+};
+
+}  // namespace ziglet

@@ -1,0 +1,87 @@
+#include "ui/workbench_host.h"
+
+#include <QApplication>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <cmath>
+
+#include "ui/game_screen.h"
+#include "ui/main_window.h"
+#include "ui/program_editor.h"
+#include "ui/program_folder.h"
+
+namespace ziglet {
+
+WorkbenchHost::WorkbenchHost(MainWindow& window) : window_(window) { clock_.start(); }
+
+void WorkbenchHost::ProcessMessages() { QCoreApplication::processEvents(); }
+
+bool WorkbenchHost::InputWaiting() {
+    // Qt cannot peek at its queue; input tends to come in bursts, so input seen
+    // since the last question is taken as input still waiting.
+    const bool seen = inputSeen_;
+    inputSeen_ = false;
+    return seen;
+}
+
+double WorkbenchHost::TickCount() { return double(clock_.elapsed()); }
+
+void WorkbenchHost::WaitUntil(double deadline) {
+    const double left = deadline - TickCount();
+    if (left <= 0) return;
+    // Sleep in the event loop: the timer wakes it at the deadline, any event sooner.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(int(std::ceil(left)));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void WorkbenchHost::ShowFrame(const QImage& game) { window_.gameScreen()->ShowImage(&game); }
+
+void WorkbenchHost::ShowGameScreen(bool shown) { window_.ShowGameScreen(shown); }
+
+void WorkbenchHost::ShowMessage(const QString& text) { window_.ShowMessage(text); }
+
+void WorkbenchHost::PlaySound(const QString& path) {
+    if (!sound_) sound_ = new QSoundEffect(&window_);
+    // A new sound replaces the one playing.
+    sound_->stop();
+    sound_->setSource(QUrl::fromLocalFile(path));
+    sound_->play();
+}
+
+void WorkbenchHost::Beep() { QApplication::beep(); }
+
+QString WorkbenchHost::EditorText() { return window_.editor()->crLfText(); }
+
+void WorkbenchHost::SetEditorText(const QString& text) { window_.editor()->setCrLfText(text); }
+
+int WorkbenchHost::EditorCaret() { return window_.editor()->caretOffset(); }
+
+void WorkbenchHost::SetEditorCaret(int offset) { window_.editor()->setCaretOffset(offset); }
+
+bool WorkbenchHost::TextModified() { return window_.textModified(); }
+
+void WorkbenchHost::SetTextModified(bool modified) { window_.setTextModified(modified); }
+
+void WorkbenchHost::FocusEditor() { window_.FocusEditorIfEnabled(); }
+
+void WorkbenchHost::LockWorkbench() { window_.LockWorkbench(); }
+
+void WorkbenchHost::UnlockWorkbench() { window_.UnlockWorkbench(); }
+
+bool WorkbenchHost::DialogShown() { return window_.dialogShown(); }
+
+void WorkbenchHost::AfterStop() {
+    window_.update();
+    emit window_.AfterStop();
+}
+
+QString WorkbenchHost::ProgramFolder() {
+    if (programFolder_.isEmpty()) programFolder_ = FindProgramFolder();
+    return programFolder_;
+}
+
+}  // namespace ziglet

@@ -1,0 +1,54 @@
+// The engine's host in the workbench: real time, the window's event loop, the
+// editor widget, the message panel and the sound device.
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "engine/host.h"
+
+class QSoundEffect;
+
+namespace ziglet {
+
+class MainWindow;
+
+class WorkbenchHost : public Host {
+public:
+    explicit WorkbenchHost(MainWindow& window);
+
+    // The window saw a key or mouse event; InputWaiting reports it once.
+    void NoteInput() { inputSeen_ = true; }
+    // Tests and later start-up steps choose the folder themselves.
+    void setProgramFolder(const QString& folder) { programFolder_ = folder; }
+
+    void ProcessMessages() override;
+    bool InputWaiting() override;
+    double TickCount() override;
+    void WaitUntil(double deadline) override;
+    void ShowFrame(const QImage& game) override;
+    void ShowGameScreen(bool shown) override;
+    void ShowMessage(const QString& text) override;
+    void PlaySound(const QString& path) override;
+    void Beep() override;
+    QString EditorText() override;
+    void SetEditorText(const QString& text) override;
+    int EditorCaret() override;
+    void SetEditorCaret(int offset) override;
+    bool TextModified() override;
+    void SetTextModified(bool modified) override;
+    void FocusEditor() override;
+    void LockWorkbench() override;
+    void UnlockWorkbench() override;
+    bool DialogShown() override;
+    void AfterStop() override;
+    QString ProgramFolder() override;
+
+private:
+    MainWindow& window_;
+    QElapsedTimer clock_;
+    bool inputSeen_ = false;
+    QSoundEffect* sound_ = nullptr;
+    QString programFolder_;
+};
+
+}  // namespace ziglet
