@@ -32,9 +32,12 @@ QString FindEntry(const QString& folder, const QString& name, EntryKind kind) {
     if (IsKind(QFileInfo(exact), kind)) return exact;
     const QDir::Filters filters =
         QDir::Hidden | QDir::NoDotAndDotDot | (kind == EntryKind::File ? QDir::Files : QDir::Dirs);
+    // Names copied from some systems keep letters such as "й" in two code points.
+    const QString wanted = name.normalized(QString::NormalizationForm_C);
     const QStringList entries = QDir(folder).entryList(filters, QDir::Name);
     for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder + u'/' + entry;
+        if (entry.normalized(QString::NormalizationForm_C).compare(wanted, Qt::CaseInsensitive) == 0)
+            return folder + u'/' + entry;
     return QString();
 }
 

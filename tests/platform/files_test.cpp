@@ -32,6 +32,7 @@ protected:
         Touch(root + U("/Картинки/Кот.bmp"));
         Touch(root + U("/Картинки/кот.bmp"));
         Touch(root + U("/секрет.wav"));
+        Touch(root + U("/Звуки/И\u0306од.wav"));  // "Йод" with the breve as a code point of its own
     }
 
     QTemporaryDir dir;
@@ -52,6 +53,7 @@ TEST_F(ResourceFiles, FindsNamesRegardlessOfCaseTheExactSpellingFirst) {
         {"картинки", "кот.bmp", "/Картинки/кот.bmp"},  // two files differ only in case
         {"картинки", "Кот.bmp", "/Картинки/Кот.bmp"},
         {"картинки", "КОТ.BMP", "/Картинки/Кот.bmp"},  // the first in name order
+        {"звуки", "йод.wav", "/Звуки/И\u0306од.wav"},
         {"звуки", "нет.wav", ""},
         {"фоны", "бип.wav", ""},     // no such folder
         {"звуки", "вложенная", ""},  // a folder is not a file
