@@ -8,6 +8,7 @@
 #include "engine/stop.h"
 #include "engine/text.h"
 #include "expr/expression.h"
+#include "graphics/surface.h"
 #include "interp/commands.h"
 
 namespace ziglet {
@@ -79,10 +80,9 @@ void PrintText(LineContext& c, const QString& text, bool positioned, int x, int 
         ++m.printLine;
     }
     const QFont font = PrintFont();
-    const unsigned colour = m.turtle.drawColour;  // 0x00BBGGRR
     QPainter painter(&m.backBuffer);
     painter.setFont(font);
-    painter.setPen(QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
+    painter.setPen(QColor(ToQRgb(m.turtle.drawColour)));
     painter.drawText(QPointF(x, double(y) + QFontMetrics(font).ascent()), text);
 }
 
