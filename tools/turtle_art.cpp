@@ -6,10 +6,10 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QLinearGradient>
 #include <QtMath>
 #include <cstdio>
 
@@ -92,7 +92,8 @@ QImage TurtleSheet() {
         for (int y = 0; y < Frame; ++y) {
             QRgb* row = reinterpret_cast<QRgb*>(small.scanLine(y));
             for (int x = 0; x < Frame; ++x)
-                if (qMax(qMax(qRed(row[x]), qGreen(row[x])), qBlue(row[x])) < 48) row[x] = qRgb(0, 0, 0);
+                if (qMax(qMax(qRed(row[x]), qGreen(row[x])), qBlue(row[x])) < 48)
+                    row[x] = qRgb(0, 0, 0);
         }
         out.drawImage(Frame * (n % 18), Frame * (n / 18), small);
     }

@@ -14,22 +14,26 @@ namespace {
 constexpr int SheetFrames = 18;  // frames in each row of the turtle sheet
 
 // A sprite's position or size as stored in its row: leading number, rounded.
-int Coordinate(const QString& text) { return int(RoundHalfEven(LeadingNumber(text))); }
+int Coordinate(const QString& text) {
+    return int(RoundHalfEven(LeadingNumber(text)));
+}
 
-bool Shown(const PictureRow& row) { return !row.file.isEmpty() && row.visible == u"1"; }
+bool Shown(const PictureRow& row) {
+    return !row.file.isEmpty() && row.visible == u"1";
+}
 
 // Sprites are OR-ed in as 32-bit pixels; an image of any other format is
 // turned into one the first time it is drawn, not on every frame.
 const QImage& AsRgb32(QImage& image) {
-    if (image.format() != QImage::Format_RGB32)
-        image = image.convertToFormat(QImage::Format_RGB32);
+    if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
     return image;
 }
 
 }  // namespace
 
 void CopyBackBuffer(Machine& m) {
-    if (m.game.size() != QSize(ScreenWidth, ScreenHeight) || m.game.format() != QImage::Format_RGB32)
+    if (m.game.size() != QSize(ScreenWidth, ScreenHeight) ||
+        m.game.format() != QImage::Format_RGB32)
         m.game = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
     const QImage& back = m.backBuffer;
     if (back.size() == m.game.size() && back.format() == m.game.format()) {

@@ -23,8 +23,10 @@ bool ClipLine(QPointF& a, QPointF& b, const QRectF& box) {
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
         if (t0 > t1) return false;
     }
     const QPointF start = a;
@@ -83,8 +85,10 @@ void DrawDot(QImage& surface, long long x, long long y, unsigned colour, int wid
     const long long left = x - (width - 1) / 2, top = y - (width - 1) / 2;
     const double middle = (width - 1) / 2.0, radius2 = width * double(width) / 4;
     const QRgb pixel = ToQRgb(colour);
-    const long long x0 = std::max(left, 0LL), x1 = std::min(left + width, (long long)surface.width());
-    const long long y0 = std::max(top, 0LL), y1 = std::min(top + width, (long long)surface.height());
+    const long long x0 = std::max(left, 0LL),
+                    x1 = std::min(left + width, (long long)surface.width());
+    const long long y0 = std::max(top, 0LL),
+                    y1 = std::min(top + width, (long long)surface.height());
     for (long long j = y0; j < y1; ++j) {
         QRgb* row = reinterpret_cast<QRgb*>(surface.scanLine(int(j)));
         const double dy = double(j - top) - middle;

@@ -21,8 +21,12 @@ constexpr double W = ScreenWidth;
 constexpr double H = ScreenHeight;
 
 // The sprite's corner follows the centre: columns 3 and 4 of the turtle's row.
-void StoreSpriteX(Machine& m) { m.pictures[0].x = TrimmedNumberText(m.turtle.x - 12); }
-void StoreSpriteY(Machine& m) { m.pictures[0].y = TrimmedNumberText(m.turtle.y - 12); }
+void StoreSpriteX(Machine& m) {
+    m.pictures[0].x = TrimmedNumberText(m.turtle.x - 12);
+}
+void StoreSpriteY(Machine& m) {
+    m.pictures[0].y = TrimmedNumberText(m.turtle.y - 12);
+}
 
 void MoveTurtleTo(Machine& m, double ex, double ey) {
     TurtleState& t = m.turtle;
@@ -72,6 +76,15 @@ QString PupilNumber(Machine& m, const QString& text) {
     return ShortNumberText(EvaluateExpression(m, TrimBlanks(text)));
 }
 
+// The point of a "место" or "точка" argument; an invalid one is reported with
+// the argument as written between the two texts.
+std::optional<QPointF> PointOrReport(Machine& m, const QString& argument, const QString& before,
+                                     const QString& after) {
+    std::optional<QPointF> point = ParsePointArgument(m, argument);
+    if (!point) ReportRunError(m, before + TrimBlanks(argument) + after);
+    return point;
+}
+
 }  // namespace
 
 void TurtleReset(Machine& m) {
@@ -99,7 +112,9 @@ void TurtleTurnRight(Machine& m, double d) {
     m.turtle.heading = NormaliseAngle(m.turtle.heading + d);
 }
 
-void TurtleSetHeading(Machine& m, double d) { m.turtle.heading = NormaliseAngle(d); }
+void TurtleSetHeading(Machine& m, double d) {
+    m.turtle.heading = NormaliseAngle(d);
+}
 
 void TurtleSetX(Machine& m, double v) {
     m.turtle.x = v > W ? v - W : v;
@@ -131,24 +146,16 @@ std::optional<QPointF> ParsePointArgument(Machine& m, const QString& argument) {
 }
 
 void TurtlePlace(Machine& m, const QString& argument) {
-    const std::optional<QPointF> point = ParsePointArgument(m, argument);
-    if (!point) {
-        ReportRunError(m, QStringLiteral("Место ") + TrimBlanks(argument) +
-                              QStringLiteral(" задано неверно."));
-        return;
-    }
-    MoveTurtleTo(m, point->x(), point->y());
+    if (const auto point = PointOrReport(m, argument, QStringLiteral("Место "),
+                                         QStringLiteral(" задано неверно.")))
+        MoveTurtleTo(m, point->x(), point->y());
 }
 
 void TurtlePoint(Machine& m, const QString& argument) {
-    const std::optional<QPointF> point = ParsePointArgument(m, argument);
-    if (!point) {
-        ReportRunError(m, QStringLiteral("Место точки +") + TrimBlanks(argument) +
-                              QStringLiteral("+ задано неверно."));
-        return;
-    }
-    DrawDot(m.backBuffer, RoundHalfEven(point->x()), RoundHalfEven(point->y()), m.turtle.penColour,
-            m.turtle.penWidth);
+    if (const auto point = PointOrReport(m, argument, QStringLiteral("Место точки +"),
+                                         QStringLiteral("+ задано неверно.")))
+        DrawDot(m.backBuffer, RoundHalfEven(point->x()), RoundHalfEven(point->y()),
+                m.turtle.penColour, m.turtle.penWidth);
 }
 
 void TurtleColour(Machine& m, const QString& argument) {
@@ -167,8 +174,8 @@ void TurtleColour(Machine& m, const QString& argument) {
             blue = PupilNumber(m, p.mid(c));
         }
         if (red.isEmpty() || green.isEmpty() || blue.isEmpty()) {
-            ReportStandaloneError(m, QStringLiteral("Цвет RGB") + written +
-                                         QStringLiteral(" задан неверно."));
+            ReportStandaloneError(
+                m, QStringLiteral("Цвет RGB") + written + QStringLiteral(" задан неверно."));
             return;
         }
         // Components beyond 0..255 are held at the nearer end.
@@ -189,9 +196,13 @@ void TurtlePenWidth(Machine& m, long long w) {
     if (w > 0) m.turtle.penWidth = int(std::min(w, WidestPen));
 }
 
-void TurtlePenUp(Machine& m) { m.turtle.penDown = false; }
+void TurtlePenUp(Machine& m) {
+    m.turtle.penDown = false;
+}
 
-void TurtlePenDown(Machine& m) { m.turtle.penDown = true; }
+void TurtlePenDown(Machine& m) {
+    m.turtle.penDown = true;
+}
 
 int TurtleSensor(Machine& m, long long x, long long y) {
     const int p = ReadPixel(m.backBuffer, x, y);
@@ -204,8 +215,9 @@ int TurtleSensor(Machine& m, long long x, long long y) {
 
 double NormaliseAngle(double a) {
     if (!std::isfinite(a)) return 0;
-    // fmod is exact, as whole turns taken off one by one would be.
-    a = std::fmod(a, 360.0);
+    // fmod is exact, as whole turns taken off one by one would be; adding 0
+    // turns the -0 of -360 into 0.
+    a = std::fmod(a, 360.0) + 0.0;
     if (a < 0) a += 360;
     // A tiny negative angle plus 360 rounds to 360 itself, which is 0.
     return a >= 360 ? 0 : a;
