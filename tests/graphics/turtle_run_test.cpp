@@ -18,6 +18,20 @@ public:
     void MainFinished() override { machine->run.running = false; }
 };
 
+// One whole run of a program (lines joined with \n) in a folder of its own.
+struct Run {
+    QTemporaryDir folder;
+    OneRunHost host;
+    Machine m{host};
+
+    explicit Run(const char* program) {
+        host.folder = folder.path();
+        host.text = QString::fromUtf8(program).replace(u'\n', QStringLiteral("\r\n"));
+        host.machine = &m;
+        StartRun(m);
+    }
+};
+
 struct Expect {
     int x, y;
     QRgb colour;  // 0: the default background is seen there
@@ -69,15 +83,10 @@ TEST(TurtleRun, TheScreenShowsTrailsWhereThePenWasDown) {
           {103, 100, 0}}},
     };
     for (const auto& c : cases) {
-        QTemporaryDir folder;
-        OneRunHost host;
-        host.folder = folder.path();
-        host.text = QString::fromUtf8(c.program).replace(u'\n', QStringLiteral("\r\n"));
-        Machine m(host);
-        host.machine = &m;
-        StartRun(m);
+        Run run(c.program);
+        const Machine& m = run.m;
         SCOPED_TRACE(c.program);
-        ASSERT_TRUE(host.messages.isEmpty()) << host.messages.join(u'|').toStdString();
+        ASSERT_TRUE(run.host.messages.isEmpty()) << run.host.messages.join(u'|').toStdString();
         for (const Expect& e : c.pixels) {
             const QRgb expected = e.colour ? e.colour : m.background.pixel(e.x, e.y);
             EXPECT_EQ(m.game.pixel(e.x, e.y), expected) << e.x << "," << e.y;
@@ -86,12 +95,8 @@ TEST(TurtleRun, TheScreenShowsTrailsWhereThePenWasDown) {
 }
 
 TEST(TurtleRun, AnEmptyProgramShowsTheTurtleInTheMiddleFacingUp) {
-    QTemporaryDir folder;
-    OneRunHost host;
-    host.folder = folder.path();
-    Machine m(host);
-    host.machine = &m;
-    StartRun(m);
+    Run run("");
+    const Machine& m = run.m;
     // The sprite is OR-ed over the background: frame 0 of the sheet at (388, 288).
     int changed = 0;
     for (int y = 0; y < 24; ++y)
