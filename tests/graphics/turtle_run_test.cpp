@@ -19,12 +19,12 @@ public:
 };
 
 // One whole run of a program (lines joined with \n) in a folder of its own.
-struct Run {
+struct ProgramRun {
     QTemporaryDir folder;
     OneRunHost host;
     Machine m{host};
 
-    explicit Run(const char* program) {
+    explicit ProgramRun(const char* program) {
         host.folder = folder.path();
         host.text = QString::fromUtf8(program).replace(u'\n', QStringLiteral("\r\n"));
         host.machine = &m;
@@ -83,7 +83,7 @@ TEST(TurtleRun, TheScreenShowsTrailsWhereThePenWasDown) {
           {103, 100, 0}}},
     };
     for (const auto& c : cases) {
-        Run run(c.program);
+        ProgramRun run(c.program);
         const Machine& m = run.m;
         SCOPED_TRACE(c.program);
         ASSERT_TRUE(run.host.messages.isEmpty()) << run.host.messages.join(u'|').toStdString();
@@ -95,7 +95,7 @@ TEST(TurtleRun, TheScreenShowsTrailsWhereThePenWasDown) {
 }
 
 TEST(TurtleRun, AnEmptyProgramShowsTheTurtleInTheMiddleFacingUp) {
-    Run run("");
+    ProgramRun run("");
     const Machine& m = run.m;
     // The sprite is OR-ed over the background: frame 0 of the sheet at (388, 288).
     int changed = 0;
