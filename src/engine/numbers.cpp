@@ -48,7 +48,7 @@ QString ShortNumberText(double value) {
     return text;
 }
 
-double LeadingNumber(const QString& text) {
+double LeadingNumber(QStringView text) {
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n && text[i] == u' ') ++i;

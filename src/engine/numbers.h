@@ -23,7 +23,8 @@ QString ShortNumberText(double value);
 // The value of the number at the start of a text after leading blanks: sign,
 // digits with at most one ".", an optional exponent. "12abc" gives 12, "2,5"
 // gives 2, no number gives 0.
-double LeadingNumber(const QString& text);
+double LeadingNumber(QStringView text);
+inline double LeadingNumber(const QString& text) { return LeadingNumber(QStringView(text)); }
 
 // The nearest integer, halves to the even neighbour. A value outside
 // [low, high] (or not a number) throws PlatformFailure.

@@ -1,0 +1,372 @@
+#include "expr/evaluator.h"
+
+#include <cmath>
+
+#include "engine/failure.h"
+#include "engine/numbers.h"
+#include "engine/stop.h"
+#include "engine/text.h"
+
+namespace ziglet {
+
+namespace {
+
+constexpr QStringView AllOperatorChars = u"*/+-%^()";
+constexpr QStringView Blank = u" ";
+constexpr double Pi = 3.14159265358979;
+constexpr double E = 2.718282;  // this value, not the full-precision constant
+
+// Is the character one of the set? Sets here have a few characters, and this
+// runs for every character of every expression.
+bool OneOf(QChar c, QStringView set) {
+    for (QChar s : set)
+        if (s == c) return true;
+    return false;
+}
+
+bool Is(QStringView t, char16_t c) {
+    return t.size() == 1 && t.front() == c;
+}
+
+bool IsFunction(QStringView t) {
+    return t.size() == 3 && (t == u"cos" || t == u"sin" || t == u"tan" || t == u"atn" ||
+                             t == u"exp" || t == u"log" || t == u"int");
+}
+
+bool IsOperator(QStringView t) {
+    return t.size() == 1 && OneOf(t.front(), u"+*/-^%");
+}
+
+void AppendLowered(QString& out, QStringView text) {
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            out += c.toLower();
+        else if (c >= u'A' && c <= u'Z')
+            out += QChar(c.unicode() + (u'a' - u'A'));
+        else
+            out += c;
+    }
+}
+
+}  // namespace
+
+CExpressionEvaluator::CExpressionEvaluator(Machine& machine) : m(machine) {}
+
+void CExpressionEvaluator::SetExpression(const QString& text) {
+    expression = text;
+    ConvertToPostfix();
+}
+
+CExpressionEvaluator::Kind CExpressionEvaluator::CharKind() const {
+    if (OneOf(scanChar, operatorChars)) return OperatorChar;
+    if (OneOf(scanChar, blankChars)) return BlankChar;
+    return OperandChar;
+}
+
+void CExpressionEvaluator::StartScan(const QString& text) {
+    scanText = text;
+    scanPos = 0;
+    scanLength = text.size();
+}
+
+bool CExpressionEvaluator::NextToken(QStringView& tokenOut, QStringView& delimiterOut) {
+    tokenText = QStringView();
+    delimiterOut = QStringView();
+    scanState = 0;
+    if (scanPos >= scanLength) {
+        tokenOut = QStringView();
+        return false;
+    }
+    bool goOn = true;
+    while (goOn && scanPos < scanLength) {
+        scanChar = scanText.at(scanPos);
+        switch (CharKind()) {
+            case OperatorChar:
+                goOn = TakeOperatorChar(delimiterOut);
+                break;
+            case BlankChar:
+                goOn = TakeBlank();
+                break;
+            case OperandChar:
+                goOn = TakeOperandChar();
+                break;
+        }
+    }
+    tokenOut = tokenText;
+    return true;
+}
+
+bool CExpressionEvaluator::TakeOperatorChar(QStringView& delimiterOut) {
+    delimiterOut = QStringView(scanText).sliced(scanPos, 1);
+    ++scanPos;
+    return false;
+}
+
+bool CExpressionEvaluator::TakeBlank() {
+    if (scanState == 1) scanState = 2;
+    ++scanPos;
+    return true;
+}
+
+bool CExpressionEvaluator::TakeOperandChar() {
+    if (scanState == 2) return false;  // the character starts the next token
+    if (scanState == 0) {
+        scanState = 1;
+        tokenText = QStringView(scanText).sliced(scanPos, 0);
+    }
+    tokenText = QStringView(tokenText.data(), tokenText.size() + 1);
+    ++scanPos;
+    return true;
+}
+
+// In the re-spaced text every token is followed by one blank; at its end the
+// token is empty. Either way the token and one blank, as the postfix text wants them.
+QStringView CExpressionEvaluator::WithBlank(QStringView t) const {
+    return t.isEmpty() ? QStringView(u" ") : QStringView(t.data(), t.size() + 1);
+}
+
+void CExpressionEvaluator::ConvertToPostfix() {
+    operatorChars = AllOperatorChars;
+    blankChars = Blank;
+    StartScan(expression);
+    // Re-space: every token and operator followed by one blank. Tokens are
+    // lower-cased here, so the texts read later hold no capitals.
+    QString spaced;
+    spaced.reserve(2 * expression.size() + 2);
+    QStringView t, d;
+    while (NextToken(t, d)) {
+        if (!t.isEmpty()) {
+            AppendLowered(spaced, t);
+            spaced += u' ';
+        }
+        if (!d.isEmpty()) {
+            spaced += d;
+            spaced += u' ';
+        }
+    }
+    // From now on tokens are separated by blanks only.
+    operatorChars = QStringView();
+    postfix.clear();
+    postfix.reserve(spaced.size() + 8);
+    StartScan(spaced);
+    Advance();
+    ParseSum();
+    // Tokens left over are ignored: "2 3" is 2, and an unmatched ")" ends the text.
+}
+
+void CExpressionEvaluator::ParseSum() {
+    ParseTerm();
+    while (!parseFailed && (Is(token, u'+') || Is(token, u'-'))) {
+        const QStringView op = WithBlank(token);
+        Advance();
+        ParseTerm();
+        postfix += op;
+    }
+}
+
+void CExpressionEvaluator::ParseTerm() {
+    ParseFactor();
+    while (!parseFailed &&
+           (Is(token, u'/') || Is(token, u'*') || Is(token, u'%') || Is(token, u'^'))) {
+        const QStringView op = WithBlank(token);
+        Advance();
+        ParseFactor();
+        postfix += op;
+    }
+}
+
+bool CExpressionEvaluator::EnterNesting() {
+    if (++nesting <= MaxNesting) return true;
+    parseFailed = true;
+    Fault(9, false);
+    return false;
+}
+
+void CExpressionEvaluator::ParseFactor() {
+    if (parseFailed) return;
+    bool negative = false;
+    if (Is(token, u'+') || Is(token, u'-')) {  // one sign only
+        negative = Is(token, u'-');
+        Advance();
+    }
+    if (negateGroup) negative = !negative;
+    if (Is(token, u'(')) {
+        if (!EnterNesting()) return;
+        // A minus before a group flips the sign of every factor inside it.
+        if (negative) negateGroup = true;
+        Advance();
+        ParseSum();
+        if (Is(token, u')')) {  // a missing ")" is accepted
+            Advance();
+            negateGroup = false;
+        }
+        --nesting;
+        return;
+    }
+    if (IsFunction(token)) {
+        if (!EnterNesting()) return;
+        const QStringView name = WithBlank(token);
+        Advance();
+        ParseFactor();  // the argument is one factor: "cos 0" as well as "cos(0)"
+        if (negative) postfix += u'-';
+        postfix += name;
+        --nesting;
+        return;
+    }
+    // A number, a constant, any other word, or nothing at the end of the text;
+    // the sign is glued to it.
+    if (negative) postfix += u'-';
+    postfix += WithBlank(token);
+    Advance();
+}
+
+bool CExpressionEvaluator::PopValue(double& value) {
+    if (stackCount == 0) {
+        value = 0;
+        return false;
+    }
+    value = valueStack[--stackCount];
+    return true;
+}
+
+void CExpressionEvaluator::PushValue(double value) {
+    if (stackCount >= StackSize) {
+        Fault(9, false);  // the value is dropped and the evaluation goes on
+        return;
+    }
+    valueStack[stackCount++] = value;
+}
+
+bool CExpressionEvaluator::ApplyOperator(QChar op, double a, double b, double& result) {
+    switch (op.unicode()) {
+        case u'+':
+            result = a + b;
+            break;
+        case u'-':
+            result = a - b;
+            break;
+        case u'*':
+            result = a * b;
+            break;
+        case u'/':
+            if (b == 0) {
+                Fault(a == 0 ? 6 : 11, true);  // 0/0 is an invalid operation
+                return false;
+            }
+            result = a / b;
+            break;
+        case u'^':
+            if (a < 0 && b != std::floor(b)) {
+                Fault(5, true);
+                return false;
+            }
+            result = std::pow(a, b);
+            break;
+        case u'%': {
+            long long x = 0, y = 0;
+            try {
+                x = RoundHalfEven(a);
+                y = RoundHalfEven(b);
+            } catch (const PlatformFailure&) {
+                Fault(6, true);
+                return false;
+            }
+            if (y == 0) {
+                Fault(11, true);
+                return false;
+            }
+            result = double(x % y);  // the sign of the dividend
+            break;
+        }
+    }
+    if (!std::isfinite(result)) {
+        Fault(6, true);
+        return false;
+    }
+    return true;
+}
+
+bool CExpressionEvaluator::ApplyFunction(QStringView name, double x, double& result) {
+    if (name == u"sin")
+        result = std::sin(x);
+    else if (name == u"cos")
+        result = std::cos(x);
+    else if (name == u"tan")
+        result = std::tan(x);
+    else if (name == u"atn")
+        result = std::atan(x);
+    else if (name == u"exp")
+        result = std::exp(x);
+    else if (name == u"int")
+        result = std::floor(x);
+    else {  // log
+        if (x <= 0) {
+            Fault(5, true);
+            return false;
+        }
+        result = std::log(x);
+    }
+    if (!std::isfinite(result)) {
+        Fault(6, true);
+        return false;
+    }
+    return true;
+}
+
+double CExpressionEvaluator::Evaluate() {
+    if (parseFailed) return 0;
+    operatorChars = QStringView();
+    StartScan(postfix);
+    QStringView t, d;
+    while (NextToken(t, d)) {
+        if (IsOperator(t)) {
+            double a, b, result;
+            PopValue(b);
+            PopValue(a);
+            if (!ApplyOperator(t.front(), a, b, result)) return 0;
+            PushValue(result);
+            continue;
+        }
+        const bool negative = t.startsWith(u'-');
+        if (negative) t = t.sliced(1);
+        double value;
+        if (IsFunction(t)) {
+            double x;
+            PopValue(x);
+            if (!ApplyFunction(t, x, value)) return 0;
+        } else if (t.size() == 2 && t == u"pi") {
+            value = Pi;
+        } else if (Is(t, u'e')) {
+            value = E;
+        } else {
+            const qsizetype comma = t.indexOf(u',');
+            if (comma < 0) {
+                value = LeadingNumber(t);
+            } else {
+                QString number = t.toString();
+                number[comma] = u'.';
+                value = LeadingNumber(number);
+            }
+            if (!std::isfinite(value)) {  // digits beyond the double range
+                Fault(6, true);
+                return 0;
+            }
+        }
+        PushValue(negative ? -value : value);
+    }
+    double result;
+    PopValue(result);
+    return result;
+}
+
+void CExpressionEvaluator::Fault(int number, bool inEvaluate) {
+    const QString sentence = inEvaluate
+                                 ? QStringLiteral("Несоответствие типа или ошибка в выражении.")
+                                 : QStringLiteral("Несоответствие типа.");
+    m.host.ShowMessage(QStringLiteral("Ошибка в") + NumberText(m.run.currentLine) +
+                       QStringLiteral(" строке") + CrLf + QStringLiteral("Номер ошибки ") +
+                       QString::number(number) + QStringLiteral(". ") + sentence);
+    StopRun(m);
+}
+
+}  // namespace ziglet

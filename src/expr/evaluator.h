@@ -1,0 +1,81 @@
+// The arithmetic of the language: numbers, "+ - * / % ^", parentheses, the
+// functions sin cos tan atn exp log int and the constants pi and e. The text is
+// read into postfix text by a small recursive-descent parser and the postfix
+// text is then computed on a stack. One object serves one expression: set it,
+// evaluate it, drop it.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+
+#include "engine/machine.h"
+
+namespace ziglet {
+
+class CExpressionEvaluator {
+public:
+    static constexpr int StackSize = 201;
+    // Parentheses and functions nested deeper than this are refused with fault
+    // 9 instead of recursing on: far beyond any expression a person writes, and
+    // a small part of the stack even in a sanitizer build.
+    static constexpr int MaxNesting = 1000;
+
+    explicit CExpressionEvaluator(Machine& m);
+
+    const QString& Expression() const { return expression; }
+    // Stores the text and converts it to postfix text.
+    void SetExpression(const QString& text);
+    // Tokens in evaluation order, each followed by one blank.
+    const QString& Postfix() const { return postfix; }
+    // The value of the postfix text; 0 after a fault.
+    double Evaluate();
+
+private:
+    enum Kind { BlankChar = 0, OperatorChar = 1, OperandChar = 2 };
+
+    Kind CharKind() const;
+    void ConvertToPostfix();
+    bool NextToken(QStringView& tokenOut, QStringView& delimiterOut);
+    // The Take functions consume the scan character and say whether the token goes on.
+    bool TakeOperatorChar(QStringView& delimiterOut);
+    bool TakeOperandChar();
+    bool TakeBlank();
+    void ParseSum();
+    void ParseFactor();
+    void ParseTerm();
+    bool PopValue(double& value);
+    void PushValue(double value);
+    void StartScan(const QString& text);
+
+    void Advance() { NextToken(token, delimiter); }
+    QStringView WithBlank(QStringView t) const;
+    bool EnterNesting();
+    bool ApplyOperator(QChar op, double a, double b, double& result);
+    bool ApplyFunction(QStringView name, double x, double& result);
+    // Shows the evaluator's two-line message naming the current line and stops the run.
+    void Fault(int number, bool inEvaluate);
+
+    Machine& m;
+    QString expression;
+    QString postfix;
+    bool negateGroup = false;
+    QStringView token;
+    QStringView delimiter;
+    QStringView blankChars;
+    QStringView operatorChars;
+    int scanState = 0;  // 0 before a token, 1 inside one, 2 after the blanks that ended one
+    QChar scanChar;
+    QStringView tokenText;  // a piece of scanText: a token's characters are consecutive
+    qsizetype scanLength = 0;
+    qsizetype scanPos = 0;  // 0-based index of the next character to read
+    QString scanText;
+    std::array<double, StackSize> valueStack{};
+    std::int16_t stackCount = 0;
+
+    int nesting = 0;
+    bool parseFailed = false;  // a fault while parsing leaves nothing worth evaluating
+};
+
+}  // namespace ziglet
