@@ -163,11 +163,15 @@ void WindowBackground() {
     p.setPen(QPen(QColor(70, 84, 150), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(14.5, 85.5, 465, 471), 6, 6);
-    // The maker's corner at the bottom right.
-    p.setPen(QColor(230, 234, 250));
-    p.setFont(Words(11));
-    p.drawText(QRectF(546, 566, 220, 26), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Ziglet — программы для детей"));
+    // The mascot in the top right corner, drawing a rainbow loop.
+    const QColor rainbow[] = {QColor(240, 60, 60), QColor(255, 160, 0), QColor(250, 220, 0),
+                              QColor(60, 190, 70), QColor(50, 130, 240), QColor(150, 80, 220)};
+    for (int i = 0; i < 6; ++i) {
+        p.setPen(QPen(rainbow[i], 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(650 + i * 3.5, 14 + i * 3.5, 96 - i * 7, 70 - i * 7), 200 * 16, 250 * 16);
+    }
+    Turtle(p, QPointF(752, 44), 62);
     p.end();
     Save(image, QStringLiteral("window"));
 }
@@ -214,20 +218,19 @@ void Banner() {
     edge.cubicTo(300, 62, 292, 44, 314, 44);
     edge.lineTo(637, 44);
     p.drawPath(edge);
-    // A dotted trail and the turtle.
-    p.setPen(QPen(QColor(40, 90, 200), 2.5, Qt::DotLine, Qt::RoundCap));
+    // A dotted trail from the name to the mascot beside the banner.
+    p.setPen(QPen(QColor(46, 70, 160), 2.5, Qt::DotLine, Qt::RoundCap));
     QPainterPath trail;
-    trail.moveTo(196, 44);
-    trail.cubicTo(215, 10, 240, 52, 262, 22);
+    trail.moveTo(196, 46);
+    trail.cubicTo(220, 6, 250, 50, 290, 14);
     p.drawPath(trail);
-    Turtle(p, QPointF(280, 20), 36);
     // The name.
     OutlinedText(p, QPointF(44, 51), QStringLiteral("Ziglet"),
                  Font(QStringLiteral("URW Gothic"), 50, QFont::DemiBold), Qt::white,
                  QColor(46, 70, 160), 5, QPointF(2, 3));
     // What the workbench is for.
-    OutlinedText(p, QPointF(330, 28), QStringLiteral("Пиши программы — рисуй и играй!"),
-                 Words(15), Qt::white, QColor(200, 80, 40), 3, QPointF(1, 1));
+    OutlinedText(p, QPointF(318, 30), QStringLiteral("Пиши программы — рисуй и играй!"),
+                 Words(14), Qt::white, QColor(200, 80, 40), 3, QPointF(1, 1));
     Star(p, QPointF(604, 16), 9, 4, QColor(255, 250, 180));
     Star(p, QPointF(322, 12), 5, 2.2, QColor(255, 250, 200));
     Star(p, QPointF(176, 12), 6, 2.6, QColor(255, 255, 220));
@@ -414,15 +417,16 @@ void WideButton(const QString& name, const QString& word, const QColor& accent, 
         if (s != State::Down) p.fillPath(Rounded(r.translated(0, 1.5), 11), QColor(30, 40, 90, 70));
         QColor top = Qt::white, bottom = QColor(226, 230, 244);
         if (s == State::Move) {
-            top = QColor(255, 255, 255);
-            bottom = accent.lighter(175);
+            top = accent.lighter(185);
+            bottom = accent.lighter(140);
         } else if (s == State::Down) {
-            top = accent.lighter(150);
-            bottom = accent.lighter(185);
+            top = accent.darker(105);
+            bottom = accent.lighter(120);
         }
         const QRectF face = r.adjusted(0, shift, 0, -1 + shift);
         p.fillPath(Rounded(face, 11), Vertical(face, top, bottom));
-        p.setPen(QPen(s == State::Up ? accent.darker(115) : accent.darker(135), s == State::Move ? 2.2 : 1.6));
+        p.setPen(QPen(s == State::Move ? QColor(Qt::white) : accent.darker(s == State::Up ? 115 : 140),
+                      s == State::Move ? 2.4 : 1.6));
         p.setBrush(Qt::NoBrush);
         p.drawPath(Rounded(face.adjusted(0.8, 0.8, -0.8, -0.8), 10.5));
         // The icon in a coloured circle.
@@ -430,7 +434,7 @@ void WideButton(const QString& name, const QString& word, const QColor& accent, 
         QRadialGradient g(disc.center() - QPointF(4, 5), 18);
         g.setColorAt(0, accent.lighter(135));
         g.setColorAt(1, accent);
-        p.setPen(QPen(accent.darker(130), 1));
+        p.setPen(s == State::Down ? QPen(Qt::white, 1.6) : QPen(accent.darker(130), 1));
         p.setBrush(g);
         p.drawEllipse(disc);
         p.save();
@@ -438,7 +442,7 @@ void WideButton(const QString& name, const QString& word, const QColor& accent, 
         icon(p);
         p.restore();
         // The word.
-        p.setPen(s == State::Down ? accent.darker(200) : QColor(48, 52, 88));
+        p.setPen(s == State::Down ? QColor(Qt::white) : QColor(48, 52, 88));
         p.setFont(Words(textPixels, 92));
         p.drawText(QRectF(38, shift, 108, 36), Qt::AlignCenter, word);
         p.end();
