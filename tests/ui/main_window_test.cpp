@@ -56,6 +56,8 @@ private slots:
     void editorKeepsCrLfOffsets();
     void f5StartsARunAndIsNotTyped();
     void closeButtonStopsTheRun();
+    void messageLiesAboveTheGameScreen();
+    void keysReachTheRunFirst();
     void lockTwiceUnlockOnce();
     void twoMessagesOneOk();
     void paletteSlide();
@@ -228,6 +230,51 @@ void MainWindowTest::closeButtonStopsTheRun() {
     QVERIFY(!w_->gameScreen()->isVisible());
 }
 
+void MainWindowTest::messageLiesAboveTheGameScreen() {
+    bool above = false, escIgnored = false;
+    QTimer::singleShot(400, w_, [&] {
+        w_->ShowMessage(QStringLiteral("Сообщение"));
+        above = w_->childAt(300, 300) &&
+                w_->messagePanel()->isAncestorOf(w_->childAt(300, 300));
+        // While a message is shown, Esc does not reach the run.
+        QTest::keyClick(w_->windowHandle(), Qt::Key_Escape);
+        escIgnored = w_->machine().run.running;
+        Release(w_->gameScreen()->exitButton());
+    });
+    w_->RequestRun();
+    QTRY_VERIFY(above);
+    QVERIFY(escIgnored);
+    QVERIFY(!w_->machine().run.running);
+    // The stop unlocks the workbench while the message stays.
+    QVERIFY(w_->messagePanel()->isVisible());
+    QVERIFY(editor()->isEnabled());
+    QVERIFY(w_->dialogShown());
+}
+
+void MainWindowTest::keysReachTheRunFirst() {
+    const auto& keys = w_->machine().run.keyStates;
+    QTest::keyPress(w_->windowHandle(), Qt::Key_Up);
+    QCOMPARE(keys[38], 38);
+    QTest::keyRelease(w_->windowHandle(), Qt::Key_Up);
+    QCOMPARE(keys[38], 0);
+    // The letter on the Q key gives its code on the Russian layout too.
+    QTest::sendKeyEvent(QTest::Press, w_->windowHandle(), Qt::Key(0x0419), QStringLiteral("й"),
+                        Qt::NoModifier);
+    QCOMPARE(keys[81], 81);
+    QTest::sendKeyEvent(QTest::Release, w_->windowHandle(), Qt::Key(0x0419), QStringLiteral("й"),
+                        Qt::NoModifier);
+    QCOMPARE(keys[81], 0);
+    // With the key-code dialog open, a key goes to it and is still recorded.
+    int heard = 0;
+    w_->keyCodeListener = [&heard](int code) {
+        heard = code;
+        return true;
+    };
+    QTest::keyPress(w_->windowHandle(), Qt::Key_Left);
+    QCOMPARE(heard, 37);
+    QCOMPARE(keys[37], 37);
+}
+
 void MainWindowTest::lockTwiceUnlockOnce() {
     w_->LockWorkbench();
     QVERIFY(!editor()->isEnabled());
@@ -244,6 +291,10 @@ void MainWindowTest::lockTwiceUnlockOnce() {
     QVERIFY(w_->editButton(7)->isEnabled());
     QVERIFY(w_->runButton()->normal()->isEnabled());
     QVERIFY(!w_->dialogShown());
+    // A lock while the library tab is already disabled does nothing.
+    w_->library()->picBox1()->setEnabled(false);
+    w_->LockWorkbench();
+    QVERIFY(editor()->isEnabled());
 }
 
 void MainWindowTest::twoMessagesOneOk() {
