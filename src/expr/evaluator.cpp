@@ -6,6 +6,7 @@
 #include "engine/numbers.h"
 #include "engine/stop.h"
 #include "engine/text.h"
+#include "expr/occurrences.h"
 
 namespace ziglet {
 
@@ -15,14 +16,6 @@ constexpr QStringView AllOperatorChars = u"*/+-%^()";
 constexpr QStringView Blank = u" ";
 constexpr double Pi = 3.14159265358979;
 constexpr double E = 2.718282;  // this value, not the full-precision constant
-
-// Is the character one of the set? Sets here have a few characters, and this
-// runs for every character of every expression.
-bool OneOf(QChar c, QStringView set) {
-    for (QChar s : set)
-        if (s == c) return true;
-    return false;
-}
 
 bool Is(QStringView t, char16_t c) {
     return t.size() == 1 && t.front() == c;
@@ -37,15 +30,16 @@ bool IsOperator(QStringView t) {
     return t.size() == 1 && OneOf(t.front(), u"+*/-^%");
 }
 
-void AppendLowered(QString& out, QStringView text) {
+QChar* WriteLowered(QChar* out, QStringView text) {
     for (QChar c : text) {
         if (c.unicode() >= 0x80)
-            out += c.toLower();
+            *out++ = c.toLower();
         else if (c >= u'A' && c <= u'Z')
-            out += QChar(c.unicode() + (u'a' - u'A'));
+            *out++ = QChar(c.unicode() + (u'a' - u'A'));
         else
-            out += c;
+            *out++ = c;
     }
+    return out;
 }
 
 }  // namespace
@@ -57,7 +51,7 @@ void CExpressionEvaluator::SetExpression(const QString& text) {
     ConvertToPostfix();
 }
 
-CExpressionEvaluator::Kind CExpressionEvaluator::CharKind() const {
+inline CExpressionEvaluator::Kind CExpressionEvaluator::CharKind() const {
     if (OneOf(scanChar, operatorChars)) return OperatorChar;
     if (OneOf(scanChar, blankChars)) return BlankChar;
     return OperandChar;
@@ -67,6 +61,29 @@ void CExpressionEvaluator::StartScan(const QString& text) {
     scanText = text;
     scanPos = 0;
     scanLength = text.size();
+}
+
+inline bool CExpressionEvaluator::TakeOperatorChar(QStringView& delimiterOut) {
+    delimiterOut = QStringView(scanText).sliced(scanPos, 1);
+    ++scanPos;
+    return false;
+}
+
+inline bool CExpressionEvaluator::TakeBlank() {
+    if (scanState == 1) scanState = 2;
+    ++scanPos;
+    return true;
+}
+
+inline bool CExpressionEvaluator::TakeOperandChar() {
+    if (scanState == 2) return false;  // the character starts the next token
+    if (scanState == 0) {
+        scanState = 1;
+        tokenText = QStringView(scanText).sliced(scanPos, 0);
+    }
+    tokenText = QStringView(tokenText.data(), tokenText.size() + 1);
+    ++scanPos;
+    return true;
 }
 
 bool CExpressionEvaluator::NextToken(QStringView& tokenOut, QStringView& delimiterOut) {
@@ -96,29 +113,6 @@ bool CExpressionEvaluator::NextToken(QStringView& tokenOut, QStringView& delimit
     return true;
 }
 
-bool CExpressionEvaluator::TakeOperatorChar(QStringView& delimiterOut) {
-    delimiterOut = QStringView(scanText).sliced(scanPos, 1);
-    ++scanPos;
-    return false;
-}
-
-bool CExpressionEvaluator::TakeBlank() {
-    if (scanState == 1) scanState = 2;
-    ++scanPos;
-    return true;
-}
-
-bool CExpressionEvaluator::TakeOperandChar() {
-    if (scanState == 2) return false;  // the character starts the next token
-    if (scanState == 0) {
-        scanState = 1;
-        tokenText = QStringView(scanText).sliced(scanPos, 0);
-    }
-    tokenText = QStringView(tokenText.data(), tokenText.size() + 1);
-    ++scanPos;
-    return true;
-}
-
 // In the re-spaced text every token is followed by one blank; at its end the
 // token is empty. Either way the token and one blank, as the postfix text wants them.
 QStringView CExpressionEvaluator::WithBlank(QStringView t) const {
@@ -131,19 +125,21 @@ void CExpressionEvaluator::ConvertToPostfix() {
     StartScan(expression);
     // Re-space: every token and operator followed by one blank. Tokens are
     // lower-cased here, so the texts read later hold no capitals.
-    QString spaced;
-    spaced.reserve(2 * expression.size() + 2);
+    // Each character gives at most two: itself and the blank after its token.
+    QString spaced(2 * expression.size(), Qt::Uninitialized);
+    QChar* w = spaced.data();
     QStringView t, d;
     while (NextToken(t, d)) {
         if (!t.isEmpty()) {
-            AppendLowered(spaced, t);
-            spaced += u' ';
+            w = WriteLowered(w, t);
+            *w++ = u' ';
         }
         if (!d.isEmpty()) {
-            spaced += d;
-            spaced += u' ';
+            *w++ = d.front();
+            *w++ = u' ';
         }
     }
+    spaced.truncate(w - spaced.constData());
     // From now on tokens are separated by blanks only.
     operatorChars = QStringView();
     postfix.clear();

@@ -71,7 +71,7 @@ private:
     qsizetype scanLength = 0;
     qsizetype scanPos = 0;  // 0-based index of the next character to read
     QString scanText;
-    std::array<double, StackSize> valueStack{};
+    std::array<double, StackSize> valueStack;  // read only below stackCount
     std::int16_t stackCount = 0;
 
     int nesting = 0;

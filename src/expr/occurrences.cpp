@@ -44,6 +44,21 @@ void Occurrences::Changed(QStringView text, qsizetype at, qsizetype removed, qsi
     clean = next;
 }
 
+QString Spliced(QStringView text, std::span<const qsizetype> positions, qsizetype length,
+                QStringView value) {
+    QString out(text.size() + qsizetype(positions.size()) * (value.size() - length),
+                Qt::Uninitialized);
+    QChar* w = out.data();
+    qsizetype from = 0;
+    for (const qsizetype at : positions) {
+        w = std::copy(text.begin() + from, text.begin() + at, w);
+        w = std::copy(value.begin(), value.end(), w);
+        from = at + length;
+    }
+    std::copy(text.begin() + from, text.end(), w);
+    return out;
+}
+
 void ReplaceTracked(QString& text, qsizetype at, qsizetype length, QStringView value,
                     std::span<Occurrences> trackers) {
     text.replace(at, length, value.data(), value.size());

@@ -21,6 +21,30 @@ inline qsizetype FindText(QStringView text, QStringView needle, qsizetype from =
     return at == std::u16string_view::npos ? -1 : qsizetype(at);
 }
 
+// Is the character one of the set? The sets are a few characters long, and
+// this runs for every character of every expression.
+inline bool OneOf(QChar c, QStringView set) {
+    for (QChar s : set)
+        if (s == c) return true;
+    return false;
+}
+
+// Which characters a text may hold, by their code modulo 64: a name whose
+// first character is not among them cannot occur, so most names of a program
+// are dismissed without a search.
+class CharFilter {
+public:
+    explicit CharFilter(QStringView text) { Add(text); }
+    void Add(QStringView text) {
+        for (QChar c : text) bits |= Bit(c);
+    }
+    bool MayHold(QStringView name) const { return name.isEmpty() || (bits & Bit(name.front())); }
+
+private:
+    static quint64 Bit(QChar c) { return quint64(1) << (c.unicode() & 63); }
+    quint64 bits = 0;
+};
+
 // [lead] name suffix, not followed by notFollowedBy. The views must outlive it.
 struct Pattern {
     QChar lead;  // the null character: no lead
@@ -52,6 +76,11 @@ private:
     Pattern pattern;
     qsizetype clean = 0;  // no match begins before this position
 };
+
+// The text with `length` characters at each position (ascending, apart)
+// replaced by the value, built in one allocation.
+QString Spliced(QStringView text, std::span<const qsizetype> positions, qsizetype length,
+                QStringView value);
 
 // Replaces `length` characters at `at` by the value and tells every tracker.
 void ReplaceTracked(QString& text, qsizetype at, qsizetype length, QStringView value,

@@ -33,10 +33,6 @@ private:
     qsizetype left = std::numeric_limits<qsizetype>::max();
 };
 
-bool OneOf(QChar c, QStringView set) {
-    return set.contains(c);
-}
-
 bool IsNameWith(QStringView t, QStringView name, QStringView suffix) {
     return t.size() == name.size() + suffix.size() && t.startsWith(name) && t.endsWith(suffix);
 }
@@ -73,12 +69,14 @@ void SweepForms(QString& t, QStringView name, const std::array<Form, N>& forms, 
 constexpr QStringView After = u" +-*/^)";
 
 // Can one occurrence of the name change another only by putting the value's
-// first character after the occurrence just before it? True when occurrences
-// cannot overlap and the value has no character of the name.
+// first character after the occurrence just before it? So it is when
+// occurrences cannot overlap and none can appear across the value: a name
+// holds none of the characters that may follow it, so the only way is a name
+// ending in the value's beginning ("a1" from "a" and the value "1").
 bool Independent(QStringView name, QStringView value) {
-    if (value.isEmpty()) return false;
+    if (value.isEmpty() || OneOf(value.front(), name) || FindText(value, name) >= 0) return false;
     for (QChar c : name)
-        if (OneOf(c, After) || OneOf(c, value)) return false;
+        if (OneOf(c, After)) return false;
     for (qsizetype k = 1; k < name.size(); ++k)
         if (name.first(k) == name.last(k)) return false;
     return true;
@@ -106,17 +104,11 @@ void ReplaceVariableInOnePass(QString& t, QStringView name, QStringView value) {
         if (end != t.size()) allOthers = allOthers && replaced[i];
     }
     if (at[count - 1] + name.size() == t.size()) replaced[count - 1] = allOthers;
-    QString out;
-    out.reserve(t.size() + count * value.size());
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        if (!replaced[i]) continue;
-        out += QStringView(t).sliced(from, at[i] - from);
-        out += value;
-        from = at[i] + name.size();
-    }
-    out += QStringView(t).sliced(from);
-    t = std::move(out);
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        if (replaced[i]) at[kept++] = at[i];
+    at.resize(kept);
+    if (kept > 0) t = Spliced(t, at, name.size(), value);
 }
 
 }  // namespace
@@ -140,18 +132,10 @@ void SubstituteTurtlePosition(const Machine& m, QString& t) {
         // The sweeps replace the key at the start and after each of the characters.
         // A number text ends with a digit and has no letter, so a replacement
         // neither makes nor spoils another occurrence: one pass finds the same ones.
-        QString out;
-        out.reserve(t.size() + 4 * value.size());
-        qsizetype from = 0;
-        for (qsizetype at = first; at >= 0; at = key.Find(t, at + k.key.size())) {
-            if (at > 0 && !OneOf(t.at(at - 1), u" +-*/^(")) continue;
-            out += QStringView(t).sliced(from, at - from);
-            out += value;
-            from = at + k.key.size();
-        }
-        if (from == 0) continue;
-        out += QStringView(t).sliced(from);
-        t = std::move(out);
+        QVarLengthArray<qsizetype, 16> replaced;
+        for (qsizetype at = first; at >= 0; at = key.Find(t, at + k.key.size()))
+            if (at == 0 || OneOf(t.at(at - 1), u" +-*/^(")) replaced.append(at);
+        if (!replaced.isEmpty()) t = Spliced(t, replaced, k.key.size(), value);
     }
 }
 
@@ -187,14 +171,16 @@ void SubstitutePictures(const Machine& m, QString& t) {
 }
 
 void SubstituteVariables(const Machine& m, QString& t) {
+    CharFilter present(t);
     for (int i = 1; i <= m.VariableCount(); ++i) {
         const QStringView name = m.variables[i].name;
         const QString& value = m.variables[i].value;
-        if (name.isEmpty() || FindText(t, name) < 0) continue;
+        if (name.isEmpty() || !present.MayHold(name) || FindText(t, name) < 0) continue;
         if (t == name) {
             t = value;
             return;
         }
+        present.Add(value);
         if (Independent(name, value)) {
             ReplaceVariableInOnePass(t, name, value);
             continue;
