@@ -638,6 +638,22 @@ void Library() {
     marker(QStringLiteral("marker_backgrounds"), 58, QColor(130, 190, 255));
 }
 
+// The window's icon: the mascot on a round badge.
+void WindowIcon() {
+    QImage image = Canvas(64, 64);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(24, 20), 44);
+    g.setColorAt(0, QColor(255, 220, 120));
+    g.setColorAt(1, QColor(255, 150, 60));
+    p.setPen(QPen(QColor(46, 70, 160), 3));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(2, 2, 60, 60));
+    Turtle(p, QPointF(29, 32), 44);
+    p.end();
+    Save(image, QStringLiteral("icon"));
+}
+
 void WriteResourceList() {
     QFile file(g_folder + QStringLiteral("/ui.qrc"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::exit(1);
@@ -668,6 +684,7 @@ int main(int argc, char** argv) {
     RunButtonFaces();
     SmallButtons();
     Library();
+    WindowIcon();
     WriteResourceList();
     std::printf("%lld pictures written\n", static_cast<long long>(g_written.size()));
     return 0;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -56,6 +57,7 @@ void OnMouseUp(Control* control, QObject* context, std::function<void()> action)
 
 MainWindow::MainWindow() : host_(*this), machine_(host_) {
     setWindowTitle(QStringLiteral(" Ziglet 1.33 beta"));
+    setWindowIcon(QIcon(UiArt(QStringLiteral("icon"))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(DesignWidth, DesignHeight);
@@ -331,7 +333,10 @@ void MainWindow::WindowKeyDown(int code) {
     ziglet::WindowKeyDown(machine_, code);
 }
 
-void MainWindow::WindowKeyUp(int code) { ziglet::WindowKeyUp(machine_, code); }
+void MainWindow::WindowKeyUp(int code) {
+    ziglet::WindowKeyUp(machine_, code);
+    if (!machine_.run.running && keyboardStat) keyboardStat();
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {

@@ -61,6 +61,8 @@ public:
     MessagePanel* messagePanel() const { return message_; }
     // A key pressed while the key-code dialog is open goes to it and nowhere else.
     std::function<bool(int code)> keyCodeListener;
+    // After a key is released outside a run: the keyboard layout is tested.
+    std::function<void()> keyboardStat;
 
     // --- runs ----------------------------------------------------------------
     // The Run button and F5: Timer1 starts; the run begins when it fires.
