@@ -33,6 +33,10 @@ namespace {
 constexpr QRgb WindowColour = qRgb(136, 152, 199);
 constexpr QRgb EditorFrameColour = qRgb(236, 236, 236);
 constexpr int RunDelay = 150;  // Timer1: from the Run command to the start
+// Timer2's tick. The slide is paced for a 1 ms timer that ticks at a 15.6 ms
+// system clock, as on Windows (about 0.2 s for the twelve steps); a true 1 ms
+// tick would turn the slide into a jump.
+constexpr int SlideTick = 16;
 
 // The editor's two places: beside the palette, and widened when it is hidden.
 const QRect EditorBesidePalette(120, 94, 355, 457);
@@ -122,7 +126,7 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
         timer1_.stop();
         StartRun(machine_);
     });
-    timer2_.setInterval(1);
+    timer2_.setInterval(SlideTick);
     timer2_.setTimerType(Qt::PreciseTimer);
     connect(&timer2_, &QTimer::timeout, this, [this] {
         StepMenuSlide();
