@@ -52,9 +52,9 @@ GraphicButton* PictureButtonOf(QWidget* parent, const QString& art, const QPoint
 }
 
 // The MouseUp of a graphic control runs an action.
-template <typename Control>
-void OnMouseUp(Control* control, QObject* context, std::function<void()> action) {
-    QObject::connect(control, &Control::MouseUp, context, [action] { action(); });
+template <typename Control, typename Action>
+void OnMouseUp(Control* control, QObject* context, Action action) {
+    QObject::connect(control, &Control::MouseUp, context, action);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/run_button.h"
 
+#include <QCursor>
 #include <QEvent>
 
 #include "ui/art.h"
@@ -41,7 +42,9 @@ bool RunButton::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     case QEvent::Leave:
-        if (watched == light_ && !down_->isVisible()) light_->hide();
+        // The light picture may have appeared under a pointer that then left
+        // without moving over it; whichever picture sees the pointer go puts it out.
+        if (!down_->isVisible() && !rect().contains(mapFromGlobal(QCursor::pos()))) light_->hide();
         return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:

@@ -56,6 +56,7 @@ private slots:
     void editorKeepsCrLfOffsets();
     void f5StartsARunAndIsNotTyped();
     void closeButtonStopsTheRun();
+    void runButtonLightsUnderThePointer();
     void messageLiesAboveTheGameScreen();
     void keysReachTheRunFirst();
     void lockTwiceUnlockOnce();
@@ -228,6 +229,29 @@ void MainWindowTest::closeButtonStopsTheRun() {
     Release(w_->runButton()->light());
     QTRY_VERIFY(stopped);
     QVERIFY(!w_->gameScreen()->isVisible());
+}
+
+void MainWindowTest::runButtonLightsUnderThePointer() {
+    RunButton* run = w_->runButton();
+    QCOMPARE(run->geometry(), QRect(510, 440, 128, 114));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(run->normal(), &enter);
+    QVERIFY(run->light()->isVisible());
+    QVERIFY(!run->down()->isVisible());
+    QCursor::setPos(w_->mapToGlobal(QPoint(10, 590)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(run->light(), &leave);
+    QVERIFY(!run->light()->isVisible());
+    // While locked (a run, a dialog) the button does not light up.
+    w_->LockWorkbench();
+    QApplication::sendEvent(run->normal(), &enter);
+    QVERIFY(!run->light()->isVisible());
+    w_->UnlockWorkbench();
+    QVERIFY(!w_->timer1().isActive());
+    QApplication::sendEvent(run->normal(), &enter);
+    Release(run->light());
+    QVERIFY(w_->timer1().isActive());
+    w_->timer1().stop();
 }
 
 void MainWindowTest::messageLiesAboveTheGameScreen() {
