@@ -1,5 +1,6 @@
 #include "engine/numbers.h"
 
+#include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -52,7 +53,8 @@ double LeadingNumber(QStringView text) {
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n && text[i] == u' ') ++i;
-    std::string number;
+    // On the stack: every frame reads the sprites' positions through here.
+    QVarLengthArray<char, 64> number;
     auto isDigit = [&](qsizetype at) { return at < n && text[at] >= u'0' && text[at] <= u'9'; };
     bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
@@ -66,22 +68,26 @@ double LeadingNumber(QStringView text) {
         } else {
             break;
         }
-        number += char(text[i++].unicode());
+        number.append(char(text[i++].unicode()));
     }
     if (!digits) return 0;
+    bool smallExponent = false;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
-        std::string exponent = "e";
-        if (j < n && (text[j] == u'+' || text[j] == u'-')) exponent += char(text[j++].unicode());
-        if (isDigit(j)) {
-            while (isDigit(j)) exponent += char(text[j++].unicode());
-            number += exponent;
+        const bool sign = j < n && (text[j] == u'+' || text[j] == u'-');
+        if (isDigit(sign ? j + 1 : j)) {
+            number.append('e');
+            if (sign) {
+                smallExponent = text[j] == u'-';
+                number.append(char(text[j++].unicode()));
+            }
+            while (isDigit(j)) number.append(char(text[j++].unicode()));
         }
     }
     double result = 0;
     if (std::from_chars(number.data(), number.data() + number.size(), result).ec ==
         std::errc::result_out_of_range)
-        result = number.find("e-") == std::string::npos ? HUGE_VAL : 0.0;
+        result = smallExponent ? 0.0 : HUGE_VAL;
     return negative ? -result : result;
 }
 
