@@ -212,7 +212,8 @@ void GraphicLabel::leaveEvent(QEvent*) {
 
 bool GraphicLabel::eventFilter(QObject* watched, QEvent* event) {
     if (watched != caption_) return false;
-    auto* e = static_cast<QMouseEvent*>(event);
+    auto* e = dynamic_cast<QMouseEvent*>(event);
+    if (!e) return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:  // the second press of a double click
