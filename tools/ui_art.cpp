@@ -25,7 +25,9 @@ QStringList g_written;
 
 enum class State { Up, Down, Move };
 const State States[] = {State::Up, State::Down, State::Move};
-const char* StateName(State s) { return s == State::Up ? "up" : s == State::Down ? "down" : "move"; }
+const char* StateName(State s) {
+    return s == State::Up ? "up" : s == State::Down ? "down" : "move";
+}
 
 QImage Canvas(int w, int h) {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -51,7 +53,9 @@ QFont Font(const QString& family, int pixels, int weight, int stretch = 100) {
     return font;
 }
 
-QFont Words(int pixels, int stretch = 100) { return Font(QStringLiteral("DejaVu Sans"), pixels, QFont::Bold, stretch); }
+QFont Words(int pixels, int stretch = 100) {
+    return Font(QStringLiteral("DejaVu Sans"), pixels, QFont::Bold, stretch);
+}
 
 QPainterPath Rounded(const QRectF& r, qreal radius) {
     QPainterPath path;
@@ -92,8 +96,10 @@ void Star(QPainter& p, const QPointF& c, qreal outer, qreal inner, const QColor&
         const qreal a = -M_PI / 2 + i * M_PI / 5;
         const qreal r = i % 2 ? inner : outer;
         const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        if (i == 0) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
     }
     path.closeSubpath();
     p.fillPath(path, colour);
@@ -120,7 +126,8 @@ void Turtle(QPainter& p, const QPointF& c, qreal size) {
     p.setPen(QPen(QColor(30, 100, 40, 180), 1.5));
     p.setBrush(Qt::NoBrush);
     QPolygonF hex;
-    for (int i = 0; i < 6; ++i) hex << QPointF(7 * std::cos(i * M_PI / 3), 7 * std::sin(i * M_PI / 3));
+    for (int i = 0; i < 6; ++i)
+        hex << QPointF(7 * std::cos(i * M_PI / 3), 7 * std::sin(i * M_PI / 3));
     p.drawPolygon(hex);
     for (const QPointF& v : hex) p.drawLine(v, v * 2.0);
     p.setPen(Qt::NoPen);
@@ -164,7 +171,7 @@ void WindowBackground() {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(14.5, 85.5, 465, 471), 6, 6);
     // The mascot in the top right corner, drawing a rainbow loop.
-    const QColor rainbow[] = {QColor(240, 60, 60), QColor(255, 160, 0), QColor(250, 220, 0),
+    const QColor rainbow[] = {QColor(240, 60, 60), QColor(255, 160, 0),  QColor(250, 220, 0),
                               QColor(60, 190, 70), QColor(50, 130, 240), QColor(150, 80, 220)};
     for (int i = 0; i < 6; ++i) {
         p.setPen(QPen(rainbow[i], 3.2, Qt::SolidLine, Qt::RoundCap));
@@ -229,8 +236,8 @@ void Banner() {
                  Font(QStringLiteral("URW Gothic"), 50, QFont::DemiBold), Qt::white,
                  QColor(46, 70, 160), 5, QPointF(2, 3));
     // What the workbench is for.
-    OutlinedText(p, QPointF(318, 30), QStringLiteral("Пиши программы — рисуй и играй!"),
-                 Words(14), Qt::white, QColor(200, 80, 40), 3, QPointF(1, 1));
+    OutlinedText(p, QPointF(318, 30), QStringLiteral("Пиши программы — рисуй и играй!"), Words(14),
+                 Qt::white, QColor(200, 80, 40), 3, QPointF(1, 1));
     Star(p, QPointF(604, 16), 9, 4, QColor(255, 250, 180));
     Star(p, QPointF(322, 12), 5, 2.2, QColor(255, 250, 200));
     Star(p, QPointF(176, 12), 6, 2.6, QColor(255, 255, 220));
@@ -243,7 +250,8 @@ void Corner() {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(image.rect(), QColor(62, 86, 170));
-    p.fillRect(QRect(0, 0, 32, 88), Vertical(QRectF(0, 0, 32, 88), QColor(82, 108, 196), QColor(50, 70, 150)));
+    p.fillRect(QRect(0, 0, 32, 88),
+               Vertical(QRectF(0, 0, 32, 88), QColor(82, 108, 196), QColor(50, 70, 150)));
     p.setPen(QPen(QColor(255, 255, 255, 150), 2));
     p.drawLine(QPointF(31, 0), QPointF(31, 88));
     p.end();
@@ -277,8 +285,9 @@ void Corner() {
             QImage face = Canvas(16, 16);
             QPainter q(&face);
             q.setRenderHint(QPainter::Antialiasing);
-            const QColor base = s == State::Down ? b.colour.darker(130)
-                                : s == State::Move ? b.colour.lighter(125) : b.colour;
+            const QColor base = s == State::Down   ? b.colour.darker(130)
+                                : s == State::Move ? b.colour.lighter(125)
+                                                   : b.colour;
             QRadialGradient g(QPointF(6, 5), 10);
             g.setColorAt(0, base.lighter(140));
             g.setColorAt(1, base);
@@ -288,7 +297,8 @@ void Corner() {
             if (s == State::Down) q.translate(0.5, 0.5);
             b.sign(q);
             q.end();
-            Save(face, QStringLiteral("%1_%2").arg(QLatin1String(b.name), QLatin1String(StateName(s))));
+            Save(face,
+                 QStringLiteral("%1_%2").arg(QLatin1String(b.name), QLatin1String(StateName(s))));
         }
     }
 }
@@ -425,8 +435,9 @@ void WideButton(const QString& name, const QString& word, const QColor& accent, 
         }
         const QRectF face = r.adjusted(0, shift, 0, -1 + shift);
         p.fillPath(Rounded(face, 11), Vertical(face, top, bottom));
-        p.setPen(QPen(s == State::Move ? QColor(Qt::white) : accent.darker(s == State::Up ? 115 : 140),
-                      s == State::Move ? 2.4 : 1.6));
+        p.setPen(
+            QPen(s == State::Move ? QColor(Qt::white) : accent.darker(s == State::Up ? 115 : 140),
+                 s == State::Move ? 2.4 : 1.6));
         p.setBrush(Qt::NoBrush);
         p.drawPath(Rounded(face.adjusted(0.8, 0.8, -0.8, -0.8), 10.5));
         // The icon in a coloured circle.
@@ -451,15 +462,20 @@ void WideButton(const QString& name, const QString& word, const QColor& accent, 
 }
 
 void EditButtons() {
-    WideButton(QStringLiteral("edit_undo"), QStringLiteral("Отменить"), QColor(255, 140, 30), UndoIcon);
-    WideButton(QStringLiteral("edit_copy"), QStringLiteral("Копировать"), QColor(50, 130, 230), CopyIcon);
-    WideButton(QStringLiteral("edit_cut"), QStringLiteral("Вырезать"), QColor(230, 60, 80), CutIcon);
-    WideButton(QStringLiteral("edit_paste"), QStringLiteral("Вставить"), QColor(50, 165, 70), PasteIcon);
+    WideButton(QStringLiteral("edit_undo"), QStringLiteral("Отменить"), QColor(255, 140, 30),
+               UndoIcon);
+    WideButton(QStringLiteral("edit_copy"), QStringLiteral("Копировать"), QColor(50, 130, 230),
+               CopyIcon);
+    WideButton(QStringLiteral("edit_cut"), QStringLiteral("Вырезать"), QColor(230, 60, 80),
+               CutIcon);
+    WideButton(QStringLiteral("edit_paste"), QStringLiteral("Вставить"), QColor(50, 165, 70),
+               PasteIcon);
     WideButton(QStringLiteral("edit_restore"), QStringLiteral("Восстановить"), QColor(20, 160, 170),
                RestoreIcon, 12);
     WideButton(QStringLiteral("edit_settings"), QStringLiteral("Настройки"), QColor(140, 85, 210),
                SettingsIcon);
-    WideButton(QStringLiteral("edit_help"), QStringLiteral("Справка"), QColor(225, 70, 160), HelpIcon);
+    WideButton(QStringLiteral("edit_help"), QStringLiteral("Справка"), QColor(225, 70, 160),
+               HelpIcon);
     auto tick = [](QPainter& p) {
         p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(QPolygonF({QPointF(6, 13.5), QPointF(11, 18.5), QPointF(20, 7.5)}));
@@ -476,7 +492,8 @@ void RunButtonFaces() {
         p.setRenderHint(QPainter::Antialiasing);
         const qreal shift = s == State::Down ? 2 : 0;
         const QRectF body(6, 3 + shift, 116, 104);
-        if (s != State::Down) p.fillPath(Rounded(body.translated(0, 4), 26), QColor(20, 40, 80, 90));
+        if (s != State::Down)
+            p.fillPath(Rounded(body.translated(0, 4), 26), QColor(20, 40, 80, 90));
         QColor light(120, 230, 90), dark(30, 150, 50);
         if (s == State::Move) {
             light = QColor(190, 255, 120);
@@ -488,7 +505,8 @@ void RunButtonFaces() {
         p.fillPath(Rounded(body, 26), Vertical(body, light, dark));
         // Shine.
         const QRectF shine = body.adjusted(8, 5, -8, -56);
-        p.fillPath(Rounded(shine, 18), Vertical(shine, QColor(255, 255, 255, 150), QColor(255, 255, 255, 20)));
+        p.fillPath(Rounded(shine, 18),
+                   Vertical(shine, QColor(255, 255, 255, 150), QColor(255, 255, 255, 20)));
         p.setPen(QPen(QColor(20, 90, 30), 2.5));
         p.setBrush(Qt::NoBrush);
         p.drawPath(Rounded(body.adjusted(1, 1, -1, -1), 25));
@@ -510,8 +528,8 @@ void RunButtonFaces() {
         QFont word = Words(20);
         const QString text = QStringLiteral("Пуск");
         const qreal w = QFontMetricsF(word).horizontalAdvance(text);
-        OutlinedText(p, QPointF(64 - w / 2, 96 + shift), text, word, Qt::white, QColor(20, 100, 30), 3,
-                     QPointF(0, 1.5));
+        OutlinedText(p, QPointF(64 - w / 2, 96 + shift), text, word, Qt::white, QColor(20, 100, 30),
+                     3, QPointF(0, 1.5));
         p.end();
         Save(image, QStringLiteral("run_%1").arg(QLatin1String(StateName(s))));
     }
@@ -519,16 +537,21 @@ void RunButtonFaces() {
 
 // --- small buttons: the tools and the close button ------------------------------
 
-void SmallButton(const QString& name, int size, const QColor& colour, bool round, const Icon& icon) {
+void SmallButton(const QString& name, int size, const QColor& colour, bool round,
+                 const Icon& icon) {
     for (State s : States) {
         QImage image = Canvas(size, size);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF r(0.75, 0.75, size - 1.5, size - 1.5);
-        const QColor base = s == State::Down ? colour.darker(125) : s == State::Move ? colour.lighter(120) : colour;
+        const QColor base = s == State::Down   ? colour.darker(125)
+                            : s == State::Move ? colour.lighter(120)
+                                               : colour;
         QPainterPath shape;
-        if (round) shape.addEllipse(r);
-        else shape = Rounded(r, 6);
+        if (round)
+            shape.addEllipse(r);
+        else
+            shape = Rounded(r, 6);
         p.fillPath(shape, Vertical(r, base.lighter(135), base));
         p.setPen(QPen(s == State::Move ? QColor(Qt::white) : colour.darker(160), 1.5));
         p.drawPath(shape);
@@ -546,7 +569,7 @@ void SmallButtons() {
         p.drawLine(QPointF(13, 6), QPointF(6, 13));
     });
     SmallButton(QStringLiteral("tool_colour"), 28, QColor(250, 250, 255), false, [](QPainter& p) {
-        const QColor colours[] = {QColor(240, 50, 50), QColor(255, 160, 0), QColor(250, 230, 0),
+        const QColor colours[] = {QColor(240, 50, 50), QColor(255, 160, 0),  QColor(250, 230, 0),
                                   QColor(40, 190, 60), QColor(40, 120, 240), QColor(160, 70, 220)};
         for (int i = 0; i < 6; ++i) {
             p.setPen(Qt::NoPen);

@@ -3,7 +3,9 @@
 #include <QPixmapCache>
 
 // The pictures live in a static library; make sure they are registered.
-static void InitUiResources() { Q_INIT_RESOURCE(ui); }
+static void InitUiResources() {
+    Q_INIT_RESOURCE(ui);
+}
 
 namespace ziglet {
 

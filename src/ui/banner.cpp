@@ -21,7 +21,9 @@ Banner::Banner(QWidget* parent) : QWidget(parent), label1_(new QLabel(this)) {
         const char16_t* caption;
         int x, width;
     };
-    const Command commands[] = {{u"Новый", 40, 56}, {u"Открыть", 98, 68}, {u"Сохранить", 168, 78},
+    const Command commands[] = {{u"Новый", 40, 56},
+                                {u"Открыть", 98, 68},
+                                {u"Сохранить", 168, 78},
                                 {u"Сохранить как", 248, 104}};
     for (int i = 0; i < 4; ++i) {
         auto* label = new GraphicLabel(this);

@@ -45,7 +45,6 @@ void ColourButton::paintEvent(QPaintEvent*) {
     p.drawText(rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter, text());
 }
 
-
 PictureButton::PictureButton(const QString& art, QWidget* parent) : HoverButton(parent) {
     const ButtonFaces faces = UiButtonFaces(art);
     up_ = faces.up;

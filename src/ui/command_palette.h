@@ -14,7 +14,7 @@ struct PaletteEntry {
     int number;  // glblMenuN
     const char16_t* caption;
     int x, y, width, height;
-    bool large;  // the larger caption font
+    bool large;              // the larger caption font
     unsigned back, pressed;  // RGB
     const char16_t* text;
     bool lineBreak;  // CR LF follows the text

@@ -28,8 +28,10 @@ void GameScreen::Prepare(int width, int height) {
 
 void GameScreen::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    if (image_ && !image_->isNull()) p.drawImage(event->rect(), *image_, event->rect());
-    else p.fillRect(event->rect(), Qt::black);
+    if (image_ && !image_->isNull())
+        p.drawImage(event->rect(), *image_, event->rect());
+    else
+        p.fillRect(event->rect(), Qt::black);
 }
 
 }  // namespace ziglet

@@ -7,8 +7,12 @@ namespace ziglet {
 
 namespace {
 
-int X(const QMouseEvent* e) { return qRound(e->position().x()); }
-int Y(const QMouseEvent* e) { return qRound(e->position().y()); }
+int X(const QMouseEvent* e) {
+    return qRound(e->position().x());
+}
+int Y(const QMouseEvent* e) {
+    return qRound(e->position().y());
+}
 
 }  // namespace
 

@@ -13,12 +13,22 @@ namespace {
 
 constexpr unsigned DefaultForeBackground = 12632256;  // RGB(192,192,192)
 
-int X(const QMouseEvent* e) { return qRound(e->position().x()); }
-int Y(const QMouseEvent* e) { return qRound(e->position().y()); }
+int X(const QMouseEvent* e) {
+    return qRound(e->position().x());
+}
+int Y(const QMouseEvent* e) {
+    return qRound(e->position().y());
+}
 
-QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
-QColor ButtonText() { return QApplication::palette().color(QPalette::ButtonText); }
-QFont HolderFont(const QWidget* w) { return w->parentWidget() ? w->parentWidget()->font() : QFont(); }
+QColor ButtonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
+QColor ButtonText() {
+    return QApplication::palette().color(QPalette::ButtonText);
+}
+QFont HolderFont(const QWidget* w) {
+    return w->parentWidget() ? w->parentWidget()->font() : QFont();
+}
 
 }  // namespace
 
@@ -117,7 +127,8 @@ void GraphicLabel::readProperties(const QVariantMap& p) {
     downBackground_ = colour("DownBackgroundColor", 0);
     foreLabel_ = colour("ForeLabelColor", 0);
     foreBackground_ = colour("ForeBackgroundColor", DefaultForeBackground);
-    caption_->setText(p.value(QStringLiteral("Caption"), QStringLiteral("GraphicLabel")).toString());
+    caption_->setText(
+        p.value(QStringLiteral("Caption"), QStringLiteral("GraphicLabel")).toString());
     caption_->adjustSize();
 }
 
@@ -167,8 +178,10 @@ void GraphicLabel::Moved(QMouseEvent* e, bool fromCaption) {
         return;
     }
     const Qt::MouseButton button = e->buttons() & Qt::LeftButton ? Qt::LeftButton : Qt::NoButton;
-    if (fromCaption) emit LabelMouseMove(button, e->modifiers(), X(e), Y(e));
-    else emit MouseMove(button, e->modifiers(), X(e), Y(e));
+    if (fromCaption)
+        emit LabelMouseMove(button, e->modifiers(), X(e), Y(e));
+    else
+        emit MouseMove(button, e->modifiers(), X(e), Y(e));
     if (inside) {
         hovered_ = true;
         if (captionColour_ != moveLabel_) SetCaptionColour(moveLabel_);
@@ -198,7 +211,9 @@ void GraphicLabel::mousePressEvent(QMouseEvent* e) {
     Pressed();
 }
 
-void GraphicLabel::mouseMoveEvent(QMouseEvent* e) { Moved(e, false); }
+void GraphicLabel::mouseMoveEvent(QMouseEvent* e) {
+    Moved(e, false);
+}
 
 void GraphicLabel::mouseReleaseEvent(QMouseEvent* e) {
     emit MouseUp(e->button(), e->modifiers(), X(e), Y(e));
@@ -215,21 +230,21 @@ bool GraphicLabel::eventFilter(QObject* watched, QEvent* event) {
     auto* e = dynamic_cast<QMouseEvent*>(event);
     if (!e) return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:  // the second press of a double click
-        emit LabelMouseDown(e->button(), e->modifiers(), X(e), Y(e));
-        Pressed();
-        return true;
-    case QEvent::MouseMove:
-        Moved(e, true);
-        return true;
-    case QEvent::MouseButtonRelease:
-        emit LabelMouseUp(e->button(), e->modifiers(), X(e), Y(e));
-        Released();
-        if (caption_->rect().contains(e->position().toPoint())) emit LabelClick();
-        return true;
-    default:
-        return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:  // the second press of a double click
+            emit LabelMouseDown(e->button(), e->modifiers(), X(e), Y(e));
+            Pressed();
+            return true;
+        case QEvent::MouseMove:
+            Moved(e, true);
+            return true;
+        case QEvent::MouseButtonRelease:
+            emit LabelMouseUp(e->button(), e->modifiers(), X(e), Y(e));
+            Released();
+            if (caption_->rect().contains(e->position().toPoint())) emit LabelClick();
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -145,7 +145,9 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     editor_->setFocus();
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+}
 
 void MainWindow::BuildCornerButtons() {
     corner_ = new QLabel(this);
@@ -212,7 +214,9 @@ void MainWindow::FocusEditorIfEnabled() {
     if (editor_->isEnabled()) editor_->setFocus();
 }
 
-void MainWindow::ResetUndo() { textService_.ResetUndo(editor_->crLfText()); }
+void MainWindow::ResetUndo() {
+    textService_.ResetUndo(editor_->crLfText());
+}
 
 void MainWindow::EditorChanged() {
     // Qt also reports changes of format; only a change of the text counts.
@@ -251,9 +255,10 @@ void MainWindow::Paste() {
 // --- the lock and the dialogs ----------------------------------------------
 
 std::vector<QWidget*> MainWindow::LockedControls() const {
-    std::vector<QWidget*> controls = {library_->picBox1(), library_->picBox2(),
+    std::vector<QWidget*> controls = {library_->picBox1(),  library_->picBox2(),
                                       library_->preview(1), library_->preview(2),
-                                      library_->preview(3), editor_, showMenuButton()};
+                                      library_->preview(3), editor_,
+                                      showMenuButton()};
     for (int i = 0; i < 4; ++i) controls.push_back(banner_->fileCommand(i));
     for (int n = 1; n <= 20; ++n) controls.push_back(palette_->entry(n));
     for (GraphicButton* b : editButtons_) controls.push_back(b);
@@ -301,7 +306,8 @@ void MainWindow::ShowGameScreen(bool shown) {
     game_->raise();
     // The dialog panels stay above the game screen.
     for (QObject* child : children())
-        if (auto* panel = qobject_cast<DialogPanel*>(child); panel && panel->isVisible()) panel->raise();
+        if (auto* panel = qobject_cast<DialogPanel*>(child); panel && panel->isVisible())
+            panel->raise();
     repaint();
 }
 
@@ -331,7 +337,8 @@ void MainWindow::StepMenuSlide() {
 
 void MainWindow::WindowKeyDown(int code) {
     if (keyCodeListener && keyCodeListener(code)) {
-        if (code >= 0 && code < int(machine_.run.keyStates.size())) machine_.run.keyStates[code] = code;
+        if (code >= 0 && code < int(machine_.run.keyStates.size()))
+            machine_.run.keyStates[code] = code;
         return;
     }
     ziglet::WindowKeyDown(machine_, code);
@@ -344,26 +351,28 @@ void MainWindow::WindowKeyUp(int code) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        host_.NoteInput();
-        // A key reaches this window first and then its focused control; act once, on the first.
-        if (watched != static_cast<QObject*>(windowHandle())) break;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const int code = VirtualKeyCode(*key);
-        if (code == 0) break;
-        if (event->type() == QEvent::KeyPress) WindowKeyDown(code);
-        else if (!key->isAutoRepeat()) WindowKeyUp(code);
-        break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-        host_.NoteInput();
-        break;
-    default:
-        break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            host_.NoteInput();
+            // A key reaches this window first and then its focused control; act once, on the first.
+            if (watched != static_cast<QObject*>(windowHandle())) break;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const int code = VirtualKeyCode(*key);
+            if (code == 0) break;
+            if (event->type() == QEvent::KeyPress)
+                WindowKeyDown(code);
+            else if (!key->isAutoRepeat())
+                WindowKeyUp(code);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            host_.NoteInput();
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }

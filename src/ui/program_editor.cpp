@@ -48,7 +48,8 @@ private:
     ProgramEditor* editor_;
 };
 
-ProgramEditor::ProgramEditor(QWidget* parent) : QPlainTextEdit(parent), margin_(new LineNumberMargin(this)) {
+ProgramEditor::ProgramEditor(QWidget* parent)
+    : QPlainTextEdit(parent), margin_(new LineNumberMargin(this)) {
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setWordWrapMode(QTextOption::NoWrap);
@@ -64,8 +65,10 @@ ProgramEditor::ProgramEditor(QWidget* parent) : QPlainTextEdit(parent), margin_(
     connect(document(), &QTextDocument::contentsChange, this, [this] { cacheValid_ = false; });
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateMargin(); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
-        if (dy) margin_->scroll(0, dy);
-        else margin_->update(0, rect.y(), margin_->width(), rect.height());
+        if (dy)
+            margin_->scroll(0, dy);
+        else
+            margin_->update(0, rect.y(), margin_->width(), rect.height());
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, margin_, qOverload<>(&QWidget::update));
     UpdateMargin();
@@ -151,7 +154,8 @@ void ProgramEditor::paintLineNumbers(QPaintEvent* event) {
     const int lineHeight = fontMetrics().height();
     while (block.isValid() && top <= event->rect().bottom()) {
         if (block.isVisible()) {
-            painter.setPen(QColor(block.blockNumber() == current ? CurrentNumberColour : NumberColour));
+            painter.setPen(
+                QColor(block.blockNumber() == current ? CurrentNumberColour : NumberColour));
             painter.drawText(0, top, margin_->width() - 4, lineHeight, Qt::AlignRight,
                              QString::number(block.blockNumber() + 1));
         }

@@ -34,31 +34,32 @@ RunButton::RunButton(QWidget* parent)
 
 bool RunButton::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::MouseMove:
-        if (watched == normal_ && normal_->isEnabled() && !light_->isVisible()) {
-            light_->show();
-            down_->raise();
-        }
-        return false;
-    case QEvent::Leave:
-        // The light picture may have appeared under a pointer that then left
-        // without moving over it; whichever picture sees the pointer go puts it out.
-        if (!down_->isVisible() && !rect().contains(mapFromGlobal(QCursor::pos()))) light_->hide();
-        return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (watched == light_) down_->show();
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (watched == light_) {
-            down_->hide();
-            if (!light_->underMouse()) light_->hide();
-            emit RunRequested();
-        }
-        return true;
-    default:
-        return false;
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            if (watched == normal_ && normal_->isEnabled() && !light_->isVisible()) {
+                light_->show();
+                down_->raise();
+            }
+            return false;
+        case QEvent::Leave:
+            // The light picture may have appeared under a pointer that then left
+            // without moving over it; whichever picture sees the pointer go puts it out.
+            if (!down_->isVisible() && !rect().contains(mapFromGlobal(QCursor::pos())))
+                light_->hide();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (watched == light_) down_->show();
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (watched == light_) {
+                down_->hide();
+                if (!light_->underMouse()) light_->hide();
+                emit RunRequested();
+            }
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -7,8 +7,9 @@ namespace ziglet {
 namespace {
 
 const QStringList& SansFamilies() {
-    static const QStringList families = {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                                         QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+    static const QStringList families = {
+        QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
     return families;
 }
 

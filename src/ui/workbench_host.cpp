@@ -13,9 +13,13 @@
 
 namespace ziglet {
 
-WorkbenchHost::WorkbenchHost(MainWindow& window) : window_(window) { clock_.start(); }
+WorkbenchHost::WorkbenchHost(MainWindow& window) : window_(window) {
+    clock_.start();
+}
 
-void WorkbenchHost::ProcessMessages() { QCoreApplication::processEvents(); }
+void WorkbenchHost::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
 
 bool WorkbenchHost::InputWaiting() {
     // Qt cannot peek at its queue; input tends to come in bursts, so input seen
@@ -25,7 +29,9 @@ bool WorkbenchHost::InputWaiting() {
     return seen;
 }
 
-double WorkbenchHost::TickCount() { return double(clock_.elapsed()); }
+double WorkbenchHost::TickCount() {
+    return double(clock_.elapsed());
+}
 
 void WorkbenchHost::WaitUntil(double deadline) {
     const double left = deadline - TickCount();
@@ -38,11 +44,17 @@ void WorkbenchHost::WaitUntil(double deadline) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void WorkbenchHost::ShowFrame(const QImage& game) { window_.gameScreen()->ShowImage(&game); }
+void WorkbenchHost::ShowFrame(const QImage& game) {
+    window_.gameScreen()->ShowImage(&game);
+}
 
-void WorkbenchHost::ShowGameScreen(bool shown) { window_.ShowGameScreen(shown); }
+void WorkbenchHost::ShowGameScreen(bool shown) {
+    window_.ShowGameScreen(shown);
+}
 
-void WorkbenchHost::ShowMessage(const QString& text) { window_.ShowMessage(text); }
+void WorkbenchHost::ShowMessage(const QString& text) {
+    window_.ShowMessage(text);
+}
 
 void WorkbenchHost::PlaySound(const QString& path) {
     if (!sound_) sound_ = new QSoundEffect(&window_);
@@ -52,27 +64,49 @@ void WorkbenchHost::PlaySound(const QString& path) {
     sound_->play();
 }
 
-void WorkbenchHost::Beep() { QApplication::beep(); }
+void WorkbenchHost::Beep() {
+    QApplication::beep();
+}
 
-QString WorkbenchHost::EditorText() { return window_.editor()->crLfText(); }
+QString WorkbenchHost::EditorText() {
+    return window_.editor()->crLfText();
+}
 
-void WorkbenchHost::SetEditorText(const QString& text) { window_.editor()->setCrLfText(text); }
+void WorkbenchHost::SetEditorText(const QString& text) {
+    window_.editor()->setCrLfText(text);
+}
 
-int WorkbenchHost::EditorCaret() { return window_.editor()->caretOffset(); }
+int WorkbenchHost::EditorCaret() {
+    return window_.editor()->caretOffset();
+}
 
-void WorkbenchHost::SetEditorCaret(int offset) { window_.editor()->setCaretOffset(offset); }
+void WorkbenchHost::SetEditorCaret(int offset) {
+    window_.editor()->setCaretOffset(offset);
+}
 
-bool WorkbenchHost::TextModified() { return window_.textModified(); }
+bool WorkbenchHost::TextModified() {
+    return window_.textModified();
+}
 
-void WorkbenchHost::SetTextModified(bool modified) { window_.setTextModified(modified); }
+void WorkbenchHost::SetTextModified(bool modified) {
+    window_.setTextModified(modified);
+}
 
-void WorkbenchHost::FocusEditor() { window_.FocusEditorIfEnabled(); }
+void WorkbenchHost::FocusEditor() {
+    window_.FocusEditorIfEnabled();
+}
 
-void WorkbenchHost::LockWorkbench() { window_.LockWorkbench(); }
+void WorkbenchHost::LockWorkbench() {
+    window_.LockWorkbench();
+}
 
-void WorkbenchHost::UnlockWorkbench() { window_.UnlockWorkbench(); }
+void WorkbenchHost::UnlockWorkbench() {
+    window_.UnlockWorkbench();
+}
 
-bool WorkbenchHost::DialogShown() { return window_.dialogShown(); }
+bool WorkbenchHost::DialogShown() {
+    return window_.dialogShown();
+}
 
 void WorkbenchHost::AfterStop() {
     window_.update();

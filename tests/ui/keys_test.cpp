@@ -1,8 +1,8 @@
 // Keys as programs see them: classic virtual-key codes, the same for a letter
 // key whatever the keyboard layout.
-#include <QtTest>
-
 #include "platform/keys.h"
+
+#include <QtTest>
 
 using namespace ziglet;
 

@@ -1,5 +1,7 @@
 // The workbench window driven as a pupil would: palette entries, colour and
 // edit buttons, keys, runs, the lock, the palette slide and the window's size.
+#include "ui/main_window.h"
+
 #include <QClipboard>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -12,7 +14,6 @@
 #include "ui/graphic_button.h"
 #include "ui/graphic_label.h"
 #include "ui/library_panel.h"
-#include "ui/main_window.h"
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/run_button.h"
@@ -25,7 +26,8 @@ void Release(QWidget* w) {
     const QPointF at(3, 3);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     }
 }
@@ -204,8 +206,8 @@ void MainWindowTest::f5StartsARunAndIsNotTyped() {
     // The run starts 150 ms after F5 and goes on until Esc reaches the window.
     QTimer::singleShot(400, w_, [&] {
         locked = !editor()->isEnabled() && !w_->runButton()->normal()->isEnabled();
-        gameShown = w_->gameScreen()->isVisible() &&
-                    w_->gameScreen()->geometry() == QRect(0, 0, 800, 600);
+        gameShown =
+            w_->gameScreen()->isVisible() && w_->gameScreen()->geometry() == QRect(0, 0, 800, 600);
         QTest::keyClick(w_->windowHandle(), Qt::Key_Escape);
     });
     QTest::keyClick(editor(), Qt::Key_F5);
@@ -258,8 +260,7 @@ void MainWindowTest::messageLiesAboveTheGameScreen() {
     bool above = false, escIgnored = false;
     QTimer::singleShot(400, w_, [&] {
         w_->ShowMessage(QStringLiteral("Сообщение"));
-        above = w_->childAt(300, 300) &&
-                w_->messagePanel()->isAncestorOf(w_->childAt(300, 300));
+        above = w_->childAt(300, 300) && w_->messagePanel()->isAncestorOf(w_->childAt(300, 300));
         // While a message is shown, Esc does not reach the run.
         QTest::keyClick(w_->windowHandle(), Qt::Key_Escape);
         escIgnored = w_->machine().run.running;
