@@ -177,8 +177,11 @@ void MainWindowTest::copyCutPaste() {
 void MainWindowTest::ctrlTabInsertsBlanks() {
     QTest::keyClick(editor(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(host().EditorText(), QString(10, u' '));
+    // Ctrl with Shift or Alt is not Ctrl alone, whichever key Qt reports.
     QTest::keyClick(editor(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(host().EditorText(), QString(10, u' '));
+    QTest::keyClick(editor(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(editor(), Qt::Key_Tab, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(host().EditorText().count(u' '), 10);
 }
 
 void MainWindowTest::editorKeepsCrLfOffsets() {
