@@ -227,7 +227,10 @@ void MainWindow::EditorChanged() {
 }
 
 void MainWindow::Undo() {
+    // The caret stays where it was, as far as the text allows.
+    const int caret = editor_->caretOffset();
     editor_->setCrLfText(textService_.previousText);
+    editor_->setCaretOffset(caret);
     FocusEditorIfEnabled();
 }
 
