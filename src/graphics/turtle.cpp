@@ -33,16 +33,16 @@ void MoveTurtleTo(Machine& m, double ex, double ey) {
     if (t.penDown) {
         DrawLine(m.backBuffer, {t.x, t.y}, {ex, ey}, t.drawColour, t.penWidth);
         // The part of the line beyond an edge comes back in at the opposite one.
-        double sx = t.x, sy = t.y, tx = ex, ty = ey;
-        bool wrapped = false;
-        if (ey > H) sy = t.y - H, ty = ey - H, wrapped = true;
-        if (ey < 0) sy = t.y + H, ty = ey + H, wrapped = true;
-        if (ex > W) sx = t.x - W, tx = ex - W, wrapped = true;
-        if (ex < 0) sx = t.x + W, tx = ex + W, wrapped = true;
-        if (wrapped) {
-            DrawLine(m.backBuffer, {sx, sy}, {tx, ty}, t.drawColour, t.penWidth);
-            ex = tx;
-            ey = ty;
+        // Each test looks at the move as it was, not at what an earlier one shifted.
+        double dx = 0, dy = 0;
+        if (ey > H) dy = -H;
+        if (ey < 0) dy = H;
+        if (ex > W) dx = -W;
+        if (ex < 0) dx = W;
+        if (dx != 0 || dy != 0) {
+            ex += dx;
+            ey += dy;
+            DrawLine(m.backBuffer, {t.x + dx, t.y + dy}, {ex, ey}, t.drawColour, t.penWidth);
         }
     }
     // Each coordinate wraps once at most; a position exactly on an edge stays.
