@@ -347,6 +347,18 @@ void MainWindow::WindowKeyDown(int code) {
     ziglet::WindowKeyDown(machine_, code);
 }
 
+int MainWindow::KeyCodeOf(const QKeyEvent& key) {
+    // A release gives the code its press gave, even when the layout changed
+    // meanwhile or the platform no longer knows the key's character.
+    const quint32 place = key.nativeScanCode();
+    if (key.type() == QEvent::KeyRelease && place != 0 && pressedCodes_.contains(place))
+        return key.isAutoRepeat() ? pressedCodes_.value(place) : pressedCodes_.take(place);
+    const int code = VirtualKeyCode(key);
+    if (key.type() == QEvent::KeyPress && place != 0 && code != 0)
+        pressedCodes_.insert(place, code);
+    return code;
+}
+
 void MainWindow::WindowKeyUp(int code) {
     ziglet::WindowKeyUp(machine_, code);
     if (!machine_.run.running && keyboardStat) keyboardStat();
@@ -360,12 +372,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             // A key reaches this window first and then its focused control; act once, on the first.
             if (watched != static_cast<QObject*>(windowHandle())) break;
             const auto* key = static_cast<QKeyEvent*>(event);
-            const int code = VirtualKeyCode(*key);
+            const int code = KeyCodeOf(*key);
             if (code == 0) break;
-            if (event->type() == QEvent::KeyPress)
-                WindowKeyDown(code);
-            else if (!key->isAutoRepeat())
-                WindowKeyUp(code);
+            if (event->type() == QEvent::KeyRelease) {
+                // A held key repeats as release and press of the same key, and
+                // stays down. Qt marks such a release before anyone sees the
+                // press, so the release waits for the press to tell which it was.
+                if (key->isAutoRepeat())
+                    repeatedRelease_ = code;
+                else
+                    WindowKeyUp(code);
+                break;
+            }
+            if (repeatedRelease_ != 0 && repeatedRelease_ != code) WindowKeyUp(repeatedRelease_);
+            repeatedRelease_ = 0;
+            WindowKeyDown(code);
             break;
         }
         case QEvent::MouseButtonPress:

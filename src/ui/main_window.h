@@ -4,6 +4,8 @@
 // before the focused control does (key preview).
 #pragma once
 
+#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -122,6 +124,7 @@ private:
     void Paste();
     void WindowKeyDown(int code);
     void WindowKeyUp(int code);
+    int KeyCodeOf(const QKeyEvent& key);
     std::vector<QWidget*> LockedControls() const;
 
     WorkbenchHost host_;
@@ -131,6 +134,8 @@ private:
     bool dialogShown_ = false;
     MenuSlide slide_;
     bool centred_ = false;
+    int repeatedRelease_ = 0;  // the key of a release marked as a repeat, until the next press
+    QHash<quint32, int> pressedCodes_;  // the code of every key held, by its place on the keyboard
 
     QTimer timer1_;
     QTimer timer2_;

@@ -292,6 +292,26 @@ void MainWindowTest::keysReachTheRunFirst() {
     QTest::sendKeyEvent(QTest::Release, w_->windowHandle(), Qt::Key(0x0419), QStringLiteral("й"),
                         Qt::NoModifier);
     QCOMPARE(keys[81], 0);
+    // A release marked as a repeat keeps the key down only when the same key follows.
+    QWindow* window = w_->windowHandle();
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, "d");
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_D, Qt::NoModifier, "d", true);
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, "d", true);
+    QCOMPARE(keys[68], 68);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_D, Qt::NoModifier, "d", true);
+    qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_G, Qt::NoModifier, "g", true);
+    QCOMPARE(keys[68], 0);
+    QCOMPARE(keys[71], 71);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_G, Qt::NoModifier, "g");
+    QCOMPARE(keys[71], 0);
+    // A release is the release of what its key pressed, even when the platform
+    // no longer knows the key's character by then.
+    QKeyEvent press(QEvent::KeyPress, 0x0412, Qt::NoModifier, 40, 0, 0, QStringLiteral("в"));
+    QApplication::sendEvent(window, &press);
+    QCOMPARE(keys[68], 68);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, 40, 0, 0);
+    QApplication::sendEvent(window, &release);
+    QCOMPARE(keys[68], 0);
     // With the key-code dialog open, a key goes to it and is still recorded.
     int heard = 0;
     w_->keyCodeListener = [&heard](int code) {
