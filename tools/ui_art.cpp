@@ -481,6 +481,16 @@ void EditButtons() {
         p.drawPolyline(QPolygonF({QPointF(6, 13.5), QPointF(11, 18.5), QPointF(20, 7.5)}));
     };
     WideButton(QStringLiteral("ok"), QStringLiteral("OK"), QColor(50, 165, 70), tick, 16);
+    // The save-changes prompt: Да and Нет.
+    WideButton(QStringLiteral("yes"), QStringLiteral("Да"), QColor(50, 165, 70), tick, 16);
+    WideButton(
+        QStringLiteral("no"), QStringLiteral("Нет"), QColor(230, 60, 80),
+        [](QPainter& p) {
+            p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(8, 8), QPointF(18, 18));
+            p.drawLine(QPointF(18, 8), QPointF(8, 18));
+        },
+        16);
 }
 
 // --- the Run button -----------------------------------------------------------
@@ -537,13 +547,13 @@ void RunButtonFaces() {
 
 // --- small buttons: the tools and the close button ------------------------------
 
-void SmallButton(const QString& name, int size, const QColor& colour, bool round,
+void SmallButton(const QString& name, QSize size, const QColor& colour, bool round,
                  const Icon& icon) {
     for (State s : States) {
-        QImage image = Canvas(size, size);
+        QImage image = Canvas(size.width(), size.height());
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r(0.75, 0.75, size - 1.5, size - 1.5);
+        const QRectF r(0.75, 0.75, size.width() - 1.5, size.height() - 1.5);
         const QColor base = s == State::Down   ? colour.darker(125)
                             : s == State::Move ? colour.lighter(120)
                                                : colour;
@@ -560,6 +570,11 @@ void SmallButton(const QString& name, int size, const QColor& colour, bool round
         p.end();
         Save(image, QStringLiteral("%1_%2").arg(name, QLatin1String(StateName(s))));
     }
+}
+
+void SmallButton(const QString& name, int size, const QColor& colour, bool round,
+                 const Icon& icon) {
+    SmallButton(name, QSize(size, size), colour, round, icon);
 }
 
 void SmallButtons() {
@@ -599,6 +614,57 @@ void SmallButtons() {
         p.drawArc(QRectF(11, 9, 8, 10), -50 * 16, 100 * 16);
         p.drawArc(QRectF(10, 5, 13, 18), -50 * 16, 100 * 16);
     });
+    // The sound dialog's test button: a play sign beside a note.
+    SmallButton(QStringLiteral("sound_test"), QSize(51, 48), QColor(90, 200, 240), false,
+                [](QPainter& p) {
+                    p.setPen(QPen(QColor(40, 110, 150), 1.2));
+                    p.setBrush(Qt::white);
+                    p.drawPolygon(QPolygonF({QPointF(11, 13), QPointF(28, 24), QPointF(11, 35)}));
+                    p.setPen(QPen(Qt::white, 2.4, Qt::SolidLine, Qt::RoundCap));
+                    p.drawLine(QPointF(39.5, 12), QPointF(39.5, 31));
+                    p.drawLine(QPointF(39.5, 12), QPointF(45, 15));
+                    p.setPen(Qt::NoPen);
+                    p.drawEllipse(QPointF(36, 32), 4.5, 3.5);
+                });
+}
+
+// The Turbo toggle: a lightning bolt, bright when on and grey when off.
+void TurboToggle() {
+    for (bool on : {true, false}) {
+        QImage image = Canvas(69, 65);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r(1, 1, 67, 63);
+        const QColor back(192, 192, 255);
+        p.setPen(QPen(on ? QColor(70, 70, 170) : QColor(150, 150, 180), 1.5));
+        p.setBrush(on ? Vertical(r, back.lighter(112), back)
+                      : Vertical(r, QColor(228, 228, 236), QColor(206, 206, 218)));
+        p.drawPath(Rounded(r, 9));
+        // Speed lines behind the bolt.
+        if (on) {
+            p.setPen(QPen(QColor(255, 255, 255, 200), 2.4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(8, 22), QPointF(20, 22));
+            p.drawLine(QPointF(5, 32), QPointF(18, 32));
+            p.drawLine(QPointF(8, 42), QPointF(20, 42));
+        }
+        const QPolygonF bolt({QPointF(40, 6), QPointF(22, 35), QPointF(34, 35), QPointF(28, 59),
+                              QPointF(50, 26), QPointF(38, 26), QPointF(46, 6)});
+        p.setPen(QPen(on ? QColor(200, 90, 0) : QColor(140, 140, 150), 1.6, Qt::SolidLine,
+                      Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(on ? Vertical(bolt.boundingRect(), QColor(255, 240, 80), QColor(255, 150, 20))
+                      : QBrush(QColor(190, 190, 198)));
+        p.drawPolygon(bolt);
+        // A tick in the corner says that the setting is on.
+        if (on) {
+            p.setPen(QPen(QColor(40, 120, 50), 1.2));
+            p.setBrush(QColor(60, 175, 75));
+            p.drawEllipse(QRectF(48, 44, 16, 16));
+            p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({QPointF(51.5, 52), QPointF(55, 55.5), QPointF(60.5, 48.5)}));
+        }
+        p.end();
+        Save(image, on ? QStringLiteral("turbo_on") : QStringLiteral("turbo_off"));
+    }
 }
 
 // --- the library panel -------------------------------------------------------------
@@ -706,6 +772,7 @@ int main(int argc, char** argv) {
     EditButtons();
     RunButtonFaces();
     SmallButtons();
+    TurboToggle();
     Library();
     WindowIcon();
     WriteResourceList();

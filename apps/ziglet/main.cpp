@@ -2,11 +2,12 @@
 #include <QApplication>
 
 #include "ui/main_window.h"
+#include "ui/start_up.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ziglet"));
-    ziglet::MainWindow window;
-    window.show();
+    QGuiApplication::setDesktopFileName(QStringLiteral("ziglet"));
+    const auto window = ziglet::StartUp();
     return QApplication::exec();
 }

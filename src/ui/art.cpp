@@ -5,6 +5,7 @@
 // The pictures live in a static library; make sure they are registered.
 static void InitUiResources() {
     Q_INIT_RESOURCE(ui);
+    Q_INIT_RESOURCE(startup);  // tools/startup_art.cpp's pictures, under the same prefix
 }
 
 namespace ziglet {

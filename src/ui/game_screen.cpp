@@ -8,11 +8,15 @@
 
 namespace ziglet {
 
-GameScreen::GameScreen(QWidget* window) : QWidget(window), exit_(new GraphicButton(this)) {
+GameScreen::GameScreen(QWidget* window)
+    : QWidget(window), exit_(new GraphicButton(this)), snapshot_(new GraphicButton(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     const ButtonFaces faces = UiButtonFaces(QStringLiteral("close"));
     exit_->setPictures(faces.up, faces.down, faces.move);
     exit_->setToolTip(QStringLiteral(" Закрыть"));
+    const ButtonFaces camera = UiButtonFaces(QStringLiteral("snapshot"));
+    snapshot_->setPictures(camera.up, camera.down, camera.move);
+    snapshot_->setToolTip(QStringLiteral(" Сохранить картинку в папке Проекты "));
     hide();
 }
 
@@ -24,6 +28,7 @@ void GameScreen::ShowImage(const QImage* image) {
 void GameScreen::Prepare(int width, int height) {
     setGeometry(0, 0, width, height);
     exit_->move(width - 26, 7);
+    snapshot_->move(width - 50, 7);
 }
 
 void GameScreen::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,6 @@
 // The game screen picGame: covers the window during a run and shows the frames
-// the engine composes; its close button gbtnExit stops the run.
+// the engine composes; its close button gbtnExit stops the run, the button
+// beside it saves a snapshot of the screen.
 #pragma once
 
 #include <QImage>
@@ -19,6 +20,7 @@ public:
     // Sized to the game screen at the window's top-left corner, the close button in its corner.
     void Prepare(int width, int height);
     GraphicButton* exitButton() const { return exit_; }
+    GraphicButton* snapshotButton() const { return snapshot_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +28,7 @@ protected:
 private:
     const QImage* image_ = nullptr;
     GraphicButton* exit_;
+    GraphicButton* snapshot_;
 };
 
 }  // namespace ziglet

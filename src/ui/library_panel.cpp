@@ -1,15 +1,45 @@
 #include "ui/library_panel.h"
 
+#include <QDir>
+#include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
+#include "engine/numbers.h"
+#include "platform/files.h"
 #include "ui/art.h"
 
 namespace ziglet {
 
 namespace {
 
-QLabel* Picture(QWidget* parent, const QString& art, const QRect& place) {
-    auto* label = new QLabel(parent);
+constexpr int PreviewSize = 100;
+
+const QString NoPictures = QStringLiteral(
+    "Файлы в папке Картинки не обнаружены.\r\n"
+    "Положите в папку Картинки файлы в формате bmp.");
+const QString PicturesCreated = QStringLiteral(
+    "Папка Картинки не обнаружена и создана заново.\r\n"
+    "Положите в нее файлы картинок в формате bmp.");
+// The х in 640х480 is the Cyrillic letter.
+const QString NoBackgrounds = QStringLiteral(
+    "Файлы в папке Фоны не обнаружены.\r\n"
+    "Положите в нее файлы картинок в формате bmp.\r\n"
+    "Размером 640х480 пикселов.");
+const QString BackgroundsCreated = QStringLiteral(
+    "Папка Фоны не обнаружена и создана заново.\r\n"
+    "Положите в нее файлы картинок в формате bmp.\r\n"
+    "Размером 640х480 пикселов.");
+
+// Only the last three letters count, not a dot: "кот.BMP" and "котbmp" are
+// pictures, "кот.png" and "кот.jpeg" are not.
+bool IsPictureName(const QString& name) {
+    if (name.size() < 3) return false;
+    const QString tail = name.right(3).toLower();
+    return tail == u"bmp" || tail == u"gif" || tail == u"jpg";
+}
+
+QLabel* Picture(QLabel* label, const QString& art, const QRect& place) {
     label->setPixmap(UiArt(art));
     label->setGeometry(place);
     return label;
@@ -17,34 +47,208 @@ QLabel* Picture(QWidget* parent, const QString& art, const QRect& place) {
 
 }  // namespace
 
+QRectF PreviewPlace(const QSize& image) {
+    const qreal w = image.width(), h = image.height();
+    const qreal scale = w <= PreviewSize && h <= PreviewSize ? 1.0 : PreviewSize / std::max(w, h);
+    return {(PreviewSize - w * scale) / 2, (PreviewSize - h * scale) / 2, w * scale, h * scale};
+}
+
+// --- a preview -------------------------------------------------------------------
+
+LibraryPreview::LibraryPreview(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(PreviewSize, PreviewSize);
+}
+
+void LibraryPreview::Clear() {
+    image_ = QImage();
+    place_ = QRectF();
+    update();
+}
+
+void LibraryPreview::ShowImage(const QImage& image) {
+    image_ = image;
+    place_ = PreviewPlace(image.size());
+    update();
+}
+
+void LibraryPreview::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    if (image_.isNull()) return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(place_, image_);
+}
+
+void LibraryPreview::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) emit DoubleClicked();
+}
+
+// --- the panel ---------------------------------------------------------------------
+
 LibraryPanel::LibraryPanel(QWidget* parent)
     : QWidget(parent),
-      picBox1_(Picture(this, QStringLiteral("tab_pictures"), QRect(0, 0, 58, 34))),
-      picBox2_(Picture(this, QStringLiteral("tab_backgrounds"), QRect(58, 0, 58, 33))),
-      picBox3_(Picture(this, QStringLiteral("marker_pictures"), QRect(0, 32, 139, 11))),
-      picBox4_(Picture(this, QStringLiteral("marker_backgrounds"), QRect(0, 32, 139, 11))),
+      picBox1_(new ClickLabel(this)),
+      picBox2_(new ClickLabel(this)),
+      picBox3_(new QLabel(this)),
+      picBox4_(new QLabel(this)),
       previewBox_(new QWidget(this)),
       scroll_(new QScrollBar(Qt::Vertical, this)) {
     resize(145, 360);
+    Picture(picBox1_, QStringLiteral("tab_pictures"), QRect(0, 0, 58, 34));
+    Picture(picBox2_, QStringLiteral("tab_backgrounds"), QRect(58, 0, 58, 33));
+    Picture(picBox3_, QStringLiteral("marker_pictures"), QRect(0, 32, 139, 11));
+    Picture(picBox4_, QStringLiteral("marker_backgrounds"), QRect(0, 32, 139, 11));
     // The lock moves the focus here so that the editor loses it.
     picBox1_->setFocusPolicy(Qt::ClickFocus);
     picBox1_->setToolTip(QStringLiteral(" Библиотека картинок "));
     picBox2_->setToolTip(QStringLiteral(" Библиотека фонов"));
+    picBox1_->setCursor(Qt::PointingHandCursor);
+    picBox2_->setCursor(Qt::PointingHandCursor);
     picBox4_->hide();
-    previewBox_->setGeometry(11, 45, 100, 300);
+    connect(picBox1_, &ClickLabel::Clicked, this, &LibraryPanel::PicturesTabClicked);
+    connect(picBox2_, &ClickLabel::Clicked, this, &LibraryPanel::BackgroundsTabClicked);
+
+    previewBox_->setGeometry(11, 45, PreviewSize, 3 * PreviewSize);
     for (int i = 0; i < 3; ++i) {
-        auto* preview = new QLabel(previewBox_);
-        preview->setGeometry(0, 100 * i, 100, 100);
-        preview->setAlignment(Qt::AlignCenter);
-        preview->setAutoFillBackground(true);
-        QPalette p = preview->palette();
-        p.setColor(QPalette::Window, Qt::black);
-        preview->setPalette(p);
+        auto* preview = new LibraryPreview(previewBox_);
+        preview->move(0, PreviewSize * i);
+        preview->setEnabled(false);
+        connect(preview, &LibraryPreview::DoubleClicked, this,
+                [this, i] { PreviewDoubleClicked(i + 1); });
         previews_[i] = preview;
     }
-    scroll_->setGeometry(111, 45, 18, 300);
+
+    scroll_->setGeometry(111, 45, 18, 3 * PreviewSize);
     scroll_->setRange(1, 1);
+    scroll_->setSingleStep(1);
+    scroll_->setPageStep(1);
     scroll_->setEnabled(false);
+    connect(scroll_, &QScrollBar::valueChanged, this, &LibraryPanel::ShowLibraryPage);
+}
+
+QString LibraryPanel::LibraryPath(const QString& name) const {
+    const QString folder = programFolder ? programFolder() : QString();
+    const QString found = FindEntry(folder, name, EntryKind::Folder);
+    return found.isEmpty() ? QDir(folder).filePath(name) : found;
+}
+
+void LibraryPanel::StartUpStep() {
+    const QString folder = LibraryPath(PicturesFolder);
+    if (QFileInfo(folder).isDir()) {
+        LoadLibraryList(folder);
+        if (libraryFiles_.isEmpty()) emit MessageWanted(NoPictures);
+        return;
+    }
+    QDir().mkpath(folder);
+    emit MessageWanted(PicturesCreated);
+    LoadLibraryList(folder);
+}
+
+void LibraryPanel::PicturesTabClicked() {
+    picBox4_->hide();
+    // A folder that has vanished is listed as empty.
+    LoadLibraryList(LibraryPath(PicturesFolder));
+    if (libraryFiles_.isEmpty()) emit MessageWanted(NoPictures);
+}
+
+void LibraryPanel::BackgroundsTabClicked() {
+    EnsureBackgroundsFolder();
+    picBox4_->show();
+    LoadLibraryList(LibraryPath(BackgroundsFolder));
+    // When the folder has just been made, this message replaces that one.
+    if (libraryFiles_.isEmpty()) emit MessageWanted(NoBackgrounds);
+}
+
+bool LibraryPanel::EnsureBackgroundsFolder() {
+    const QString folder = LibraryPath(BackgroundsFolder);
+    if (!QFileInfo(folder).isDir()) {
+        QDir().mkpath(folder);
+        emit MessageWanted(BackgroundsCreated);
+    }
+    return true;
+}
+
+void LibraryPanel::LoadLibraryList(const QString& folder) {
+    libraryFolder_ = folder;
+    libraryFiles_.clear();
+    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) libraryFiles_ << (IsPictureName(name) ? name : QString());
+    const int n = int(libraryFiles_.size());
+    for (LibraryPreview* preview : previews_) preview->Clear();
+    if (n == 0) {
+        scroll_->setEnabled(false);
+        for (LibraryPreview* preview : previews_) {
+            preview->setEnabled(false);
+            preview->setToolTip(QString());
+        }
+        return;
+    }
+    // The change of value redraws the page when the value changes.
+    scroll_->setValue(1);
+    // With one or two files the bar keeps its one position (it is disabled).
+    scroll_->setMaximum(std::max(1, n - 2));
+    ShowLibraryPage();
+}
+
+void LibraryPanel::ShowLibraryPage() {
+    for (LibraryPreview* preview : previews_) {
+        preview->Clear();
+        preview->setToolTip(QString());
+    }
+    const int n = int(libraryFiles_.size());
+    if (n == 0) {
+        // After an unlock nothing stays enabled that could insert a file.
+        scroll_->setEnabled(false);
+        for (LibraryPreview* preview : previews_) preview->setEnabled(false);
+        return;
+    }
+    const int v = scroll_->value();
+    // While the workbench is locked (a run, a dialog) the scroll bar still
+    // moves the page, but the previews stay disabled until the unlock.
+    const bool unlocked = picBox1_->isEnabled();
+    ShowEntry(1, v);
+    previews_[0]->setEnabled(unlocked);
+    if (n > 1) {
+        ShowEntry(2, v + 1);
+        previews_[1]->setEnabled(unlocked);
+        if (n > 2) {
+            ShowEntry(3, v + 2);
+            previews_[2]->setEnabled(unlocked);
+            scroll_->setEnabled(n > 3);
+        } else {
+            scroll_->setEnabled(false);
+            previews_[2]->setEnabled(false);
+        }
+    } else {
+        scroll_->setEnabled(false);
+        previews_[1]->setEnabled(false);
+        previews_[2]->setEnabled(false);
+    }
+}
+
+void LibraryPanel::ShowEntry(int k, int entry) {
+    if (entry < 1 || entry > libraryFiles_.size()) return;
+    const QString& name = libraryFiles_[entry - 1];
+    if (name.isEmpty()) return;
+    const QImage image = ReadImageFile(QDir(libraryFolder_).filePath(name));
+    // A file that cannot be decoded leaves its preview empty.
+    if (image.isNull()) return;
+    LibraryPreview* preview = previews_[k - 1];
+    preview->ShowImage(image);
+    preview->setToolTip(name.normalized(QString::NormalizationForm_C) + NumberText(image.width()) +
+                        QStringLiteral("x") + TrimmedNumberText(image.height()));
+}
+
+void LibraryPanel::PreviewDoubleClicked(int k) {
+    const int entry = scroll_->value() + k - 1;
+    // Only a picture that is shown is inserted: not a file of another kind, not
+    // an image that cannot be decoded, not a square left enabled by an unlock.
+    if (entry < 1 || entry > libraryFiles_.size() || !previews_[k - 1]->hasImage()) return;
+    const QString& name = libraryFiles_[entry - 1];
+    if (name.isEmpty()) return;
+    // Some file systems keep names decomposed; the program gets them composed.
+    emit InsertWanted(name.normalized(QString::NormalizationForm_C));
 }
 
 void LibraryPanel::paintEvent(QPaintEvent*) {

@@ -1,13 +1,47 @@
 // The library panel Picture4: the tabs of the picture and background
-// libraries, three previews and their scroll bar.
+// libraries, three previews and their scroll bar. Double-clicking a preview
+// types the bare file name into the program.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
+
+#include "ui/click_label.h"
 
 namespace ziglet {
+
+// Where an image of this size lies in a 100×100 preview: shrunk to fit (never
+// enlarged) and centred.
+QRectF PreviewPlace(const QSize& image);
+
+// picPreviewPic1 … picPreviewPic3: one 100×100 square on black.
+class LibraryPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit LibraryPreview(QWidget* parent);
+
+    void Clear();
+    void ShowImage(const QImage& image);
+    bool hasImage() const { return !image_.isNull(); }
+    // Where the image is drawn; empty while the preview is clear.
+    QRectF imagePlace() const { return place_; }
+
+signals:
+    void DoubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QImage image_;
+    QRectF place_;
+};
 
 class LibraryPanel : public QWidget {
     Q_OBJECT
@@ -16,23 +50,55 @@ public:
 
     QLabel* picBox1() const { return picBox1_; }
     QLabel* picBox2() const { return picBox2_; }
-    QLabel* preview(int n) const { return previews_[n - 1]; }
+    QLabel* picBox4() const { return picBox4_; }
+    LibraryPreview* preview(int n) const { return previews_[n - 1]; }
     QScrollBar* scrollBar() const { return scroll_; }
 
-    // Redraws the previews of the current page (after every run).
-    void ShowLibraryPage() {}
+    // The folder that holds Картинки and Фоны, asked whenever a folder is listed.
+    std::function<QString()> programFolder;
+
+    // Start-up: the pictures library, its folder made when missing; the user
+    // is told when the folder was missing or holds no file.
+    void StartUpStep();
+    void PicturesTabClicked();
+    void BackgroundsTabClicked();
+    // Makes the backgrounds folder when it is missing, with a message.
+    bool EnsureBackgroundsFolder();
+
+    // Lists a folder (every file counts; pictures by the last three letters of
+    // their names) and shows the first page.
+    void LoadLibraryList(const QString& folder);
+    // Redraws the previews of the current page (also after every run).
+    void ShowLibraryPage();
+    // picPreviewPic1_DblClick … picPreviewPic3_DblClick.
+    void PreviewDoubleClicked(int k);
+
+    const QString& libraryFolder() const { return libraryFolder_; }
+    // Entry k-1 is file k's name when it is a picture, else empty.
+    const QStringList& libraryFiles() const { return libraryFiles_; }
+
+signals:
+    // ShowMessage and InsertIntoEditor, which the window does.
+    void MessageWanted(const QString& text);
+    void InsertWanted(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* picBox1_;
-    QLabel* picBox2_;
+    QString LibraryPath(const QString& name) const;
+    void ShowEntry(int k, int entry);
+
+    ClickLabel* picBox1_;
+    ClickLabel* picBox2_;
     QLabel* picBox3_;
     QLabel* picBox4_;
     QWidget* previewBox_;
-    std::array<QLabel*, 3> previews_{};
+    std::array<LibraryPreview*, 3> previews_{};
     QScrollBar* scroll_;
+
+    QString libraryFolder_;
+    QStringList libraryFiles_;
 };
 
 }  // namespace ziglet

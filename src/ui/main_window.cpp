@@ -14,13 +14,16 @@
 #include "engine/stop.h"
 #include "interp/key_events.h"
 #include "platform/keys.h"
+#include "ui/about_panels.h"
 #include "ui/art.h"
 #include "ui/banner.h"
 #include "ui/colour_row.h"
 #include "ui/command_palette.h"
 #include "ui/game_screen.h"
+#include "ui/game_snapshots.h"
 #include "ui/graphic_button.h"
 #include "ui/graphic_label.h"
+#include "ui/layout_indicator.h"
 #include "ui/library_panel.h"
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
@@ -106,11 +109,20 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     library_ = new LibraryPanel(this);
     library_->move(653, 112);
     connect(this, &MainWindow::AfterStop, library_, &LibraryPanel::ShowLibraryPage);
+    library_->programFolder = [this] { return host_.ProgramFolder(); };
+    connect(library_, &LibraryPanel::MessageWanted, this, &MainWindow::ShowMessage);
+    connect(library_, &LibraryPanel::InsertWanted, this, &MainWindow::InsertIntoEditor);
 
     BuildColourRow();
 
+    about_ = new AboutPanels(*this);
+    layout_ = new LayoutIndicator(this);
+    layout_->focusEditor = [this] { FocusEditorIfEnabled(); };
+    keyboardStat = [this] { layout_->KeyboardStat(); };
+
     game_ = new GameScreen(this);
     OnMouseUp(game_->exitButton(), this, [this] { StopRun(machine_); });
+    new GameSnapshots(*this);
 
     message_ = new MessagePanel(this);
     OnMouseUp(message_->okButton(), this, [this] {

@@ -19,11 +19,13 @@
 
 namespace ziglet {
 
+class AboutPanels;
 class Banner;
 class ColourButton;
 class CommandPalette;
 class GameScreen;
 class GraphicButton;
+class LayoutIndicator;
 class LibraryPanel;
 class MessagePanel;
 class PictureButton;
@@ -92,6 +94,8 @@ public:
     GraphicButton* showEmptyButton() const { return cornerButtons_[1]; }
     RunButton* runButton() const { return run_; }
     LibraryPanel* library() const { return library_; }
+    AboutPanels* about() const { return about_; }
+    LayoutIndicator* layoutIndicator() const { return layout_; }
     Banner* banner() const { return banner_; }
 
 signals:
@@ -150,6 +154,8 @@ private:
     std::array<GraphicButton*, 7> editButtons_{};
     RunButton* run_;
     LibraryPanel* library_;
+    AboutPanels* about_;
+    LayoutIndicator* layout_;
     std::array<ColourButton*, 15> colourButtons_{};
     std::array<PictureButton*, 3> toolButtons_{};
     GameScreen* game_;

@@ -7,6 +7,26 @@
 
 namespace ziglet {
 
+QFont MessageFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(14.25);
+    return font;
+}
+
+void SetCrLfText(QLabel* label, const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    label->setText(shown);
+}
+
+QString CrLfText(const QLabel* label) {
+    QString text = label->text();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    return text;
+}
+
 MessagePanel::MessagePanel(QWidget* window)
     : DialogPanel(window, QRect(123, 186, 538, 227)),
       label_(new QLabel(this)),
@@ -15,11 +35,7 @@ MessagePanel::MessagePanel(QWidget* window)
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(14.25);
-    label_->setFont(font);
+    label_->setFont(MessageFont());
     label_->setStyleSheet(QStringLiteral("color: rgb(60, 50, 90); background: transparent;"));
     const ButtonFaces faces = UiButtonFaces(QStringLiteral("ok"));
     ok_->setPictures(faces.up, faces.down, faces.move);
@@ -27,15 +43,11 @@ MessagePanel::MessagePanel(QWidget* window)
 }
 
 void MessagePanel::setText(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    label_->setText(shown);
+    SetCrLfText(label_, text);
 }
 
 QString MessagePanel::text() const {
-    QString text = label_->text();
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    return text;
+    return CrLfText(label_);
 }
 
 }  // namespace ziglet

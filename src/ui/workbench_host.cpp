@@ -10,6 +10,8 @@
 #include "ui/main_window.h"
 #include "ui/program_editor.h"
 #include "ui/program_folder.h"
+#include "ui/settings_dialog.h"
+#include "ui/workbench_dialogs.h"
 
 namespace ziglet {
 
@@ -102,6 +104,10 @@ void WorkbenchHost::LockWorkbench() {
 
 void WorkbenchHost::UnlockWorkbench() {
     window_.UnlockWorkbench();
+}
+
+bool WorkbenchHost::CaretToEndAfterRun() {
+    return window_.dialogs()->settings()->caretToEndAfterRun();
 }
 
 bool WorkbenchHost::DialogShown() {

@@ -39,6 +39,7 @@ public:
     void FocusEditor() override;
     void LockWorkbench() override;
     void UnlockWorkbench() override;
+    bool CaretToEndAfterRun() override;
     bool DialogShown() override;
     void AfterStop() override;
     QString ProgramFolder() override;

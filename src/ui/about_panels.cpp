@@ -1,0 +1,179 @@
+#include "ui/about_panels.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <cmath>
+
+#include "engine/machine.h"
+#include "ui/art.h"
+#include "ui/banner.h"
+#include "ui/graphic_button.h"
+#include "ui/main_window.h"
+#include "ui/program_folder.h"
+#include "ui/ui_fonts.h"
+
+namespace ziglet {
+
+namespace {
+
+// Timer3 and Timer4 tick at the pace of the palette slide: a 1 ms timer on a
+// system clock of 15.6 ms, so that the slide is seen as a slide.
+constexpr int SlideTick = 16;
+
+const QString PageName = QStringLiteral("ziglet.html");
+
+int Pixels(int fifteenths) {
+    return int(std::lround(fifteenths / 15.0));
+}
+
+QLabel* PictureLabel(QLabel* label, const QString& art) {
+    label->setPixmap(UiArt(art));
+    label->resize(label->pixmap().size());
+    return label;
+}
+
+QLabel* NoticeLabel(QWidget* parent, const QString& text, int x) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(WorkbenchFont(11, true));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, QColor(MakerLink::RestColour));
+    label->setPalette(p);
+    label->adjustSize();
+    label->move(x, 576);
+    return label;
+}
+
+}  // namespace
+
+// --- the maker's link --------------------------------------------------------------
+
+MakerLink::MakerLink(QWidget* parent) : ClickLabel(parent) {
+    setFont(WorkbenchFont(11, true));
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    setColour(RestColour);
+}
+
+QColor MakerLink::colour() const {
+    return palette().color(QPalette::WindowText);
+}
+
+void MakerLink::setColour(QRgb colour) {
+    if (this->colour() == QColor(colour)) return;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, QColor(colour));
+    setPalette(p);
+}
+
+void MakerLink::mouseMoveEvent(QMouseEvent* event) {
+    setColour(HoverColour);
+    event->accept();
+}
+
+QUrl MakerPage() {
+    const QString executable = QCoreApplication::applicationDirPath();
+    QString page = QDir(executable).filePath(PageName);
+    const QString shipped = ShippedContentFolder(executable);
+    if (!QFileInfo::exists(page) && !shipped.isEmpty()) page = QDir(shipped).filePath(PageName);
+    return QUrl::fromLocalFile(page);
+}
+
+// --- the panels ----------------------------------------------------------------------
+
+AboutPanels::AboutPanels(MainWindow& window)
+    : QObject(&window),
+      window_(window),
+      controlPanel_(new ClickLabel(&window)),
+      controlTab_(new QLabel(window.banner())),
+      versionPanel_(new QWidget(window.banner())),
+      label4_(new QLabel(QStringLiteral("1.3 beta"), versionPanel_)),
+      versionTab_(new QLabel(window.banner())),
+      link_(new MakerLink(&window)) {
+    openUrl = [](const QUrl& address) { QDesktopServices::openUrl(address); };
+
+    PictureLabel(controlPanel_, QStringLiteral("control_panel"));
+    controlPanel_->setCursor(Qt::PointingHandCursor);
+    controlPanel_->setToolTip(QStringLiteral(" Страница программы "));
+    // Above the banner, below the corner buttons.
+    controlPanel_->stackUnder(window.showControlButton()->parentWidget());
+    PictureLabel(controlTab_, QStringLiteral("control_tab"));
+
+    versionPanel_->resize(124, 63);
+    versionPanel_->setAutoFillBackground(true);
+    QPalette grey = versionPanel_->palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    versionPanel_->setPalette(grey);
+    label4_->setFont(WorkbenchFont(16, true));
+    QPalette white = label4_->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    label4_->setPalette(white);
+    label4_->adjustSize();
+    label4_->move(30, 21);
+    PictureLabel(versionTab_, QStringLiteral("version_tab"));
+    PlacePanels();
+
+    // A short notice of the maker: "© Мастерская Ziglet, 2026".
+    NoticeLabel(&window, QStringLiteral("©"), 591);
+    link_->setText(QStringLiteral("Мастерская Ziglet"));
+    link_->adjustSize();
+    link_->move(606, 576);
+    link_->setToolTip(QStringLiteral(" Страница программы "));
+    NoticeLabel(&window, QStringLiteral(", 2026"), 606 + link_->width());
+
+    timer3_.setInterval(SlideTick);
+    timer3_.setTimerType(Qt::PreciseTimer);
+    timer4_.setInterval(SlideTick);
+    timer4_.setTimerType(Qt::PreciseTimer);
+    connect(&timer3_, &QTimer::timeout, this, [this] {
+        StepControlPanelSlide();
+        window_.FocusEditorIfEnabled();
+    });
+    connect(&timer4_, &QTimer::timeout, this, [this] {
+        StepVersionPanelSlide();
+        window_.FocusEditorIfEnabled();
+    });
+    // Starting a running timer again changes nothing.
+    connect(window.showControlButton(), &GraphicButton::MouseUp, this, [this] {
+        if (!timer3_.isActive()) timer3_.start();
+    });
+    connect(window.showEmptyButton(), &GraphicButton::MouseUp, this, [this] {
+        if (!timer4_.isActive()) timer4_.start();
+    });
+    connect(controlPanel_, &ClickLabel::Clicked, this, [this] { OpenWebPage(MakerPage()); });
+    connect(link_, &ClickLabel::Clicked, this, [this] { OpenWebPage(MakerPage()); });
+    window.installEventFilter(this);
+}
+
+void AboutPanels::PlacePanels() {
+    controlPanel_->move(Pixels(slide_.control.left), 0);
+    controlTab_->move(Pixels(slide_.control.tabLeft), 0);
+    versionPanel_->move(Pixels(slide_.version.left), 0);
+    versionTab_->move(Pixels(slide_.version.tabLeft), 0);
+}
+
+void AboutPanels::StepControlPanelSlide() {
+    if (slide_.StepControlPanelSlide()) timer3_.stop();
+    PlacePanels();
+}
+
+void AboutPanels::StepVersionPanelSlide() {
+    if (slide_.StepVersionPanelSlide()) timer4_.stop();
+    PlacePanels();
+}
+
+void AboutPanels::OpenWebPage(const QUrl& address) {
+    if (openUrl) openUrl(address);
+}
+
+bool AboutPanels::eventFilter(QObject* watched, QEvent* event) {
+    // The pointer over the window's own background: the link's rest colour.
+    if (watched == &window_ && event->type() == QEvent::MouseMove && !window_.dialogShown() &&
+        !window_.machine().run.running)
+        link_->setColour(MakerLink::RestColour);
+    return false;
+}
+
+}  // namespace ziglet

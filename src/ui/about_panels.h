@@ -1,0 +1,80 @@
+// What the window tells about itself and its maker: the control panel with the
+// maker's name and the version panel, which slide out from the left edge of the
+// banner when the corner buttons are released, and the maker's link in the
+// bottom right corner. The panel and the link open the maker's web page, the
+// program's own page that ships with it.
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+#include "ui/click_label.h"
+#include "ui/panel_slide.h"
+
+namespace ziglet {
+
+class MainWindow;
+
+// Label_link1: the maker's name, lighter while the pointer is over it.
+class MakerLink : public ClickLabel {
+    Q_OBJECT
+public:
+    static constexpr QRgb RestColour = 0xBCBFE2;   // RGB(188,191,226)
+    static constexpr QRgb HoverColour = 0xD7D9EE;  // RGB(215,217,238)
+
+    explicit MakerLink(QWidget* parent);
+    QColor colour() const;
+    void setColour(QRgb colour);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// The maker's web page: the page beside the executable, or the installed one.
+QUrl MakerPage();
+
+class AboutPanels : public QObject {
+    Q_OBJECT
+public:
+    explicit AboutPanels(MainWindow& window);
+
+    // The ticks of Timer3 and Timer4.
+    void StepControlPanelSlide();
+    void StepVersionPanelSlide();
+    // The page is asked of the desktop's browser; a failure is not reported.
+    void OpenWebPage(const QUrl& address);
+
+    QTimer& timer3() { return timer3_; }
+    QTimer& timer4() { return timer4_; }
+    const PanelSlide& slide() const { return slide_; }
+    ClickLabel* controlPanel() const { return controlPanel_; }
+    QLabel* controlTab() const { return controlTab_; }
+    QWidget* versionPanel() const { return versionPanel_; }
+    QLabel* versionTab() const { return versionTab_; }
+    QLabel* versionLabel() const { return label4_; }
+    MakerLink* link() const { return link_; }
+
+    // How an address is opened; tests look instead of starting a browser.
+    std::function<void(const QUrl&)> openUrl;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void PlacePanels();
+
+    MainWindow& window_;
+    PanelSlide slide_;
+    QTimer timer3_;
+    QTimer timer4_;
+    ClickLabel* controlPanel_;
+    QLabel* controlTab_;
+    QWidget* versionPanel_;
+    QLabel* label4_;
+    QLabel* versionTab_;
+    MakerLink* link_;
+};
+
+}  // namespace ziglet

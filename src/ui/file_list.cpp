@@ -1,0 +1,38 @@
+#include "ui/file_list.h"
+
+#include <QDir>
+
+#include "ui/ui_fonts.h"
+
+namespace ziglet {
+
+FileList::FileList(QWidget* parent) : QListWidget(parent) {
+    setFont(WorkbenchFont(13, false));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setStyleSheet(QStringLiteral(
+        "QListWidget { background: rgb(236, 236, 236); color: rgb(50, 50, 70);"
+        " border: 1px solid rgb(200, 120, 60); }"
+        "QListWidget::item { padding: 1px 4px; }"
+        "QListWidget::item:selected { background: rgb(62, 86, 170); color: white; }"));
+}
+
+void FileList::ShowFolder(const QString& folder) {
+    folder_ = folder;
+    clear();
+    addItems(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot,
+                                    QDir::Name | QDir::IgnoreCase | QDir::LocaleAware));
+}
+
+QString FileList::selectedName() const {
+    const QList<QListWidgetItem*> items = selectedItems();
+    return items.isEmpty() ? QString() : items.first()->text();
+}
+
+bool FileList::Select(const QString& name) {
+    const QList<QListWidgetItem*> found = findItems(name, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    setCurrentItem(found.first());
+    return true;
+}
+
+}  // namespace ziglet

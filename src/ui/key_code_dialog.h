@@ -1,0 +1,30 @@
+// The key-code dialog picDlgCheckKey: while it is open, every key pressed in
+// the window shows its code, and OK types "нажата клавиша N".
+#pragma once
+
+#include "ui/tool_dialog.h"
+
+class QLabel;
+
+namespace ziglet {
+
+class KeyCodeDialog : public ToolDialog {
+    Q_OBJECT
+public:
+    explicit KeyCodeDialog(MainWindow& window);
+
+    // lblCheckKey.
+    QLabel* label() const { return label_; }
+    GraphicButton* okButton() const { return ok_; }
+
+protected:
+    void Opening() override;
+
+private:
+    void Ok();
+
+    QLabel* label_;
+    GraphicButton* ok_;
+};
+
+}  // namespace ziglet

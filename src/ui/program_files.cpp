@@ -1,0 +1,404 @@
+#include "ui/program_files.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSaveFile>
+
+#include "engine/editor_lines.h"
+#include "engine/text.h"
+#include "platform/codepage.h"
+#include "platform/program_file.h"
+#include "ui/banner.h"
+#include "ui/file_dialogs.h"
+#include "ui/file_list.h"
+#include "ui/graphic_button.h"
+#include "ui/graphic_label.h"
+#include "ui/main_window.h"
+#include "ui/message_panel.h"
+#include "ui/program_editor.h"
+#include "ui/tool_dialog.h"
+
+namespace ziglet {
+
+namespace {
+
+const QString ProjectsFolderName = QStringLiteral("Проекты");
+const QString Untitled = QStringLiteral("Без имени.txt");
+const QString NoName = QStringLiteral("Имя файла не задано.");
+
+// The part of a path behind its last separator.
+QString FileNameOf(const QString& path) {
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// The hourglass while a file is read.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+bool WriteFileSafely(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+QString LostCharactersWarning(const QString& editorText) {
+    const qsizetype lost = FirstUnencodable(editorText);
+    if (lost < 0) return QString();
+    const int line = EditorLineOfOffset(editorText, int(lost));
+    return QStringLiteral(
+               "В строке %1 есть знаки, которые нельзя сохранить в файле.\r\n"
+               "Вместо них в файл будет записан знак \"?\".")
+        .arg(line);
+}
+
+ProgramFiles::ProgramFiles(MainWindow& window)
+    : QObject(&window),
+      window_(window),
+      open_(new FileDialogPanel(&window, QStringLiteral("Открытие файла"))),
+      save_(new FileDialogPanel(&window, QStringLiteral("Сохранение файла"))),
+      prompt_(new QuestionPanel(&window)) {
+    Banner* banner = window.banner();
+    const std::array<void (ProgramFiles::*)(), 4> commands = {
+        &ProgramFiles::NewClick, &ProgramFiles::OpenClick, &ProgramFiles::SaveClick,
+        &ProgramFiles::SaveAsClick};
+    // A release over the caption's text counts as a release over the command.
+    for (int i = 0; i < 4; ++i) {
+        connect(banner->fileCommand(i), &GraphicLabel::MouseUp, this, commands[i]);
+        connect(banner->fileCommand(i), &GraphicLabel::LabelMouseUp, this, commands[i]);
+    }
+    banner->fileName()->setText(currentFile_);
+
+    // The OK buttons unlock the workbench once more after their confirmation.
+    connect(open_, &FileDialogPanel::Confirmed, this, &ProgramFiles::ConfirmOpen);
+    connect(open_->okButton(), &GraphicButton::MouseUp, this, [this] {
+        ConfirmOpen();
+        window_.UnlockWorkbench();
+    });
+    connect(open_->closeButton(), &GraphicButton::MouseUp, this,
+            [this] { CloseFileDialog(open_); });
+    connect(save_, &FileDialogPanel::Confirmed, this, &ProgramFiles::ConfirmSave);
+    connect(save_->okButton(), &GraphicButton::MouseUp, this, [this] {
+        ConfirmSave();
+        if (!open_->isVisible()) window_.UnlockWorkbench();
+    });
+    connect(save_->closeButton(), &GraphicButton::MouseUp, this,
+            [this] { CloseFileDialog(save_); });
+    connect(prompt_->yesButton(), &GraphicButton::MouseUp, this, [this] { Yes(); });
+    connect(prompt_->noButton(), &GraphicButton::MouseUp, this, [this] { No(); });
+    connect(prompt_->closeButton(), &GraphicButton::MouseUp, this, [this] { ClosePrompt(); });
+}
+
+// --- the folder and the banner ------------------------------------------------
+
+QString ProgramFiles::ProjectsFolder() const {
+    return FolderBeside(window_, ProjectsFolderName);
+}
+
+bool ProgramFiles::EnsureProjectsFolder() {
+    return EnsureFolder(window_, ProjectsFolderName,
+                        QStringLiteral("Папка Проекты не обнаружена и создана заново.\r\n"
+                                       "Эта папка используется для сохранения ваших программ."));
+}
+
+void ProgramFiles::SetCurrentFile(const QString& path, const QString& shownName) {
+    currentFile_ = path;
+    window_.banner()->fileName()->setText(shownName);
+}
+
+QString ProgramFiles::ShownName() const {
+    return window_.banner()->fileName()->text();
+}
+
+void ProgramFiles::LoadIntoEditor(const QString& text) {
+    window_.host().SetEditorText(text);
+}
+
+// No file, an empty editor, nothing to undo. Clearing is an edit: an editor
+// that held text is modified afterwards.
+void ProgramFiles::ClearProgram() {
+    SetCurrentFile(NoFileName, NoFileName);
+    LoadIntoEditor(QString());
+    window_.ResetUndo();
+}
+
+void ProgramFiles::CloseWindow() {
+    window_.setDialogShown(false);
+    window_.setTextModified(false);
+    window_.close();
+}
+
+// --- new ------------------------------------------------------------------------
+
+void ProgramFiles::NewClick() {
+    if (window_.dialogShown()) return;
+    if (window_.textModified()) {
+        AskSaveChanges(FileAction::New);
+        return;
+    }
+    ClearProgram();
+    window_.FocusEditorIfEnabled();
+    pending_ = FileAction::None;
+}
+
+// --- open -----------------------------------------------------------------------
+
+void ProgramFiles::OpenClick() {
+    if (window_.dialogShown()) return;
+    if (window_.textModified()) {
+        AskSaveChanges(FileAction::Open);
+        return;
+    }
+    ShowOpenDialog(true);
+}
+
+void ProgramFiles::ShowOpenDialog(bool lock) {
+    window_.setDialogShown(true);
+    EnsureProjectsFolder();
+    open_->list()->ShowFolder(ProjectsFolder());
+    open_->nameBox()->clear();
+    if (lock) window_.LockWorkbench();
+    ShowBelowMessage(window_, open_);
+    open_->nameBox()->setFocus();
+}
+
+void ProgramFiles::ConfirmOpen() {
+    OpenProgramFile();
+    open_->hide();
+    window_.setDialogShown(false);
+    window_.UnlockWorkbench();
+    // A failed open drops the action that waited for it as well.
+    pending_ = FileAction::None;
+}
+
+void ProgramFiles::OpenProgramFile() {
+    const QString name = open_->nameBox()->text();
+    const QString path = open_->list()->folder() + u'/' + name;
+    if (TrimBlanks(name).isEmpty()) {
+        open_->hide();
+        window_.ShowMessage(NoName);
+        return;
+    }
+    QString text;
+    ReadResult result;
+    {
+        WaitCursor hourglass;
+        result = ReadProgramFile(path, text);
+    }
+    if (result == ReadResult::TooLarge) {
+        open_->hide();
+        window_.ShowMessage(QStringLiteral("Файл слишком велик для открытия."));
+        return;
+    }
+    if (result != ReadResult::Ok) {
+        open_->hide();
+        window_.ShowMessage(QStringLiteral("Не могу открыть файл: ") + path);
+        return;
+    }
+    LoadIntoEditor(text);
+    SetCurrentFile(path, name);
+    window_.ResetUndo();
+    window_.setTextModified(false);
+    pending_ = FileAction::None;
+    window_.UnlockWorkbench();
+    window_.host().SetEditorCaret(0);
+    window_.FocusEditorIfEnabled();
+}
+
+void ProgramFiles::CloseFileDialog(FileDialogPanel* panel) {
+    panel->hide();
+    window_.setDialogShown(false);
+    pending_ = FileAction::None;
+    window_.UnlockWorkbench();
+}
+
+// --- save -----------------------------------------------------------------------
+
+void ProgramFiles::SaveClick() {
+    if (window_.dialogShown()) return;
+    if (currentFile_ != NoFileName) {
+        if (!TrimBlanks(currentFile_).isEmpty()) SaveProgramFile(currentFile_);
+        return;
+    }
+    ShowSaveDialog(Untitled);
+}
+
+void ProgramFiles::SaveAsClick() {
+    if (window_.dialogShown()) return;
+    ShowSaveDialog(currentFile_ != NoFileName ? FileNameOf(currentFile_) : Untitled);
+}
+
+void ProgramFiles::ShowSaveDialog(const QString& name) {
+    window_.setDialogShown(true);
+    EnsureProjectsFolder();
+    save_->list()->ShowFolder(ProjectsFolder());
+    save_->nameBox()->setText(name);
+    window_.LockWorkbench();
+    ShowBelowMessage(window_, save_);
+    save_->nameBox()->setFocus();
+}
+
+void ProgramFiles::ConfirmSave() {
+    QString n = save_->nameBox()->text();
+    const QString t = TrimBlanks(n);
+    if (t.isEmpty()) {
+        save_->hide();
+        window_.ShowMessage(NoName);
+        pending_ = FileAction::None;
+    } else {
+        // Saving again under the name shown in the banner keeps it exactly as typed.
+        if (t != TrimBlanks(ShownName()) && !t.endsWith(QStringLiteral(".txt")))
+            n += t.endsWith(u'.') ? QStringLiteral("txt") : QStringLiteral(".txt");
+        SaveProgramFile(save_->list()->folder() + u'/' + TrimBlanks(n));
+    }
+    FinishSaveDialog();
+}
+
+// The save dialog goes. An open dialog that the save brought up stays in
+// charge: the workbench stays locked while it is shown.
+void ProgramFiles::FinishSaveDialog() {
+    save_->hide();
+    if (open_->isVisible()) return;
+    window_.setDialogShown(false);
+    window_.UnlockWorkbench();
+}
+
+bool ProgramFiles::SaveProgramFile(const QString& path) {
+    const QString text = window_.host().EditorText();
+    // Warned before the save, so that the message is there whatever follows.
+    const QString warning = LostCharactersWarning(text);
+    if (!warning.isEmpty()) window_.ShowMessage(warning);
+    const bool written = WriteFileSafely(path, EncodeProgramText(text));
+    window_.FocusEditorIfEnabled();
+    if (!written) {
+        save_->hide();
+        window_.ShowMessage(QStringLiteral("Не могу сохранить файл: ") + path);
+        pending_ = FileAction::None;
+        return false;
+    }
+    SetCurrentFile(path, FileNameOf(path));
+    window_.setTextModified(false);
+    switch (pending_) {
+        case FileAction::New:
+            ClearProgram();
+            window_.UnlockWorkbench();
+            window_.FocusEditorIfEnabled();
+            break;
+        case FileAction::Open:
+            ShowOpenDialog(true);
+            break;
+        case FileAction::Close:
+            // The window stays when characters were lost, so that the warning is read.
+            if (warning.isEmpty()) CloseWindow();
+            break;
+        case FileAction::None:
+            break;
+    }
+    pending_ = FileAction::None;
+    return true;
+}
+
+// --- the save-changes prompt --------------------------------------------------------
+
+void ProgramFiles::AskSaveChanges(FileAction action) {
+    pending_ = action;
+    prompt_->setQuestion(QStringLiteral("Сохранить изменения в файле \r\n\"") + ShownName() +
+                         QStringLiteral("\" ?"));
+    window_.setDialogShown(true);
+    window_.LockWorkbench();
+    ShowBelowMessage(window_, prompt_);
+}
+
+void ProgramFiles::Yes() {
+    const FileAction action = pending_;
+    prompt_->hide();
+    window_.setDialogShown(false);
+    window_.UnlockWorkbench();
+    if (currentFile_ == NoFileName) {
+        // The action follows the save dialog's OK.
+        SaveAsClick();
+        return;
+    }
+    if (SaveProgramFile(currentFile_) && action == FileAction::New) {
+        ClearProgram();
+        window_.setTextModified(false);
+        window_.FocusEditorIfEnabled();
+    }
+}
+
+void ProgramFiles::No() {
+    switch (pending_) {
+        case FileAction::New:
+            ClearProgram();
+            window_.setTextModified(false);
+            pending_ = FileAction::None;
+            prompt_->hide();
+            window_.setDialogShown(false);
+            window_.UnlockWorkbench();
+            window_.editor()->setFocus();
+            break;
+        case FileAction::Open:
+            // The workbench stays locked from the prompt; the action waits for the open.
+            prompt_->hide();
+            ShowOpenDialog(false);
+            break;
+        case FileAction::Close:
+            prompt_->hide();
+            CloseWindow();
+            break;
+        case FileAction::None:
+            ClosePrompt();
+            break;
+    }
+}
+
+void ProgramFiles::ClosePrompt() {
+    prompt_->hide();
+    window_.setDialogShown(false);
+    pending_ = FileAction::None;
+    if (!save_->isVisible()) window_.UnlockWorkbench();
+}
+
+bool ProgramFiles::CloseRequested() {
+    if (!window_.textModified()) return true;
+    AskSaveChanges(FileAction::Close);
+    return false;
+}
+
+// --- restore ----------------------------------------------------------------------------
+
+void ProgramFiles::RestoreBackup() {
+    const QString path = window_.host().ProgramFolder() + QStringLiteral("/backup.txt");
+    QString text;
+    ReadResult result;
+    {
+        WaitCursor hourglass;
+        result = ReadProgramFile(path, text);
+    }
+    if (result == ReadResult::TooLarge) {
+        window_.ShowMessage(QStringLiteral("Файл слишком велик для открытия в Ziglet."));
+        return;
+    }
+    if (result != ReadResult::Ok) {
+        window_.ShowMessage(QStringLiteral("Файл с резервной копией не обнаружен."));
+        return;
+    }
+    LoadIntoEditor(text);
+    SetCurrentFile(NoFileName, NoFileName);
+    window_.ResetUndo();
+    window_.setTextModified(false);
+    window_.host().SetEditorCaret(0);
+    window_.FocusEditorIfEnabled();
+}
+
+}  // namespace ziglet

@@ -1,0 +1,85 @@
+// Program files: the file commands of the banner (new, open, save, save as),
+// the open and save dialogs, the save-changes prompt with the action waiting
+// behind it, the window's close request and the restore of backup.txt.
+// Files are Windows-1251 text with CR LF line breaks, at most 65000 bytes.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace ziglet {
+
+class FileDialogPanel;
+class MainWindow;
+class QuestionPanel;
+
+// CurrentFile when no file is open.
+inline const QString NoFileName = QStringLiteral("Файл без имени");
+
+// What waits for the save-changes prompt or for a save (PendingFileAction).
+enum class FileAction { None, New, Open, Close };
+
+// Writes the bytes through a temporary file renamed over the old one, so that
+// a failure or a crash leaves the old file whole. False when it failed.
+bool WriteFileSafely(const QString& path, const QByteArray& bytes);
+
+// The warning shown before a save that turns characters into "?"; empty when
+// the code page has every character of the text.
+QString LostCharactersWarning(const QString& editorText);
+
+class ProgramFiles : public QObject {
+    Q_OBJECT
+public:
+    explicit ProgramFiles(MainWindow& window);
+
+    QString currentFile() const { return currentFile_; }
+    FileAction pendingFileAction() const { return pending_; }
+    FileDialogPanel* openDialog() const { return open_; }
+    FileDialogPanel* saveDialog() const { return save_; }
+    QuestionPanel* prompt() const { return prompt_; }
+    // ProgramFolder/Проекты (found regardless of case when it exists).
+    QString ProjectsFolder() const;
+
+    // The banner's commands: glblNew, glblOpen, glblSave, glblSaveAs.
+    void NewClick();
+    void OpenClick();
+    void SaveClick();
+    void SaveAsClick();
+    // The OK actions of the open and save dialogs.
+    void ConfirmOpen();
+    void ConfirmSave();
+    // Writes the editor text to the path, then carries out the pending action.
+    bool SaveProgramFile(const QString& path);
+    // Shows the save-changes prompt and returns at once.
+    void AskSaveChanges(FileAction action);
+    // The window's close request: false when it waits for the prompt.
+    bool CloseRequested();
+    // gbtnMenu5: the editor gets the lines of the last run's backup.txt.
+    void RestoreBackup();
+    // Creates "Проекты" with a message when it is missing. Always true.
+    bool EnsureProjectsFolder();
+
+private:
+    void OpenProgramFile();
+    void ShowOpenDialog(bool lock);
+    void ShowSaveDialog(const QString& name);
+    void FinishSaveDialog();
+    void Yes();
+    void No();
+    void ClosePrompt();
+    void CloseFileDialog(FileDialogPanel* panel);
+    void ClearProgram();
+    void SetCurrentFile(const QString& path, const QString& shownName);
+    QString ShownName() const;
+    void LoadIntoEditor(const QString& text);
+    void CloseWindow();
+
+    MainWindow& window_;
+    QString currentFile_ = NoFileName;
+    FileAction pending_ = FileAction::None;
+    FileDialogPanel* open_;
+    FileDialogPanel* save_;
+    QuestionPanel* prompt_;
+};
+
+}  // namespace ziglet

@@ -1,0 +1,60 @@
+// The settings dialog picDlgTools: the editor's font size (applied by OK),
+// where the caret goes after a run, and Turbo (at once). Nothing is stored
+// between starts.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <array>
+
+#include "ui/tool_dialog.h"
+
+class QCheckBox;
+class QPushButton;
+
+namespace ziglet {
+
+// A check box shown as a picture: one face ticked, one not.
+class PictureToggle : public QAbstractButton {
+    Q_OBJECT
+public:
+    PictureToggle(const QString& onArt, const QString& offArt, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap on_, off_;
+};
+
+class SettingsDialog : public ToolDialog {
+    Q_OBJECT
+public:
+    static constexpr int FontSizes[4] = {8, 10, 12, 14};
+
+    explicit SettingsDialog(MainWindow& window);
+
+    int pendingFontSize() const { return pendingFontSize_; }
+    // chkCursorPosition: after a run the caret goes to the end of the program.
+    bool caretToEndAfterRun() const;
+
+    // Option1 … Option4, chkCursorPosition, chkTurbo.
+    QPushButton* option(int n) const { return options_[n - 1]; }
+    QCheckBox* cursorPosition() const { return cursorPosition_; }
+    PictureToggle* turbo() const { return turbo_; }
+    GraphicButton* okButton() const { return ok_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Ok();
+
+    int pendingFontSize_;
+    std::array<QPushButton*, 4> options_{};
+    QCheckBox* cursorPosition_;
+    PictureToggle* turbo_;
+    GraphicButton* ok_;
+};
+
+}  // namespace ziglet

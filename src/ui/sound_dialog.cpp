@@ -1,0 +1,48 @@
+#include "ui/sound_dialog.h"
+
+#include "platform/files.h"
+#include "ui/colour_row.h"
+#include "ui/file_list.h"
+#include "ui/graphic_button.h"
+#include "ui/main_window.h"
+
+namespace ziglet {
+
+SoundDialog::SoundDialog(MainWindow& window)
+    : ToolDialog(window, QRect(123, 87, 538, 468), QStringLiteral("Звуки")),
+      list_(new FileList(this)),
+      test_(new PictureButton(QStringLiteral("sound_test"), this)),
+      ok_(FaceButton(this, QStringLiteral("ok"), QPoint(261, 399))) {
+    list_->setGeometry(20, 38, 500, 342);
+    test_->setGeometry(142, 394, 51, 48);
+    test_->setToolTip(QStringLiteral(" Послушать звук "));
+    connect(test_, &QAbstractButton::clicked, this, [this] { Test(); });
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Ok(); });
+    connect(ok_, &GraphicButton::MouseUp, this, [this] { Ok(); });
+    connect(closeButton(), &GraphicButton::MouseUp, this, [this] { CloseTool(); });
+}
+
+bool SoundDialog::EnsureSoundsFolder() {
+    return EnsureFolder(window_, SoundsFolder,
+                        QStringLiteral("Папка Звуки не обнаружена и создана заново.\r\n"
+                                       "Положите в нее файлы звуков в формате wav."));
+}
+
+void SoundDialog::Opening() {
+    EnsureSoundsFolder();
+    list_->ShowFolder(FolderBeside(window_, SoundsFolder));
+}
+
+void SoundDialog::Test() {
+    // With nothing selected there is nothing to play.
+    const QString name = list_->selectedName();
+    if (!name.isEmpty()) window_.host().PlaySound(list_->folder() + u'/' + name);
+}
+
+void SoundDialog::Ok() {
+    const QString name = list_->selectedName();
+    if (!name.isEmpty()) window_.InsertIntoEditor(name + QStringLiteral("\r\n"));
+    Finish();
+}
+
+}  // namespace ziglet

@@ -1,0 +1,67 @@
+#include "ui/tool_dialog.h"
+
+#include <QDir>
+
+#include "platform/files.h"
+#include "ui/art.h"
+#include "ui/graphic_button.h"
+#include "ui/main_window.h"
+#include "ui/message_panel.h"
+#include "ui/program_editor.h"
+
+namespace ziglet {
+
+QString FolderBeside(MainWindow& window, const QString& name) {
+    const QString programFolder = window.host().ProgramFolder();
+    const QString found = FindEntry(programFolder, name, EntryKind::Folder);
+    return found.isEmpty() ? programFolder + u'/' + name : found;
+}
+
+bool EnsureFolder(MainWindow& window, const QString& name, const QString& message) {
+    const QString programFolder = window.host().ProgramFolder();
+    if (FindEntry(programFolder, name, EntryKind::Folder).isEmpty()) {
+        QDir(programFolder).mkdir(name);
+        window.ShowMessage(message);
+    }
+    return true;
+}
+
+GraphicButton* FaceButton(QWidget* parent, const QString& art, const QPoint& place) {
+    auto* button = new GraphicButton(parent);
+    const ButtonFaces faces = UiButtonFaces(art);
+    button->setPictures(faces.up, faces.down, faces.move);
+    button->move(place);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void ShowBelowMessage(MainWindow& window, DialogPanel* panel) {
+    panel->Open();
+    if (window.messagePanel()->isVisible()) window.messagePanel()->raise();
+}
+
+ToolDialog::ToolDialog(MainWindow& window, const QRect& place, const QString& title)
+    : DialogPanel(&window, place), window_(window) {
+    setTitle(title);
+}
+
+void ToolDialog::OpenTool() {
+    if (window_.dialogShown()) return;
+    window_.setDialogShown(true);
+    Opening();
+    window_.LockWorkbench();
+    ShowBelowMessage(window_, this);
+}
+
+void ToolDialog::CloseTool() {
+    hide();
+    window_.setDialogShown(false);
+    window_.UnlockWorkbench();
+}
+
+void ToolDialog::Finish() {
+    CloseTool();
+    window_.editor()->setFocus();
+}
+
+}  // namespace ziglet

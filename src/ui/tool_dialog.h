@@ -1,0 +1,45 @@
+// What the workbench's dialogs share: opening only while no other dialog or
+// message is open, locking the workbench while they are shown, closing, and
+// the message panel that stays above them.
+#pragma once
+
+#include "ui/dialog_panel.h"
+
+namespace ziglet {
+
+class MainWindow;
+
+// ProgramFolder/NAME, found regardless of case when it exists.
+QString FolderBeside(MainWindow& window, const QString& name);
+// Creates the folder ProgramFolder/NAME with a message when it is missing.
+// Always true: the caller goes on in either case.
+bool EnsureFolder(MainWindow& window, const QString& name, const QString& message);
+
+// A button with the picture faces NAME_up, NAME_down and NAME_move at a place.
+GraphicButton* FaceButton(QWidget* parent, const QString& art, const QPoint& place);
+
+// Shows a dialog panel; a message shown before it stays above it.
+void ShowBelowMessage(MainWindow& window, DialogPanel* panel);
+
+// A tool dialog: settings, RGB colour, key code, sound, help.
+class ToolDialog : public DialogPanel {
+    Q_OBJECT
+public:
+    ToolDialog(MainWindow& window, const QRect& place, const QString& title);
+
+    // Nothing happens while a dialog or a message is open. Otherwise the panel
+    // is placed, prepared, the workbench locked and the panel shown.
+    void OpenTool();
+    // The close button: hide, clear DialogShown, unlock the workbench.
+    void CloseTool();
+
+protected:
+    // Runs after the panel is placed, before the workbench is locked.
+    virtual void Opening() {}
+    // Hide, clear DialogShown, unlock, focus the editor: the end of an OK.
+    void Finish();
+
+    MainWindow& window_;
+};
+
+}  // namespace ziglet

@@ -1,0 +1,163 @@
+// The keyboard layout indicator: the two states, the clicks, the test after key
+// releases, and the Russian letters typed on a Latin system layout.
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/click_label.h"
+#include "ui/keyboard_layout.h"
+#include "ui/layout_indicator.h"
+#include "ui/main_window.h"
+#include "ui/program_editor.h"
+
+using namespace ziglet;
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void russianOnTheSameKeys_data();
+    void russianOnTheSameKeys();
+    void clicksSwitchTheTwoStates();
+    void russianTypesCyrillicIntoTheTextBoxes();
+    void shortcutsAndOtherWindowsKeepTheirKeys();
+    void keyReleaseFollowsTheSystemLayout();
+    void noTestDuringARun();
+
+private:
+    bool RuShown() const {
+        LayoutIndicator* indicator = w_->layoutIndicator();
+        return indicator->picKeyb2()->isVisible() && !indicator->picKeyb1()->isVisible();
+    }
+    bool EnShown() const {
+        LayoutIndicator* indicator = w_->layoutIndicator();
+        return indicator->picKeyb1()->isVisible() && !indicator->picKeyb2()->isVisible();
+    }
+    // A key pressed and released as the system's layout gives it.
+    void SystemKey(Qt::Key key, const QString& text) {
+        QTest::sendKeyEvent(QTest::Press, w_->windowHandle(), key, text, Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, w_->windowHandle(), key, text, Qt::NoModifier);
+    }
+
+    QTemporaryDir* folder_ = nullptr;
+    MainWindow* w_ = nullptr;
+};
+
+void LayoutTest::init() {
+    folder_ = new QTemporaryDir;
+    w_ = new MainWindow;
+    w_->host().setProgramFolder(folder_->path());
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_));
+    w_->editor()->setFocus();
+}
+
+void LayoutTest::cleanup() {
+    delete w_;
+    delete folder_;
+}
+
+void LayoutTest::russianOnTheSameKeys_data() {
+    QTest::addColumn<QString>("us");
+    QTest::addColumn<QString>("russian");
+    QTest::newRow("a keyword") << "dgthtl 100"
+                               << "вперед 100";
+    QTest::newRow("capitals") << "Gjdnjhbnm"
+                              << "Повторить";
+    QTest::newRow("letters on punctuation keys") << "`[];',."
+                                                 << "ёхъжэбю";
+    QTest::newRow("shifted punctuation keys") << "~{}:\"<>"
+                                              << "ЁХЪЖЭБЮ";
+    QTest::newRow("the point and comma key") << "/?"
+                                             << ".,";
+    QTest::newRow("shifted digits") << "@#$^&|"
+                                    << "\"№;:?/";
+    QTest::newRow("kept") << "0123456789 +-*=()%!\\"
+                          << "0123456789 +-*=()%!\\";
+    QTest::newRow("already Cyrillic") << "кот"
+                                      << "кот";
+    QTest::newRow("a whole line") << "tckb [=12 nj"
+                                  << "если х=12 то";
+}
+
+void LayoutTest::russianOnTheSameKeys() {
+    QFETCH(QString, us);
+    QFETCH(QString, russian);
+    QCOMPARE(RussianOnSameKeys(us), russian);
+}
+
+void LayoutTest::clicksSwitchTheTwoStates() {
+    LayoutIndicator* indicator = w_->layoutIndicator();
+    QCOMPARE(indicator->picKeyb1()->geometry(), QRect(772, 572, 16, 16));
+    QCOMPARE(indicator->picKeyb2()->geometry(), QRect(772, 572, 16, 16));
+    QVERIFY(EnShown());
+    QTest::mouseClick(indicator->picKeyb1(), Qt::LeftButton);
+    QVERIFY(RuShown());
+    QCOMPARE(indicator->layout().ActiveLayoutName(), RussianLayout);
+    QVERIFY(w_->editor()->hasFocus());
+    // The indicator is never locked.
+    w_->LockWorkbench();
+    QTest::mouseClick(indicator->picKeyb2(), Qt::LeftButton);
+    QVERIFY(EnShown());
+    QCOMPARE(indicator->layout().ActiveLayoutName(), EnglishLayout);
+    QVERIFY(!w_->editor()->hasFocus());
+}
+
+void LayoutTest::russianTypesCyrillicIntoTheTextBoxes() {
+    QTest::keyClicks(w_->editor(), QStringLiteral("dgthtl 1"));
+    QCOMPARE(w_->host().EditorText(), QStringLiteral("dgthtl 1"));
+    QTest::mouseClick(w_->layoutIndicator()->picKeyb1(), Qt::LeftButton);
+    w_->host().SetEditorText(QString());
+    QTest::keyClicks(w_->editor(), QStringLiteral("dgthtl 100"));
+    QCOMPARE(w_->host().EditorText(), QStringLiteral("вперед 100"));
+    // A dialog's text box in the window too.
+    auto* box = new QLineEdit(w_);
+    box->show();
+    QTest::keyClicks(box, QStringLiteral("Rjn"));
+    QCOMPARE(box->text(), QStringLiteral("Кот"));
+}
+
+void LayoutTest::shortcutsAndOtherWindowsKeepTheirKeys() {
+    QTest::mouseClick(w_->layoutIndicator()->picKeyb1(), Qt::LeftButton);
+    w_->host().SetEditorText(QStringLiteral("abc"));
+    w_->editor()->selectAll();
+    QTest::keyClick(w_->editor(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("abc"));
+    QLineEdit other;
+    other.show();
+    QTest::keyClicks(&other, QStringLiteral("abc"));
+    QCOMPARE(other.text(), QStringLiteral("abc"));
+}
+
+void LayoutTest::keyReleaseFollowsTheSystemLayout() {
+    // A system layout that types Cyrillic shows Ru after the key's release.
+    SystemKey(Qt::Key(0x0412), QStringLiteral("в"));
+    QVERIFY(RuShown());
+    // Keys without letters say nothing about the layout.
+    SystemKey(Qt::Key_5, QStringLiteral("5"));
+    QVERIFY(RuShown());
+    // Back to a Latin layout: En, whatever that layout is.
+    SystemKey(Qt::Key_A, QStringLiteral("a"));
+    QVERIFY(EnShown());
+    SystemKey(Qt::Key_A, QStringLiteral("é"));
+    QVERIFY(EnShown());
+    // Chosen Russian stays Russian over a Latin layout.
+    QTest::mouseClick(w_->layoutIndicator()->picKeyb1(), Qt::LeftButton);
+    SystemKey(Qt::Key_D, QStringLiteral("d"));
+    QVERIFY(RuShown());
+    QCOMPARE(w_->host().EditorText(), QStringLiteral("в5aéв"));
+}
+
+void LayoutTest::noTestDuringARun() {
+    w_->machine().run.running = true;
+    SystemKey(Qt::Key(0x0412), QStringLiteral("в"));
+    QVERIFY(EnShown());
+    w_->machine().run.running = false;
+    SystemKey(Qt::Key_Shift, QString());
+    QVERIFY(RuShown());
+}
+
+QTEST_MAIN(LayoutTest)
+#include "layout_test.moc"
