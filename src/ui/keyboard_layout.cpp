@@ -4,16 +4,18 @@ namespace ziglet {
 
 namespace {
 
-// The US keys and what the Russian layout puts on them, in the order of the
-// keyboard's rows, unshifted and shifted.
+// The US keys and what the Russian layout puts on them: the letters in the
+// order of the keyboard's rows, unshifted and shifted, then the point, the
+// comma, the slash and the question mark, which that layout moves to other keys
+// because its letters take theirs.
 constexpr char16_t UsKeys[] =
-    u"`qwertyuiop[]asdfghjkl;'zxcvbnm,./"
-    u"~QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>?"
-    u"@#$^&|";
+    u"`qwertyuiop[]asdfghjkl;'zxcvbnm,."
+    u"QWERTYUIOPASDFGHJKLZXCVBNM"
+    u"/?|&";
 constexpr char16_t RussianKeys[] =
-    u"ёйцукенгшщзхъфывапролджэячсмитьбю."
-    u"ЁЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ,"
-    u"\"№;:?/";
+    u"ёйцукенгшщзхъфывапролджэячсмитьбю"
+    u"ЙЦУКЕНГШЩЗФЫВАПРОЛДЯЧСМИТЬ"
+    u".,/?";
 static_assert(sizeof(UsKeys) == sizeof(RussianKeys));
 
 }  // namespace

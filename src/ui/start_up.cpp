@@ -1,7 +1,10 @@
 #include "ui/start_up.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSplashScreen>
+#include <QTimer>
 
 #include "ui/art.h"
 #include "ui/layout_indicator.h"
@@ -11,14 +14,28 @@
 
 namespace ziglet {
 
+namespace {
+
+constexpr qint64 SplashShownFor = 1000;  // milliseconds at the least
+
+}  // namespace
+
 std::unique_ptr<MainWindow> StartUp() {
     // frmSplash: 471×404, no border, centred, not in the task bar.
     QSplashScreen splash(UiArt(QStringLiteral("splash")));
     splash.show();
     splash.repaint();
     QCoreApplication::processEvents();
+    QElapsedTimer shown;
+    shown.start();
 
     auto window = std::make_unique<MainWindow>();
+    // The window is built in a moment; the splash stays long enough to be seen.
+    if (const qint64 left = SplashShownFor - shown.elapsed(); left > 0) {
+        QEventLoop wait;
+        QTimer::singleShot(int(left), &wait, &QEventLoop::quit);
+        wait.exec();
+    }
     window->show();
     ActivateWorkbench(*window, FindProgramFolder());
 

@@ -62,24 +62,25 @@ void LayoutTest::cleanup() {
 void LayoutTest::russianOnTheSameKeys_data() {
     QTest::addColumn<QString>("us");
     QTest::addColumn<QString>("russian");
-    QTest::newRow("a keyword") << "dgthtl 100"
-                               << "вперед 100";
-    QTest::newRow("capitals") << "Gjdnjhbnm"
-                              << "Повторить";
-    QTest::newRow("letters on punctuation keys") << "`[];',."
-                                                 << "ёхъжэбю";
-    QTest::newRow("shifted punctuation keys") << "~{}:\"<>"
-                                              << "ЁХЪЖЭБЮ";
-    QTest::newRow("the point and comma key") << "/?"
-                                             << ".,";
-    QTest::newRow("shifted digits") << "@#$^&|"
-                                    << "\"№;:?/";
-    QTest::newRow("kept") << "0123456789 +-*=()%!\\"
-                          << "0123456789 +-*=()%!\\";
-    QTest::newRow("already Cyrillic") << "кот"
-                                      << "кот";
-    QTest::newRow("a whole line") << "tckb [=12 nj"
-                                  << "если х=12 то";
+    struct Row {
+        const char* name;
+        const char16_t* us;
+        const char16_t* russian;
+    };
+    const Row rows[] = {
+        {"a keyword", u"dgthtl 100", u"вперед 100"},
+        {"capitals", u"Gjdnjhbnm", u"Повторить"},
+        {"letters on punctuation keys", u"`[];',.", u"ёхъжэбю"},
+        {"point, comma, slash, question", u"/?|&", u".,/?"},
+        {"shifted punctuation kept", u"~{}:\"<>", u"~{}:\"<>"},
+        {"kept", u"0123456789 +-*=()%!@#$^\\", u"0123456789 +-*=()%!@#$^\\"},
+        {"already Cyrillic", u"кот", u"кот"},
+        {"a loop", u"gjdnjhbnm 4 {", u"повторить 4 {"},
+        {"a condition", u"tckb [>5 nj", u"если х>5 то"},
+        {"a label", u"vtnrf1:", u"метка1:"},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(row.name) << QString::fromUtf16(row.us) << QString::fromUtf16(row.russian);
 }
 
 void LayoutTest::russianOnTheSameKeys() {
