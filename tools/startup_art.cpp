@@ -301,7 +301,7 @@ void SnapshotButton() {
         QImage image = Blank(19, 19);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor base = s == 1 ? blue.darker(125) : s == 2 ? blue.lighter(120) : blue;
+        const QColor base = s == 1 ? blue.darker(125) : s == 2 ? blue.lighter(108) : blue;
         const QRectF disc(0.75, 0.75, 17.5, 17.5);
         p.setPen(QPen(s == 2 ? QColor(Qt::white) : blue.darker(160), 1.5));
         p.setBrush(Across(disc, base.lighter(135), base, true));
