@@ -28,6 +28,7 @@ FileDialogPanel::FileDialogPanel(QWidget* window, const QString& title)
         QStringLiteral("QLineEdit { background: white; color: rgb(40, 40, 60);"
                        " border: 1px solid rgb(200, 120, 60); padding: 0 4px; }"));
     closeButton();
+    setFocusProxy(name_);
     // A click on a file copies its name into the name box.
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
         const QString name = list_->selectedName();

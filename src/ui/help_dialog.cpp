@@ -15,6 +15,7 @@ HelpDialog::HelpDialog(MainWindow& window)
       text_(new QPlainTextEdit(this)),
       ok_(FaceButton(this, QStringLiteral("ok"), QPoint(196, 406))) {
     text_->setGeometry(24, 38, 489, 355);
+    setFocusProxy(text_);
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

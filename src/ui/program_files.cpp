@@ -169,7 +169,7 @@ void ProgramFiles::ShowOpenDialog(bool lock) {
     open_->nameBox()->clear();
     if (lock) window_.LockWorkbench();
     ShowBelowMessage(window_, open_);
-    open_->nameBox()->setFocus();
+    open_->setFocus();
 }
 
 void ProgramFiles::ConfirmOpen() {
@@ -245,7 +245,7 @@ void ProgramFiles::ShowSaveDialog(const QString& name) {
     save_->nameBox()->setText(name);
     window_.LockWorkbench();
     ShowBelowMessage(window_, save_);
-    save_->nameBox()->setFocus();
+    save_->setFocus();
 }
 
 void ProgramFiles::ConfirmSave() {

@@ -14,6 +14,7 @@ SoundDialog::SoundDialog(MainWindow& window)
       test_(new PictureButton(QStringLiteral("sound_test"), this)),
       ok_(FaceButton(this, QStringLiteral("ok"), QPoint(261, 399))) {
     list_->setGeometry(20, 38, 500, 342);
+    setFocusProxy(list_);
     test_->setGeometry(142, 394, 51, 48);
     test_->setToolTip(QStringLiteral(" Послушать звук "));
     connect(test_, &QAbstractButton::clicked, this, [this] { Test(); });

@@ -51,6 +51,7 @@ void ToolDialog::OpenTool() {
     Opening();
     window_.LockWorkbench();
     ShowBelowMessage(window_, this);
+    setFocus();
 }
 
 void ToolDialog::CloseTool() {

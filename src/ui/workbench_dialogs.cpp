@@ -1,6 +1,7 @@
 #include "ui/workbench_dialogs.h"
 
 #include "ui/colour_dialog.h"
+#include "ui/graphic_button.h"
 #include "ui/help_dialog.h"
 #include "ui/key_code_dialog.h"
 #include "ui/main_window.h"
@@ -21,6 +22,14 @@ WorkbenchDialogs::WorkbenchDialogs(MainWindow& window)
       help_(new HelpDialog(window)) {
     // The message panel lies above every other dialog.
     window.messagePanel()->raise();
+    // After a message's OK, typing goes to a dialog still open below it
+    // rather than into the editor behind that dialog.
+    connect(window.messagePanel()->okButton(), &GraphicButton::MouseUp, this, [&window] {
+        for (QObject* child : window.children())
+            if (auto* panel = qobject_cast<DialogPanel*>(child);
+                panel && panel != window.messagePanel() && panel->isVisible())
+                panel->setFocus();
+    });
     connect(&window, &MainWindow::RestoreRequested, files_, &ProgramFiles::RestoreBackup);
     connect(&window, &MainWindow::SettingsRequested, settings_, &ToolDialog::OpenTool);
     connect(&window, &MainWindow::HelpRequested, help_, &ToolDialog::OpenTool);

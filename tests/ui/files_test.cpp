@@ -299,10 +299,15 @@ void FilesTest::projectsFolderIsMadeWithAMessage() {
     QWidget* top = w_->childAt(400, 300);
     QVERIFY(top && w_->messagePanel()->isAncestorOf(top));
     // The list shows the files, sorted by name regardless of case.
+    // After the message's OK, typing goes to the dialog, not to the editor behind it.
+    QVERIFY(QTest::qWaitForWindowActive(w_));
+    Release(w_->messagePanel()->okButton());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    QCOMPARE(files()->openDialog()->nameBox()->text(), QStringLiteral("x"));
+    QCOMPARE(host().EditorText(), QString());
     Release(files()->openDialog()->closeButton());
     for (const char* name : {"B.txt", "a.txt", "c"}) WriteProject(QLatin1String(name), "x");
     QDir(projects()).mkdir(QStringLiteral("папка"));
-    Release(w_->messagePanel()->okButton());
     Release(command(1));
     FileList* list = files()->openDialog()->list();
     QStringList shown;
