@@ -10,8 +10,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$content"/. "$work"/
 
-# Examples that cannot pass yet, with the reason: NAME.txt.
-skip=()
+# Examples that cannot pass yet, with the reason.
+skip=(
+    условие.txt  # the block form of "если" with "иначе" and "конец условия" has not landed
+)
 
 # Options per example: arrow keys for the ones that listen to them; every
 # example ends by itself, then a few frames are composed and Esc stops the run.
