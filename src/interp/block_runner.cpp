@@ -7,6 +7,7 @@
 #include "expr/expression.h"
 #include "graphics/turtle.h"
 #include "interp/commands.h"
+#include "interp/nesting.h"
 
 namespace ziglet {
 
@@ -190,12 +191,14 @@ bool PrepareAndDispatch(LineContext& c, QString text) {
     } else if (text.startsWith(u"событие")) SkipEventBody(c);
     else if (text.startsWith(u"перейти к")) JumpCommand(c, text);
     else if (StartsWithAny(text, {u"повторить", u"повторять"})) LoopCommand(c, text);
-    else if (text.startsWith(u"если")) ConditionCommand(c, text);
+    else if (text.startsWith(u"если")) return ConditionCommand(c, text);
     else return false;
     return true;
 }
 
 void RunBlock(Machine& m, BlockRun b, Performer performer) {
+    const NestingLevel level(m);
+    if (!level.Admitted()) return;
     const bool event = performer != MainPerformer;
     int variableRow = 0;
     if (b.mode == BlockMode::ForLoop) {
@@ -227,6 +230,7 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
                     ReportRunError(m, NotUnderstood);
                     return;
                 }
+                if (c.leaveBlock) return;
             }
             if (!event) ProcessMessages(m, 100);
         }

@@ -32,6 +32,9 @@ struct LineContext {
     Performer performer;
     const BlockRun& block;
     int& k;  // commands that consume several lines leave it on the last one consumed
+    // Set by a command that ends the block at once: an error it reported
+    // itself, or a jump to a label outside the block.
+    bool leaveBlock = false;
 };
 
 void RunBlock(Machine& m, BlockRun block, Performer performer);

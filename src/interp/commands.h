@@ -25,7 +25,8 @@ LoopCondition EvaluateLoopCondition(Machine& m, const QString& condition);
 void PauseCommand(LineContext& c, const QString& argument);
 void JumpCommand(LineContext& c, const QString& text);  // the whole line "перейти к ..."
 void LoopCommand(LineContext& c, const QString& text);  // "повторить ..." / "повторять ..."
-void ConditionCommand(LineContext& c, const QString& text);  // "если ..."
+// "если ...". False when the line is not understood.
+bool ConditionCommand(LineContext& c, const QString& text);
 
 // Text output (main interpreter only).
 void WriteCommand(LineContext& c, const QString& argument);

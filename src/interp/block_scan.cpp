@@ -1,0 +1,14 @@
+#include "interp/block_scan.h"
+
+#include "engine/stop.h"
+#include "engine/text.h"
+
+namespace ziglet {
+
+void ReportMissingEnd(LineContext& c, const QString& text) {
+    if (c.block.lastLine == c.m.LineCount()) ReportRunError(c.m, text);
+    else ReportRunError(c.m, text + CrLf + QStringLiteral("Выход за операторные скобки."));
+    c.leaveBlock = true;
+}
+
+}  // namespace ziglet

@@ -1,0 +1,30 @@
+// What the searches for a block's braces or closing line share.
+#pragma once
+
+#include <QString>
+#include <algorithm>
+#include <QStringView>
+
+#include "interp/block_runner.h"
+
+namespace ziglet {
+
+// A program line before its comment: what StripComment keeps, less trailing
+// blanks that no scan looks at, and without a copy, since the scans read many
+// lines they never run.
+inline QStringView CodeOf(const QString& line) {
+    const qsizetype quote = line.indexOf(u'\'');
+    return quote < 0 ? QStringView(line) : QStringView(line).left(quote);
+}
+
+// Is the text empty once its blanks are trimmed? (Tabs are not blanks.)
+inline bool OnlyBlanks(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == u' '; });
+}
+
+// Reports a search that ran past the last line of the running block and leaves
+// the block: the text alone when that line is the end of the program, with the
+// line "Выход за операторные скобки." when an enclosing block ended first.
+void ReportMissingEnd(LineContext& c, const QString& text);
+
+}  // namespace ziglet

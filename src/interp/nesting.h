@@ -1,0 +1,33 @@
+// Blocks run inside blocks as recursive calls (loops, block conditions, one-line
+// conditions inside one-line conditions, event bodies inside frames). Their depth
+// is bounded so that a deeply nested program gets a message naming its line
+// instead of overflowing the stack.
+#pragma once
+
+#include "engine/machine.h"
+
+namespace ziglet {
+
+// How many levels may be open at once, over all interpreters together. Far
+// beyond any program a person writes, and a few megabytes of stack at most even
+// in a sanitizer build.
+constexpr int MaxBlockDepth = 1000;
+
+// One more level of nesting for as long as it lives.
+class NestingLevel {
+public:
+    // One level too many reports "Слишком глубокая вложенность блоков." naming the
+    // current line, and stops the run.
+    explicit NestingLevel(Machine& m);
+    ~NestingLevel() { --m_.blockDepth; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+    bool Admitted() const { return admitted_; }
+
+private:
+    Machine& m_;
+    bool admitted_;
+};
+
+}  // namespace ziglet
