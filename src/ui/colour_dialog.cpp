@@ -52,6 +52,13 @@ ColourDialog::ColourDialog(MainWindow& window)
         bar->setGeometry(BarX, BarY[i], BarWidth, 18);
         bar->setRange(0, 255);
         bar->setFocusPolicy(Qt::NoFocus);
+        // A pale shade of its row's colour: the colour a third of the way from white.
+        const QColor row = RowColours[i];
+        const auto pale = [](int c) { return 255 - (255 - c) / 3; };
+        QPalette tint = bar->palette();
+        tint.setColor(QPalette::Button,
+                      QColor(pale(row.red()), pale(row.green()), pale(row.blue())));
+        bar->setPalette(tint);
         bars_[i] = bar;
         SmallCaption(this, QStringLiteral("0"), QRect(BarX, BarY[i] - 14, 30, 13), Qt::AlignLeft);
         SmallCaption(this, QStringLiteral("255"), QRect(BarX + BarWidth - 30, BarY[i] - 14, 30, 13),

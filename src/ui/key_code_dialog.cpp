@@ -1,5 +1,6 @@
 #include "ui/key_code_dialog.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "ui/graphic_button.h"
@@ -25,7 +26,7 @@ KeyCodeDialog::KeyCodeDialog(MainWindow& window)
     // The window hands every key to this dialog first while it is open.
     window.keyCodeListener = [this](int code) {
         if (!isVisible()) return false;
-        label_->setText(Pressed + u' ' + QString::number(code));
+        ShowText(Pressed + u' ' + QString::number(code));
         return true;
     };
     connect(ok_, &GraphicButton::MouseUp, this, [this] { Ok(); });
@@ -33,7 +34,16 @@ KeyCodeDialog::KeyCodeDialog(MainWindow& window)
 }
 
 void KeyCodeDialog::Opening() {
-    label_->setText(QStringLiteral("Нажмите желаемую клавишу и узнайте ее код."));
+    ShowText(QStringLiteral("Нажмите желаемую клавишу и узнайте ее код."));
+}
+
+void KeyCodeDialog::ShowText(const QString& text) {
+    // Where the system has no Arial, a wider face may need a smaller size to fit.
+    QFont font = MessageFont();
+    while (QFontMetrics(font).horizontalAdvance(text) > label_->width() && font.pointSizeF() > 9)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label_->setFont(font);
+    label_->setText(text);
 }
 
 void KeyCodeDialog::Ok() {

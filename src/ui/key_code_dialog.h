@@ -21,6 +21,7 @@ protected:
     void Opening() override;
 
 private:
+    void ShowText(const QString& text);
     void Ok();
 
     QLabel* label_;
