@@ -27,7 +27,10 @@
 #include "ui/library_panel.h"
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
+#include "ui/program_files.h"
 #include "ui/run_button.h"
+#include "ui/tool_dialog.h"
+#include "ui/workbench_dialogs.h"
 
 namespace ziglet {
 
@@ -44,15 +47,6 @@ constexpr int SlideTick = 16;
 // The editor's two places: beside the palette, and widened when it is hidden.
 const QRect EditorBesidePalette(120, 94, 355, 457);
 const QRect EditorWide(29, 94, 446, 457);
-
-GraphicButton* PictureButtonOf(QWidget* parent, const QString& art, const QPoint& place) {
-    auto* button = new GraphicButton(parent);
-    const ButtonFaces faces = UiButtonFaces(art);
-    button->setPictures(faces.up, faces.down, faces.move);
-    button->move(place);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 // The MouseUp of a graphic control runs an action.
 template <typename Control, typename Action>
@@ -145,12 +139,7 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
         FocusEditorIfEnabled();
     });
 
-    // Placeholders until the dialogs exist.
-    const QString later = QStringLiteral("Эта возможность появится в следующей версии.");
-    for (auto signal : {&MainWindow::RestoreRequested, &MainWindow::SettingsRequested,
-                        &MainWindow::HelpRequested, &MainWindow::ColourDialogRequested,
-                        &MainWindow::KeyCodeDialogRequested, &MainWindow::SoundDialogRequested})
-        connect(this, signal, this, [this, later] { ShowMessage(later); });
+    dialogs_ = new WorkbenchDialogs(*this);
 
     qApp->installEventFilter(this);
     ResetUndo();
@@ -168,7 +157,7 @@ void MainWindow::BuildCornerButtons() {
     const char* art[] = {"corner_control", "corner_version", "corner_menu"};
     const int ys[] = {8, 33, 59};
     for (int i = 0; i < 3; ++i)
-        cornerButtons_[i] = PictureButtonOf(corner_, QLatin1String(art[i]), QPoint(6, ys[i]));
+        cornerButtons_[i] = FaceButton(corner_, QLatin1String(art[i]), QPoint(6, ys[i]));
     OnMouseUp(showMenuButton(), this, [this] { StartMenuSlide(); });
 }
 
@@ -177,7 +166,7 @@ void MainWindow::BuildEditButtons() {
                          "edit_restore", "edit_settings", "edit_help"};
     const int ys[] = {113, 157, 200, 243, 287, 330, 373};
     for (int i = 0; i < 7; ++i)
-        editButtons_[i] = PictureButtonOf(this, QLatin1String(art[i]), QPoint(491, ys[i]));
+        editButtons_[i] = FaceButton(this, QLatin1String(art[i]), QPoint(491, ys[i]));
     OnMouseUp(editButtons_[0], this, [this] { Undo(); });
     OnMouseUp(editButtons_[1], this, [this] { Copy(); });
     OnMouseUp(editButtons_[2], this, [this] { Cut(); });
@@ -441,6 +430,11 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Unsaved changes: the close waits for the save-changes prompt.
+    if (!dialogs_->files()->CloseRequested()) {
+        event->ignore();
+        return;
+    }
     // The whole program ends at once, whatever is running.
     if (machine_.run.running || machine_.run.screenReady) StopRun(machine_);
     event->accept();

@@ -31,6 +31,7 @@ class MessagePanel;
 class PictureButton;
 class ProgramEditor;
 class RunButton;
+class WorkbenchDialogs;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -63,6 +64,8 @@ public:
     // Returns at once; a second call replaces the text. OK unlocks.
     void ShowMessage(const QString& text);
     MessagePanel* messagePanel() const { return message_; }
+    // The tool dialogs and the program files.
+    WorkbenchDialogs* dialogs() const { return dialogs_; }
     // A key pressed while the key-code dialog is open goes to it and nowhere else.
     std::function<bool(int code)> keyCodeListener;
     // After a key is released outside a run: the keyboard layout is tested.
@@ -160,6 +163,7 @@ private:
     std::array<PictureButton*, 3> toolButtons_{};
     GameScreen* game_;
     MessagePanel* message_;
+    WorkbenchDialogs* dialogs_;
 };
 
 }  // namespace ziglet
