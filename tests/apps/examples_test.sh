@@ -11,9 +11,7 @@ trap 'rm -rf "$work"' EXIT
 cp -r "$content"/. "$work"/
 
 # Examples that cannot pass yet, with the reason.
-skip=(
-    условие.txt  # the block form of "если" with "иначе" and "конец условия" has not landed
-)
+skip=()
 
 # Options per example: arrow keys for the ones that listen to them; every
 # example ends by itself, then a few frames are composed and Esc stops the run.
