@@ -8,10 +8,11 @@
 
 namespace ziglet {
 
-// How many levels may be open at once, over all interpreters together. Far
-// beyond any program a person writes, and a few megabytes of stack at most even
-// in a sanitizer build.
-constexpr int MaxBlockDepth = 1000;
+// How many levels may be open at once, over all interpreters together: far
+// beyond any program a person writes. A level takes under 1 KB of stack in a
+// release build and about 5 KB under AddressSanitizer, so even there the whole
+// nest stays under 3 MB of the main thread's 8 MB.
+constexpr int MaxBlockDepth = 500;
 
 // One more level of nesting for as long as it lives.
 class NestingLevel {
