@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "expr/expression.h"
 #include "graphics/turtle.h"
+#include "interp/block_scan.h"
 #include "interp/commands.h"
 #include "interp/nesting.h"
 
@@ -64,10 +65,7 @@ bool SkipEventBody(LineContext& c) {
     for (;;) {
         ++c.k;
         if (c.k > c.block.lastLine) {
-            QString text = QStringLiteral("Не найден \"конец события\".");
-            if (c.block.lastLine != m.LineCount())
-                text += CrLf + QStringLiteral("Выход за операторные скобки.");
-            ReportRunError(m, text);
+            ReportMissingEnd(c, QStringLiteral("Не найден \"конец события\"."));
             return true;
         }
         if (StripComment(m.lines[c.k]) == QStringLiteral("конец события")) return true;
