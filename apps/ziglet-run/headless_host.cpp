@@ -27,6 +27,15 @@ void HeadlessHost::FrameStarting(long long frame) {
         if (key.downBefore == frame) WindowKeyDown(*machine_, key.code);
 }
 
+bool HeadlessHost::FrameWanted() {
+    lastFrame_.Skip(*machine_);
+    return false;
+}
+
+void HeadlessHost::BackBufferChanging(const QRect& area) {
+    lastFrame_.BackBufferChanging(*machine_, area);
+}
+
 void HeadlessHost::FrameEnded(long long frame) {
     for (const ScriptedKey& key : options_.keys)
         if (key.upAfter == frame) WindowKeyUp(*machine_, key.code);

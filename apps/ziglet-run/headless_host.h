@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "engine/deferred_frame.h"
 #include "engine/host.h"
 #include "engine/machine.h"
 
@@ -33,6 +34,9 @@ public:
     bool budgetEnded() const { return budgetEnded_; }
     // Ends the run the way Esc does.
     void StopAsEsc();
+    // Frames are composed for nobody during the run; after it, the last one
+    // is composed for real, as it was.
+    void ComposeLastFrame() { lastFrame_.Compose(*machine_); }
 
     void ProcessMessages() override {}
     bool InputWaiting() override { return false; }
@@ -40,6 +44,8 @@ public:
     void WaitUntil(double deadline) override;
     void FrameStarting(long long frame) override;
     void FrameEnded(long long frame) override;
+    bool FrameWanted() override;
+    void BackBufferChanging(const QRect& area) override;
     void ShowFrame(const QImage&) override {}
     void MainFinished() override;
     void ShowGameScreen(bool) override {}
@@ -67,6 +73,7 @@ private:
     bool budgetEnded_ = false;
     bool mainFinished_ = false;
     long long framesAfterMain_ = 0;
+    DeferredFrame lastFrame_;
 };
 
 }  // namespace ziglet

@@ -150,6 +150,7 @@ int main(int argc, char** argv) {
     StartRun(machine);
     if (machine.loadFailed) return ExitLoadFailed;
     host.StopAsEsc();  // a run whose loop ended by a failure waits for Esc
+    host.ComposeLastFrame();
 
     if (dump) Dump(machine);
     std::fflush(stdout);

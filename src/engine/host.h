@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace ziglet {
@@ -34,6 +35,10 @@ public:
     // Does anybody look at this frame? When not, composition may skip copying
     // pixels (the key poll and the frame count stay).
     virtual bool FrameWanted() { return true; }
+    // This part of the back buffer (in its own pixels) is about to change:
+    // drawing, printing, or a new picture for the whole of it. ziglet-run keeps
+    // what a frame it did not compose would have shown there.
+    virtual void BackBufferChanging(const QRect& /*area*/) {}
     // The composed frame is ready; show it.
     virtual void ShowFrame(const QImage& game) = 0;
     // The main program has finished; frames and events go on.

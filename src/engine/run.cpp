@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/back_buffer.h"
 #include "engine/compose.h"
 #include "engine/failure.h"
 #include "engine/numbers.h"
@@ -61,6 +62,7 @@ void RunLoop(Machine& m) {
 }
 
 void PrepareGameScreen(Machine& m) {
+    AnnounceWholeBackBuffer(m);  // also for the fill of the run's start
     m.game.fill(Qt::black);
     m.backBuffer.fill(Qt::black);
     m.host.ShowGameScreen(true);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "engine/back_buffer.h"
 #include "engine/numbers.h"
 #include "engine/stop.h"
 #include "engine/text.h"
@@ -80,6 +81,7 @@ void PrintText(LineContext& c, const QString& text, bool positioned, int x, int 
         ++m.printLine;
     }
     const QFont font = PrintFont();
+    AnnounceWholeBackBuffer(m);
     QPainter painter(&m.backBuffer);
     painter.setFont(font);
     painter.setPen(QColor(ToQRgb(m.turtle.drawColour)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/back_buffer.h"
 #include "engine/numbers.h"
 #include "engine/stop.h"
 #include "engine/text.h"
@@ -31,6 +32,7 @@ void StoreSpriteY(Machine& m) {
 void MoveTurtleTo(Machine& m, double ex, double ey) {
     TurtleState& t = m.turtle;
     if (t.penDown) {
+        AnnounceLine(m, {t.x, t.y}, {ex, ey}, t.penWidth);
         DrawLine(m.backBuffer, {t.x, t.y}, {ex, ey}, t.drawColour, t.penWidth);
         // The part of the line beyond an edge comes back in at the opposite one.
         // Each test looks at the move as it was, not at what an earlier one shifted.
@@ -42,6 +44,7 @@ void MoveTurtleTo(Machine& m, double ex, double ey) {
         if (dx != 0 || dy != 0) {
             ex += dx;
             ey += dy;
+            AnnounceLine(m, {t.x + dx, t.y + dy}, {ex, ey}, t.penWidth);
             DrawLine(m.backBuffer, {t.x + dx, t.y + dy}, {ex, ey}, t.drawColour, t.penWidth);
         }
     }
@@ -153,9 +156,11 @@ void TurtlePlace(Machine& m, const QString& argument) {
 
 void TurtlePoint(Machine& m, const QString& argument) {
     if (const auto point = PointOrReport(m, argument, QStringLiteral("Место точки +"),
-                                         QStringLiteral("+ задано неверно.")))
-        DrawDot(m.backBuffer, RoundHalfEven(point->x()), RoundHalfEven(point->y()),
-                m.turtle.penColour, m.turtle.penWidth);
+                                         QStringLiteral("+ задано неверно."))) {
+        const long long x = RoundHalfEven(point->x()), y = RoundHalfEven(point->y());
+        AnnounceDot(m, x, y, m.turtle.penWidth);
+        DrawDot(m.backBuffer, x, y, m.turtle.penColour, m.turtle.penWidth);
+    }
 }
 
 void TurtleColour(Machine& m, const QString& argument) {

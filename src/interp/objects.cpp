@@ -1,6 +1,7 @@
 // The statements that change pictures, the background, visibility and sound.
 #include <QPainter>
 
+#include "engine/back_buffer.h"
 #include "engine/numbers.h"
 #include "engine/stop.h"
 #include "engine/text.h"
@@ -111,6 +112,7 @@ void SetBackground(LineContext& c, const QString& text) {
     picture.fill(ToQRgb(BackBufferColour));
     QPainter(&picture).drawImage(0, 0, image);
     m.backPicture = picture;
+    AnnounceWholeBackBuffer(m);
     m.backBuffer = picture;
 }
 
@@ -126,6 +128,7 @@ void ClearObject(LineContext& c, const QString& name) {
     Machine& m = c.m;
     if (name == u"фон") {
         // Trails, dots and text go; the back buffer's picture shows again.
+        AnnounceWholeBackBuffer(m);
         if (m.backPicture.isNull())
             m.backBuffer.fill(ToQRgb(BackBufferColour));
         else

@@ -1,0 +1,43 @@
+// A frame whose composition was skipped because nobody looked at it, kept so
+// that it can still be composed exactly as it would have been: the sprites'
+// state at that moment, and what the back buffer held in each part changed
+// since. A host that shows no frames skips them all and composes the last one
+// only when it is wanted (ziglet-run's --png).
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <vector>
+
+#include "engine/machine.h"
+
+namespace ziglet {
+
+class DeferredFrame {
+public:
+    // The frame being composed now is skipped (from Host::FrameWanted); it
+    // replaces the one kept before.
+    void Skip(const Machine& m);
+    // From Host::BackBufferChanging: keeps the area's pixels as the kept
+    // frame saw them. Past a screenful kept, the frame is composed at once.
+    void BackBufferChanging(Machine& m, const QRect& area);
+    // Composes the kept frame into m.game, as ComposeFrame would have done,
+    // and forgets it. Nothing when no frame is kept.
+    void Compose(Machine& m);
+    bool kept() const { return kept_; }
+
+private:
+    struct Saved {
+        QRect area;
+        QImage pixels;
+    };
+    bool kept_ = false;
+    std::vector<PictureRow> pictures_;
+    std::vector<QImage> sprites_;
+    double heading_ = 0;
+    std::vector<Saved> saved_;  // oldest first
+    QImage whole_;              // the whole back buffer before it was replaced or cleared
+    qsizetype savedBytes_ = 0;
+};
+
+}  // namespace ziglet

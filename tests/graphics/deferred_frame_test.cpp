@@ -1,0 +1,135 @@
+// A frame skipped during the run and composed after it must be the frame a
+// host that composes every frame would have shown last, whatever the run drew
+// or moved after it. (Printing needs the GUI application that
+// text_output_test.cpp sets up for this executable.)
+#include "engine/deferred_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "engine/run.h"
+#include "engine/stop.h"
+#include "support/fake_host.h"
+
+using namespace ziglet;
+
+namespace {
+
+// Composes every frame; the run ends when the main program does, as with Esc.
+class ComposingHost : public FakeHost {
+public:
+    Machine* machine = nullptr;
+    void MainFinished() override {
+        if (!machine->run.running) return;
+        machine->run.running = false;
+        StopRun(*machine);
+    }
+};
+
+// Composes none during the run; the last one afterwards.
+class DeferringHost : public ComposingHost {
+public:
+    DeferredFrame frame;
+    bool keepPixels = true;  // false: forget what the back buffer held
+    bool FrameWanted() override {
+        frame.Skip(*machine);
+        return false;
+    }
+    void BackBufferChanging(const QRect& area) override {
+        if (keepPixels) frame.BackBufferChanging(*machine, area);
+    }
+};
+
+// A program folder with a small picture and a small background.
+void FillFolder(const QString& folder) {
+    QDir(folder).mkpath(QStringLiteral("Картинки"));
+    QDir(folder).mkpath(QStringLiteral("Фоны"));
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 200, 0));
+    picture.save(folder + QStringLiteral("/Картинки/квадрат.bmp"));
+    QImage background(300, 200, QImage::Format_RGB32);
+    background.fill(qRgb(200, 0, 0));
+    background.save(folder + QStringLiteral("/Фоны/красный.bmp"));
+}
+
+// Runs the program (lines joined with \n) with the host; returns the screen.
+QImage LastScreen(ComposingHost& host, const QString& program) {
+    QTemporaryDir folder;
+    FillFolder(folder.path());
+    Machine m(host);
+    host.machine = &m;
+    host.folder = folder.path();
+    host.text = QString(program).replace(u'\n', QStringLiteral("\r\n"));
+    StartRun(m);
+    if (auto* deferring = dynamic_cast<DeferringHost*>(&host)) deferring->frame.Compose(m);
+    return m.game;
+}
+
+QString Repeated(const char* lines, int times) {
+    QString text;
+    for (int i = 0; i < times; ++i) text += QString::fromUtf8(lines);
+    return text;
+}
+
+TEST(DeferredFrame, IsTheLastFrameComposed) {
+    // A loop composes frames with the turtle on its way; an error after the
+    // lines of each case ends the run before another frame.
+    const QString loop = QStringLiteral("повторить 2 {\nвперед 30\nнаправо 90\n}\n");
+    const QString error = QStringLiteral("\nнеизвестно");
+    const struct {
+        const char* what;
+        QString program;
+    } cases[] = {
+        {"moves", loop + QStringLiteral("вперед 100\nнаправо 90\nвперед 50") + error},
+        {"a move wrapped at the edge",
+         loop +
+             QStringLiteral(
+                 "поднять перо\nместо 780, 100\nопустить перо\nперо 3\nнаправо 90\nвперед 50") +
+             error},
+        {"a dot", loop + QStringLiteral("перо 9\nточка 100, 100") + error},
+        {"text", loop + QStringLiteral("пиши 12345") + error},
+        {"the background cleared", loop + QStringLiteral("очистить фон") + error},
+        {"a new background", loop + QStringLiteral("фон = красный.bmp") + error},
+        {"drawing, a new background, drawing",
+         loop + QStringLiteral("вперед 10\nфон = красный.bmp\nвперед 10") + error},
+        {"more drawing than a screenful", loop + Repeated("вперед 300\nнаправо 91\n", 40) + error},
+        {"a picture moved and the turtle hidden",
+         QStringLiteral("картинка кв\nкв = квадрат.bmp\n") + loop +
+             QStringLiteral("кв.x = 100\nкв.вперед 50\nспрятать черепаху") + error},
+        {"nothing after the last frame", QStringLiteral("вперед 100\nнаправо 90\nвперед 50")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ComposingHost composing;
+        DeferringHost deferring;
+        const QImage expected = LastScreen(composing, c.program);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_TRUE(LastScreen(deferring, c.program) == expected);
+        EXPECT_FALSE(deferring.frame.kept());
+    }
+}
+
+TEST(DeferredFrame, KeepsWhatLaterDrawingCovers) {
+    // Without the kept pixels the late drawing would show: the cases above
+    // test something.
+    DeferringHost forgetful;
+    forgetful.keepPixels = false;
+    ComposingHost composing;
+    const QString program = QStringLiteral("повторить 1 {\nвперед 30\n}\nвперед 50\nнеизвестно");
+    EXPECT_FALSE(LastScreen(forgetful, program) == LastScreen(composing, program));
+}
+
+TEST(DeferredFrame, ComposesNothingWhenNoFrameWasSkipped) {
+    FakeHost host;
+    Machine m(host);
+    m.game.fill(Qt::red);
+    const QImage before = m.game;
+    DeferredFrame frame;
+    frame.BackBufferChanging(m, QRect(0, 0, 10, 10));
+    frame.Compose(m);
+    EXPECT_TRUE(m.game == before);
+}
+
+}  // namespace
