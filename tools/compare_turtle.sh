@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# ziglet-run against Python's turtle module drawing the same spiral of 20000
+# segments (each a little longer than the last, 89 degrees apart). Python draws
+# under a virtual display with tracer(0) and one update() at the end; ziglet-run
+# composes its frames for nobody and the last one for real. Both are timed as
+# whole processes, in turn, RUNS times each; the medians and their ratio are
+# printed from this one run.
+#   tools/compare_turtle.sh [BUILD_DIR] [RUNS]     (default: build, 7)
+# As root it installs python3-tk and xvfb when they are missing.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=$(cd "${1:-$ROOT/build}" && pwd)
+RUNS=${2:-7}
+SEGMENTS=20000
+RUNNER=$BUILD/ziglet-run
+PYTHON=/usr/bin/python3  # the system's, which python3-tk serves
+
+if [ "${3:-}" != --inside-display ]; then
+    [ -x "$RUNNER" ] || { echo "compare_turtle: no $RUNNER (./dev build first)" >&2; exit 1; }
+    need=()
+    "$PYTHON" -c 'import tkinter' 2>/dev/null || need+=(python3-tk)
+    command -v xvfb-run >/dev/null || need+=(xvfb xauth)
+    if [ ${#need[@]} -gt 0 ]; then
+        if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+            DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null ||
+                { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null; }
+        else
+            echo "compare_turtle: please install ${need[*]}" >&2
+            exit 1
+        fi
+    fi
+    # One virtual display for every run, so that its start is timed in none.
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$BUILD" "$RUNS" --inside-display
+fi
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+# The same spiral in both languages: the turtle starts upwards at the centre.
+printf 'переменная i\r\nповторить для i = 1 до %d {\r\nвперед 1 + i / 80\r\nнаправо 89\r\n}\r\n' \
+    "$SEGMENTS" >"$WORK/spiral.txt"
+cat >"$WORK/spiral.py" <<EOF
+import turtle
+screen = turtle.Screen()
+screen.setup(800, 600)
+screen.tracer(0)
+t = turtle.Turtle()
+t.left(90)
+for i in range(1, $SEGMENTS + 1):
+    t.forward(1 + i / 80)
+    t.right(89)
+screen.update()
+EOF
+
+# Wall and processor seconds of one whole process: "wall cpu".
+timed() {
+    local start end
+    start=$(date +%s.%N)
+    /usr/bin/time -f '%U %S' -o "$WORK/cpu" "$@" >"$WORK/out" 2>&1 ||
+        { echo "compare_turtle: failed: $*" >&2; cat "$WORK/out" >&2; exit 1; }
+    end=$(date +%s.%N)
+    awk -v s="$start" -v e="$end" '{ printf "%.4f %.4f\n", e - s, $1 + $2 }' "$WORK/cpu"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Warm the caches of both once, then take turns.
+timed "$RUNNER" "$WORK/spiral.txt" >/dev/null
+timed "$PYTHON" "$WORK/spiral.py" >/dev/null
+: >"$WORK/z"
+: >"$WORK/p"
+for _ in $(seq "$RUNS"); do
+    timed "$RUNNER" "$WORK/spiral.txt" >>"$WORK/z"
+    timed "$PYTHON" "$WORK/spiral.py" >>"$WORK/p"
+done
+paste "$WORK/z" "$WORK/p" | awk '{ print $3 / $1 }' >"$WORK/ratio"
+
+zw=$(cut -d' ' -f1 "$WORK/z" | median)
+zc=$(cut -d' ' -f2 "$WORK/z" | median)
+pw=$(cut -d' ' -f1 "$WORK/p" | median)
+pc=$(cut -d' ' -f2 "$WORK/p" | median)
+ratio=$(median <"$WORK/ratio")
+echo "spiral of $SEGMENTS segments, $RUNS runs each on $(nproc) cores, medians"
+printf 'ziglet-run       wall %6.3f s   cpu %6.3f s\n' "$zw" "$zc"
+printf 'python3 turtle   wall %6.3f s   cpu %6.3f s\n' "$pw" "$pc"
+printf 'python / ziglet  %.1fx (median of the pairs'"'"' wall ratios; target 5x)\n' "$ratio"
