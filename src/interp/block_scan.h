@@ -12,9 +12,24 @@ namespace ziglet {
 // A program line before its comment: what StripComment keeps, less trailing
 // blanks that no scan looks at, and without a copy, since the scans read many
 // lines they never run.
-inline QStringView CodeOf(const QString& line) {
+inline QStringView CodeOf(QStringView line) {
     const qsizetype quote = line.indexOf(u'\'');
-    return quote < 0 ? QStringView(line) : QStringView(line).left(quote);
+    return quote < 0 ? line : line.left(quote);
+}
+
+// Which braces a program line holds before its comment, read in one pass.
+struct Braces {
+    bool opening = false;
+    bool closing = false;
+};
+inline Braces BracesOf(QStringView line) {
+    Braces braces;
+    for (QChar ch : line) {
+        if (ch == u'\'') break;
+        if (ch == u'{') braces.opening = true;
+        if (ch == u'}') braces.closing = true;
+    }
+    return braces;
 }
 
 // Is the text empty once its blanks are trimmed? (Tabs are not blanks.)

@@ -37,9 +37,12 @@ bool ScanBlock(LineContext& c, const QString& text, ConditionBlock& block) {
     int depth = 0;
     QStringView t = text;
     for (int k = c.k;;) {
-        if (OpensBlock(t)) ++depth;
-        if (t.startsWith(Else) && !t.contains(u"если") && depth == 1) block.elseLine = k;
-        if (t.startsWith(EndOfCondition)) --depth;
+        // The three words begin with different letters, and most lines with none.
+        const QChar first = t.isEmpty() ? QChar() : t.front();
+        if (first == u'е' && OpensBlock(t)) ++depth;
+        else if (first == u'и' && depth == 1 && t.startsWith(Else) && !t.contains(u"если"))
+            block.elseLine = k;
+        else if (first == u'к' && t.startsWith(EndOfCondition)) --depth;
         if (depth == 0) {
             block.endLine = k;
             return true;

@@ -88,10 +88,10 @@ int FindBody(LineContext& c, const QString& headerText) {
     const Machine& m = c.m;
     const int last = c.block.lastLine;
     int k = c.k;
-    QStringView t = headerText;
+    QStringView line = headerText;
     for (;;) {
-        const bool brace = t.contains(u'{');
-        if (!brace && !OnlyBlanks(t) && k > c.k) {
+        const bool brace = BracesOf(line).opening;
+        if (!brace && k > c.k && !OnlyBlanks(CodeOf(line))) {
             ReportLoopError(c, NoOpeningBrace + CrLf +
                                    QStringLiteral("Присутствие операторов после \"повторить\"."));
             return 0;
@@ -100,19 +100,20 @@ int FindBody(LineContext& c, const QString& headerText) {
             ReportMissingEnd(c, NoOpeningBrace);
             return 0;
         }
-        t = CodeOf(m.lines[k]);
+        line = m.lines[k];
         if (brace) break;
     }
+    // A line counts at most once each way.
     for (int depth = 1;;) {
-        if (t.contains(u'{')) ++depth;
-        if (t.contains(u'}')) --depth;
+        const Braces braces = BracesOf(line);
+        depth += int(braces.opening) - int(braces.closing);
         if (depth == 0) return k;
         if (++k > last) {
             ReportMissingEnd(c, QStringLiteral("Не найден конец цикла.\r\n"
                                                "Отсутствует закрывающая цикл скобка \"}\"."));
             return 0;
         }
-        t = CodeOf(m.lines[k]);
+        line = m.lines[k];
     }
 }
 
