@@ -6,8 +6,10 @@
 namespace ziglet {
 
 void ReportMissingEnd(LineContext& c, const QString& text) {
-    if (c.block.lastLine == c.m.LineCount()) ReportRunError(c.m, text);
-    else ReportRunError(c.m, text + CrLf + QStringLiteral("Выход за операторные скобки."));
+    if (c.block.lastLine == c.m.LineCount())
+        ReportRunError(c.m, text);
+    else
+        ReportRunError(c.m, text + CrLf + QStringLiteral("Выход за операторные скобки."));
     c.leaveBlock = true;
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QString>
-#include <algorithm>
 #include <QStringView>
+#include <algorithm>
 
 #include "interp/block_runner.h"
 

@@ -39,10 +39,12 @@ bool ScanBlock(LineContext& c, const QString& text, ConditionBlock& block) {
     for (int k = c.k;;) {
         // The three words begin with different letters, and most lines with none.
         const QChar first = t.isEmpty() ? QChar() : t.front();
-        if (first == u'е' && OpensBlock(t)) ++depth;
+        if (first == u'е' && OpensBlock(t))
+            ++depth;
         else if (first == u'и' && depth == 1 && t.startsWith(Else) && !t.contains(u"если"))
             block.elseLine = k;
-        else if (first == u'к' && t.startsWith(EndOfCondition)) --depth;
+        else if (first == u'к' && t.startsWith(EndOfCondition))
+            --depth;
         if (depth == 0) {
             block.endLine = k;
             return true;
@@ -82,9 +84,9 @@ bool DispatchPart(LineContext& c, const QString& part) {
 enum class Choice { NotUnderstood, Dispatch, RunLines, Nothing, Failed };
 struct Decision {
     Choice choice = Choice::Nothing;
-    QString part;  // Dispatch: the part of the line to run
+    QString part;              // Dispatch: the part of the line to run
     int first = 0, last = -1;  // RunLines: the lines to run, none by default
-    int endLine = 0;  // block form: where the walk goes on
+    int endLine = 0;           // block form: where the walk goes on
 };
 
 Decision Chosen(Choice choice, const QString& part = QString()) {
@@ -98,8 +100,8 @@ Decision Chosen(Choice choice, const QString& part = QString()) {
     // A line without " то" has no condition text to cut; it is not a command.
     const qsizetype then = t.indexOf(Then);
     if (then < 0) return Chosen(Choice::NotUnderstood);
-    const Comparison comparison = SplitComparison(TrimBlanks(t.mid(4, then - 4)),
-                                                  {u"<=", u">=", u"=", u"<>", u">", u"<"});
+    const Comparison comparison =
+        SplitComparison(TrimBlanks(t.mid(4, then - 4)), {u"<=", u">=", u"=", u"<>", u">", u"<"});
     if (comparison.op.isEmpty()) return Chosen(Choice::NotUnderstood);
     QString thenPart = TrimBlanks(t.mid(then + Then.size()));
     QString elsePart;

@@ -37,8 +37,8 @@ void JumpCommand(LineContext& c, const QString& text) {
     for (int i = 1; i <= m.LineCount() && label == 0; ++i)
         if (CodeOf(m.lines[i]).startsWith(target)) label = i;
     if (label == 0) {
-        ReportStandaloneError(m, QStringLiteral("Метка ") + Quote + name + Quote +
-                                     QStringLiteral(" не найдена."));
+        ReportStandaloneError(
+            m, QStringLiteral("Метка ") + Quote + name + Quote + QStringLiteral(" не найдена."));
         c.leaveBlock = true;
         return;
     }

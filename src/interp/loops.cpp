@@ -14,8 +14,8 @@ namespace ziglet {
 
 namespace {
 
-const QString NoOpeningBrace = QStringLiteral(
-    "Не найдено начало цикла.\r\nОтсутствует открывающая цикл скобка \"{\".");
+const QString NoOpeningBrace =
+    QStringLiteral("Не найдено начало цикла.\r\nОтсутствует открывающая цикл скобка \"{\".");
 
 void ReportLoopError(LineContext& c, const QString& text) {
     ReportRunError(c.m, text);

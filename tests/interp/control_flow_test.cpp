@@ -1,9 +1,10 @@
 // Loops, conditions, jumps and pauses run on a machine without a game screen:
 // the messages they report, the pause on the virtual clock, and nesting far
 // deeper than any stack could hold as recursion.
+#include <gtest/gtest.h>
+
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "engine/failure.h"
 #include "engine/stop.h"
@@ -17,7 +18,9 @@ using namespace ziglet;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // A host whose user presses Esc at a given moment of the virtual clock, and
 // whose message processing can run something once in the middle of a pause.
@@ -85,7 +88,9 @@ private:
     }
 };
 
-QString LineError(int line, const char* text) { return LineMessage(line, U(text)); }
+QString LineError(int line, const char* text) {
+    return LineMessage(line, U(text));
+}
 
 TEST(ControlFlow, ReportsEachMistakeWithItsLine) {
     const struct {
@@ -103,26 +108,29 @@ TEST(ControlFlow, ReportsEachMistakeWithItsLine) {
          LineError(2, "Неправильно задан шаг цикла.")},
         {{"переменная i", "повторить для i = 1 до 5 шаг 0.4 {", "}"},
          LineError(2, "Неправильно задан шаг цикла.")},
-        {{"повторять для к = 1 до 5 {", "}"},
-         U("Ошибка цикла.\r\nНе объявлена переменная цикла.")},
+        {{"повторять для к = 1 до 5 {", "}"}, U("Ошибка цикла.\r\nНе объявлена переменная цикла.")},
         {{"повторять пока 1 {", "}"}, U("Ошибка цикла с условием.")},
         {{"вперед 1", "повторить 3", "' a comment", "", "направо 1", "{", "}"},
-         LineError(2, "Не найдено начало цикла.\r\nОтсутствует открывающая цикл скобка \"{\".\r\n"
-                      "Присутствие операторов после \"повторить\".")},
+         LineError(2,
+                   "Не найдено начало цикла.\r\nОтсутствует открывающая цикл скобка \"{\".\r\n"
+                   "Присутствие операторов после \"повторить\".")},
         {{"повторять 3", "направо 1", "{", "}"},
-         LineError(1, "Не найдено начало цикла.\r\nОтсутствует открывающая цикл скобка \"{\".\r\n"
-                      "Присутствие операторов после \"повторить\".")},
+         LineError(1,
+                   "Не найдено начало цикла.\r\nОтсутствует открывающая цикл скобка \"{\".\r\n"
+                   "Присутствие операторов после \"повторить\".")},
         {{"повторить 3", "' only comments follow"},
          LineError(1, "Не найдено начало цикла.\r\nОтсутствует открывающая цикл скобка \"{\".")},
         // The brace on the last line of the block is not looked at.
         {{"если 1=1 то", "повторить 3 {", "конец условия"},
-         LineError(2, "Не найдено начало цикла.\r\nОтсутствует открывающая цикл скобка \"{\".\r\n"
-                      "Выход за операторные скобки.")},
+         LineError(2,
+                   "Не найдено начало цикла.\r\nОтсутствует открывающая цикл скобка \"{\".\r\n"
+                   "Выход за операторные скобки.")},
         {{"повторить 3 {", "направо 1"},
          LineError(1, "Не найден конец цикла.\r\nОтсутствует закрывающая цикл скобка \"}\".")},
         {{"повторить 2 {", "если 1=1 то", "повторить 3 {", "направо 1", "конец условия", "}", "}"},
-         LineError(3, "Не найден конец цикла.\r\nОтсутствует закрывающая цикл скобка \"}\".\r\n"
-                      "Выход за операторные скобки.")},
+         LineError(3,
+                   "Не найден конец цикла.\r\nОтсутствует закрывающая цикл скобка \"}\".\r\n"
+                   "Выход за операторные скобки.")},
         {{"направо 1", "если 1=1 то", "направо 1"}, LineError(2, "Не найден \"конец условия\".")},
         {{"повторить 2 {", "если 1=1 то", "направо 1", "}", "конец условия"},
          LineError(2, "Не найден \"конец условия\".\r\nВыход за операторные скобки.")},
@@ -207,7 +215,8 @@ QStringList Nested(Nest kind, int depth) {
     QStringList lines;
     if (kind == Nest::OneLine)
         return {QStringLiteral("если 1=1 то ").repeated(depth) + U("направо 1")};
-    for (int i = 0; i < depth; ++i) lines << (kind == Nest::Loops ? U("повторить 1 {") : U("если 1=1 то"));
+    for (int i = 0; i < depth; ++i)
+        lines << (kind == Nest::Loops ? U("повторить 1 {") : U("если 1=1 то"));
     lines << U("направо 1");
     for (int i = 0; i < depth; ++i) lines << (kind == Nest::Loops ? U("}") : U("конец условия"));
     return lines;
