@@ -15,22 +15,14 @@ SEGMENTS=20000
 RUNNER=$BUILD/ziglet-run
 PYTHON=/usr/bin/python3  # the system's, which python3-tk serves
 
+source "$ROOT/tools/measuring.sh"
+
 if [ "${3:-}" != --inside-display ]; then
     [ -x "$RUNNER" ] || { echo "compare_turtle: no $RUNNER (./dev build first)" >&2; exit 1; }
-    need=()
+    need=($(missing_packages xvfb-run:xvfb xauth:xauth))
     "$PYTHON" -c 'import tkinter' 2>/dev/null || need+=(python3-tk)
-    command -v xvfb-run >/dev/null || need+=(xvfb xauth)
-    if [ ${#need[@]} -gt 0 ]; then
-        if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
-            DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null ||
-                { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}" >/dev/null; }
-        else
-            echo "compare_turtle: please install ${need[*]}" >&2
-            exit 1
-        fi
-    fi
-    # One virtual display for every run, so that its start is timed in none.
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$BUILD" "$RUNS" --inside-display
+    install_packages "${need[@]}"
+    run_inside_display "$BUILD" "$RUNS"
 fi
 
 WORK=$(mktemp -d)

@@ -36,17 +36,31 @@ double WorkbenchHost::TickCount() {
 }
 
 void WorkbenchHost::WaitUntil(double deadline) {
-    const double left = deadline - TickCount();
-    if (left <= 0) return;
-    // Sleep in the event loop: the timer wakes it at the deadline, any event sooner.
+    const double now = TickCount();
+    if (now > deadline) return;
+    // Sleep in the event loop: the timer wakes it just past the deadline (the
+    // tick count is whole milliseconds, and callers wait for it to pass, so
+    // waking on it would only spin), any event sooner.
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
-    wake.start(int(std::ceil(left)));
+    wake.start(int(std::floor(deadline - now)) + 1);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+bool WorkbenchHost::FrameWanted() {
+    // A frame that nothing has changed would have the pixels the screen shows.
+    const Machine& m = window_.machine();
+    composing_ = FrameSignature::Of(m);
+    composed_ = !(composing_ == shown_) || m.game.cacheKey() != shownGame_;
+    return composed_;
+}
+
 void WorkbenchHost::ShowFrame(const QImage& game) {
+    if (!composed_) return;
+    composed_ = false;
+    shown_ = composing_;
+    shownGame_ = game.cacheKey();
     window_.gameScreen()->ShowImage(&game);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 
+#include "engine/frame_signature.h"
 #include "engine/host.h"
 
 class QSoundEffect;
@@ -25,6 +26,7 @@ public:
     bool InputWaiting() override;
     double TickCount() override;
     void WaitUntil(double deadline) override;
+    bool FrameWanted() override;
     void ShowFrame(const QImage& game) override;
     void ShowGameScreen(bool shown) override;
     void ShowMessage(const QString& text) override;
@@ -50,6 +52,10 @@ private:
     bool inputSeen_ = false;
     QSoundEffect* sound_ = nullptr;
     QString programFolder_;
+    // The frame on the screen, to leave an unchanged one alone.
+    FrameSignature shown_, composing_;
+    qint64 shownGame_ = 0;
+    bool composed_ = false;
 };
 
 }  // namespace ziglet

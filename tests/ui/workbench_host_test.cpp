@@ -1,0 +1,76 @@
+// The workbench's host in the frame loop: waits that sleep until the deadline
+// has passed instead of spinning through its last millisecond, and frames
+// that nothing changed left alone, any change composed.
+#include "ui/workbench_host.h"
+
+#include <QtTest>
+#include <functional>
+
+#include "graphics/surface.h"
+#include "ui/main_window.h"
+
+using namespace ziglet;
+
+class WorkbenchHostTest : public QObject {
+    Q_OBJECT
+private slots:
+    void waitEndsPastTheDeadlineWithoutSpinning();
+    void onlyChangedFramesAreComposed();
+};
+
+void WorkbenchHostTest::waitEndsPastTheDeadlineWithoutSpinning() {
+    MainWindow w;
+    Host& host = w.host();
+    // As the frame loop waits: until the tick count has passed the deadline.
+    for (int wait : {0, 1, 5}) {
+        const double deadline = host.TickCount() + wait;
+        int calls = 0;
+        while (host.TickCount() <= deadline) {
+            host.WaitUntil(deadline);
+            ++calls;
+        }
+        QVERIFY2(calls <= 3, qPrintable(QStringLiteral("%1 calls for %2 ms").arg(calls).arg(wait)));
+    }
+}
+
+void WorkbenchHostTest::onlyChangedFramesAreComposed() {
+    MainWindow w;
+    Host& host = w.host();
+    Machine& m = w.machine();
+    PictureRow row;
+    row.name = QStringLiteral("кот");
+    row.file = QStringLiteral("кот.bmp");
+    m.pictures.push_back(row);
+    m.sprites.assign(2, QImage(8, 8, QImage::Format_RGB32));
+    QVERIFY(host.FrameWanted());
+    host.ShowFrame(m.game);
+    QVERIFY(!host.FrameWanted());
+    host.ShowFrame(m.game);
+    QVERIFY(!host.FrameWanted());
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a dot on the back buffer", [&] { DrawDot(m.backBuffer, 5, 5, 0xFF, 1); }},
+        {"a new back buffer", [&] { m.backBuffer = m.backBuffer.copy(); }},
+        {"the turtle turned", [&] { m.turtle.heading = 90; }},
+        {"the turtle moved", [&] { m.pictures[0].x = QStringLiteral("17"); }},
+        {"the turtle hidden", [&] { m.pictures[0].visible = QStringLiteral("0"); }},
+        {"a picture moved", [&] { m.pictures[1].y = QStringLiteral("40"); }},
+        {"a picture resized", [&] { m.pictures[1].width = QStringLiteral("4"); }},
+        {"a picture's file", [&] { m.pictures[1].file = QStringLiteral("пёс.bmp"); }},
+        {"a picture's image", [&] { m.sprites[1].fill(Qt::red); }},
+        {"a picture added", [&] { m.pictures.push_back(PictureRow{}); }},
+        {"the screen drawn on", [&] { m.game.fill(Qt::black); }},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        QVERIFY2(host.FrameWanted(), c.what);
+        host.ShowFrame(m.game);
+        QVERIFY2(!host.FrameWanted(), c.what);
+    }
+}
+
+QTEST_MAIN(WorkbenchHostTest)
+#include "workbench_host_test.moc"

@@ -1,0 +1,28 @@
+# Shared by the measuring scripts (sourced): what they need installed, and one
+# virtual display for the whole measurement.
+
+# Installs the packages given, as root with apt-get; otherwise asks for them.
+install_packages() {
+    [ $# -eq 0 ] && return 0
+    if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@" >/dev/null ||
+            { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@" >/dev/null; }
+    else
+        echo "$(basename "$0"): please install $*" >&2
+        exit 1
+    fi
+}
+
+# The packages of the commands given as COMMAND:PACKAGE that are missing.
+missing_packages() {
+    local pair
+    for pair in "$@"; do
+        command -v "${pair%%:*}" >/dev/null || echo "${pair#*:}"
+    done
+}
+
+# Runs the calling script again, with its arguments and a last --inside-display,
+# under one virtual display whose start is then timed in no measurement.
+run_inside_display() {
+    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@" --inside-display
+}
