@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The workbench's start: from starting build/ziglet under a virtual display to
+# the first painted window (the splash, which the user sees first) and to the
+# painted main window (after the splash's second at the least), and the
+# resident memory a second after that. A window counts as painted when it is
+# mapped and a row of its pixels is no longer all one colour. RUNS starts;
+# medians are printed.
+#   tools/measure_startup.sh [BUILD_DIR] [RUNS]     (default: build, 5)
+# As root it installs xvfb when it is missing.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=$(cd "${1:-$ROOT/build}" && pwd)
+RUNS=${2:-5}
+source "$ROOT/tools/measuring.sh"
+
+if [ "${3:-}" != --inside-display ]; then
+    [ -x "$BUILD/ziglet" ] || { echo "measure_startup: no $BUILD/ziglet (./dev build first)" >&2; exit 1; }
+    install_packages $(missing_packages xvfb-run:xvfb xauth:xauth)
+    run_inside_display "$BUILD" "$RUNS"
+fi
+
+# Starts the workbench, watches the display's top-level windows through Xlib
+# every 2 ms and prints "splash main rss_kb" for one start.
+exec /usr/bin/python3 - "$BUILD/ziglet" "$RUNS" <<'EOF'
+import ctypes, statistics, subprocess, sys, time
+
+SPLASH, MAIN = (471, 404), (800, 600)
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+
+class Attributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+class Image(ctypes.Structure):  # the head of XImage
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_uint8)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                           ctypes.POINTER(ctypes.c_ulong),
+                           ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                           ctypes.POINTER(ctypes.c_uint)]
+x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Attributes)]
+x11.XGetImage.restype = ctypes.POINTER(Image)
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XDestroyImage.argtypes = [ctypes.POINTER(Image)]
+x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+x11.XSetErrorHandler(ctypes.cast(ERROR_HANDLER, ctypes.c_void_p))  # windows vanish
+display = x11.XOpenDisplay(None)
+root = x11.XDefaultRootWindow(display)
+Z_PIXMAP, ALL_PLANES, VIEWABLE = 2, 0xFFFFFFFF, 2
+
+def painted(window, width, height):
+    """The middle row of the window holds more than one colour."""
+    image = x11.XGetImage(display, window, 0, height // 2, width, 1, ALL_PLANES, Z_PIXMAP)
+    if not image:
+        return False
+    row = ctypes.string_at(image.contents.data, image.contents.bytes_per_line)
+    step = max(1, image.contents.bits_per_pixel // 8)
+    x11.XDestroyImage(image)
+    return len({row[i:i + step] for i in range(0, width * step, step)}) > 1
+
+def shown_windows():
+    """(width, height) of the mapped top-level windows that are painted."""
+    r, p = ctypes.c_ulong(), ctypes.c_ulong()
+    children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+    if not x11.XQueryTree(display, root, ctypes.byref(r), ctypes.byref(p),
+                          ctypes.byref(children), ctypes.byref(count)):
+        return set()
+    found = set()
+    for i in range(count.value):
+        a = Attributes()
+        if not x11.XGetWindowAttributes(display, children[i], ctypes.byref(a)):
+            continue
+        size = (a.width, a.height)
+        if a.map_state == VIEWABLE and size in (SPLASH, MAIN) and painted(children[i], *size):
+            found.add(size)
+    if children:
+        x11.XFree(children)
+    return found
+
+def resident_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+def one_start(program):
+    seen = {}
+    start = time.monotonic()
+    workbench = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        while MAIN not in seen and time.monotonic() - start < 30:
+            for size in shown_windows():
+                seen.setdefault(size, time.monotonic() - start)
+            time.sleep(0.002)
+        time.sleep(1)  # the start-up steps after the window
+        return seen.get(SPLASH), seen.get(MAIN), resident_kb(workbench.pid)
+    finally:
+        workbench.terminate()
+        workbench.wait()
+
+program, runs = sys.argv[1], int(sys.argv[2])
+one_start(program)  # warm the file cache
+results = [one_start(program) for _ in range(runs)]
+splash = [s for s, _, _ in results if s is not None]
+main = [m for _, m, _ in results if m is not None]
+rss = [k / 1024 for _, _, k in results]
+print(f"workbench start, {runs} starts, medians (min..max)")
+if splash:
+    print(f"first painted window (splash): {statistics.median(splash):.3f} s "
+          f"({min(splash):.3f}..{max(splash):.3f}; target: under 0.5 s)")
+else:
+    print("first painted window (splash): not seen")
+if main:
+    print(f"main window painted:           {statistics.median(main):.3f} s "
+          f"({min(main):.3f}..{max(main):.3f}; the splash stays a second at the least)")
+else:
+    print("main window painted:           not seen")
+print(f"resident memory after start:   {statistics.median(rss):.1f} MB "
+      f"({min(rss):.1f}..{max(rss):.1f}; target: under 80 MB)")
+EOF
