@@ -18,11 +18,8 @@ PYTHON=/usr/bin/python3  # the system's, which python3-tk serves
 source "$ROOT/tools/measuring.sh"
 
 if [ "${3:-}" != --inside-display ]; then
-    [ -x "$RUNNER" ] || { echo "compare_turtle: no $RUNNER (./dev build first)" >&2; exit 1; }
-    need=($(missing_packages xvfb-run:xvfb xauth:xauth))
-    "$PYTHON" -c 'import tkinter' 2>/dev/null || need+=(python3-tk)
-    install_packages "${need[@]}"
-    run_inside_display "$BUILD" "$RUNS"
+    "$PYTHON" -c 'import tkinter' 2>/dev/null || install_packages python3-tk
+    enter_display "$RUNNER" "" "$BUILD" "$RUNS"
 fi
 
 WORK=$(mktemp -d)

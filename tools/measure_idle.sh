@@ -14,11 +14,8 @@ SECONDS_MEASURED=${2:-10}
 
 source "$ROOT/tools/measuring.sh"
 
-if [ "${3:-}" != --inside-display ]; then
-    [ -x "$BUILD/ziglet" ] || { echo "measure_idle: no $BUILD/ziglet (./dev build first)" >&2; exit 1; }
-    install_packages $(missing_packages xdotool:xdotool xvfb-run:xvfb xauth:xauth import:imagemagick)
-    run_inside_display "$BUILD" "$SECONDS_MEASURED"
-fi
+[ "${3:-}" = --inside-display ] ||
+    enter_display "$BUILD/ziglet" "xdotool:xdotool import:imagemagick" "$BUILD" "$SECONDS_MEASURED"
 
 WORK=$(mktemp -d)
 PID=

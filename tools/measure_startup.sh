@@ -13,11 +13,7 @@ BUILD=$(cd "${1:-$ROOT/build}" && pwd)
 RUNS=${2:-5}
 source "$ROOT/tools/measuring.sh"
 
-if [ "${3:-}" != --inside-display ]; then
-    [ -x "$BUILD/ziglet" ] || { echo "measure_startup: no $BUILD/ziglet (./dev build first)" >&2; exit 1; }
-    install_packages $(missing_packages xvfb-run:xvfb xauth:xauth)
-    run_inside_display "$BUILD" "$RUNS"
-fi
+[ "${3:-}" = --inside-display ] || enter_display "$BUILD/ziglet" "" "$BUILD" "$RUNS"
 
 # Starts the workbench, watches the display's top-level windows through Xlib
 # every 2 ms and prints "splash main rss_kb" for one start.

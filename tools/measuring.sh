@@ -21,8 +21,14 @@ missing_packages() {
     done
 }
 
-# Runs the calling script again, with its arguments and a last --inside-display,
-# under one virtual display whose start is then timed in no measurement.
-run_inside_display() {
+# enter_display EXECUTABLE "COMMAND:PACKAGE ..." ARGS...: checks that the
+# executable was built, installs what is missing, and runs the calling script
+# again with ARGS and a last --inside-display under one virtual display, whose
+# start is then timed in no measurement.
+enter_display() {
+    local executable=$1 commands=$2
+    shift 2
+    [ -x "$executable" ] || { echo "$(basename "$0"): no $executable (./dev build first)" >&2; exit 1; }
+    install_packages $(missing_packages xvfb-run:xvfb xauth:xauth $commands)
     exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@" --inside-display
 }
