@@ -147,9 +147,14 @@ bool PrepareAndDispatch(LineContext& c, QString text) {
     }
 
     // Names win over keywords: a variable first, then the pictures.
+    // Every line looks at every name, so most are dismissed by their first
+    // letter, and no text is built for the comparison.
+    const QChar first = text.isEmpty() ? QChar() : text.front();
     for (int i = 1; i <= m.VariableCount(); ++i) {
         const QString& n = m.variables[i].name;
-        if (text.startsWith(n + u'=') || text.startsWith(n + QStringLiteral(" ="))) {
+        if (n.front() != first || !text.startsWith(n)) continue;
+        const QStringView rest = QStringView(text).mid(n.size());
+        if (rest.startsWith(u'=') || rest.startsWith(u" =")) {
             AssignVariable(c, i, text);
             return true;
         }

@@ -33,9 +33,17 @@ QString LowerProgramText(const QString& text) { return text.toLower(); }
 
 void WriteBackup(Machine& m, int lineCount) {
     const QString text = m.host.EditorText();
+    // One walk along the text: finding each line from the start again would
+    // take the square of the line count.
     QByteArray bytes;
-    for (int k = 1; k <= lineCount; ++k)
-        bytes += EncodeCp1251(ReadEditorLine(text, k).text + CrLf);
+    qsizetype start = 0;  // -1 past the last line
+    for (int k = 1; k <= lineCount; ++k) {
+        const qsizetype end = start < 0 ? -1 : text.indexOf(CrLf, start);
+        const QString line =
+            start < 0 ? QString() : text.mid(start, (end < 0 ? text.size() : end) - start);
+        bytes += EncodeCp1251(line + CrLf);
+        start = end < 0 ? -1 : end + 2;
+    }
     // A failure to write is ignored: the run goes on without a backup.
     QFile file(m.host.ProgramFolder() + QStringLiteral("/backup.txt"));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
