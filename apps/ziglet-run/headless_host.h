@@ -39,6 +39,7 @@ public:
     void ComposeLastFrame() { lastFrame_.Compose(*machine_); }
 
     void ProcessMessages() override {}
+    void ProcessMessagesRepeatedly(int) override {}
     bool InputWaiting() override { return false; }
     double TickCount() override { return clock_; }
     void WaitUntil(double deadline) override;

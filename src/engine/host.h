@@ -17,6 +17,11 @@ public:
     // Process the window's pending events once; handlers may re-enter the
     // machine (keys, the close button, Esc).
     virtual void ProcessMessages() = 0;
+    // The same, `times` times over (the per-line delays). A host without a
+    // window may skip the hundred calls that would each do nothing.
+    virtual void ProcessMessagesRepeatedly(int times) {
+        for (int i = 0; i < times; ++i) ProcessMessages();
+    }
     // Is user input waiting to be processed?
     virtual bool InputWaiting() = 0;
     // Milliseconds since some fixed moment.

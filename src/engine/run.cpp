@@ -72,7 +72,7 @@ void PrepareGameScreen(Machine& m) {
 }  // namespace
 
 void ProcessMessages(Machine& m, int times) {
-    for (int i = 0; i < times; ++i) m.host.ProcessMessages();
+    m.host.ProcessMessagesRepeatedly(times);
 }
 
 void StartRun(Machine& m) {
