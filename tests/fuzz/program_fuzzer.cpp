@@ -1,6 +1,7 @@
 // Arbitrary bytes as a program file: decoded, loaded and run without a window
 // for a few frames, with the keys of the program's events pressed and released
-// at frames chosen by the input. No input may crash, hang or leak.
+// at frames chosen by the input; a form feed starts another program run on the
+// same machine. No input may crash, hang or leak.
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -52,23 +53,37 @@ private:
 
 class FuzzHost : public FakeHost {
 public:
-    FuzzHost(const QString& programText, const QString& programFolder, Choices choices)
-        : choices_(choices) {
-        text = programText;
+    FuzzHost(const QString& programFolder, Choices& choices) : choices_(choices) {
         folder = programFolder;
     }
     void Attach(Machine* machine) { machine_ = machine; }
+
+    // The user puts a new text into the editor; frames of the next run are
+    // counted from its first one.
+    void NextRun(const QString& programText) {
+        text = programText;
+        caret = 0;
+        keys_.clear();
+        firstFrame_ = 0;
+        messages_ = 0;
+        framesAfterMain_ = 0;
+        mainFinished_ = false;
+    }
 
     void ProcessMessages() override {
         if (++messages_ >= MessageBudget) StopAsEsc();
     }
     void FrameStarting(long long frame) override {
         // The events are known once the load pass is over, before the first frame.
-        if (frame == 1) PlanKeys();
+        if (firstFrame_ == 0) {
+            firstFrame_ = frame;
+            PlanKeys();
+        }
         for (const KeyPress& key : keys_)
-            if (key.down == frame) WindowKeyDown(*machine_, key.code);
+            if (key.down == frame - firstFrame_ + 1) WindowKeyDown(*machine_, key.code);
     }
     void FrameEnded(long long frame) override {
+        frame -= firstFrame_ - 1;
         for (const KeyPress& key : keys_)
             if (key.up == frame) WindowKeyUp(*machine_, key.code);
         if (frame >= FrameBudget || (mainFinished_ && ++framesAfterMain_ > 20)) StopAsEsc();
@@ -99,9 +114,10 @@ private:
         }
     }
 
-    Choices choices_;
+    Choices& choices_;
     Machine* machine_ = nullptr;
     std::vector<KeyPress> keys_;
+    long long firstFrame_ = 0;
     long long messages_ = 0;
     long long framesAfterMain_ = 0;
     bool mainFinished_ = false;
@@ -140,11 +156,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > size_t(ProgramFileLimit)) return -1;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     Choices choices(data, size);
-    FuzzHost host(DecodeProgramBytes(bytes), programFolder->path(), choices);
+    FuzzHost host(programFolder->path(), choices);
     Machine machine(host);
     host.Attach(&machine);
-    machine.run.turbo = choices.Next(4) != 0;
-    StartRun(machine);
-    host.StopAsEsc();  // a run whose loop ended by a failure waits for Esc
+    // A form feed separates programs that run one after the other on the same
+    // machine, as the workbench runs every change of the text.
+    for (const QByteArray& program : bytes.split('\f')) {
+        host.NextRun(DecodeProgramBytes(program));
+        machine.run.turbo = choices.Next(4) != 0;
+        StartRun(machine);
+        host.StopAsEsc();  // a run whose loop ended by a failure waits for Esc
+    }
     return 0;
 }
