@@ -1,5 +1,6 @@
 #include "loader/declarations.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "engine/numbers.h"
@@ -39,6 +40,7 @@ template <typename Row>
 void Declare(Machine& m, std::vector<Row>& rows, const QString& keyword, const QString& notPrefix,
              const QString& invalidMessage, const QString& repeatedMessage) {
     rows.assign(1, Row{});
+    QSet<QString> names;  // a search of the rows for each name would take the square of their count
     for (int k = 1; k <= m.LineCount(); ++k) {
         const QString line = StripComment(m.lines[k]);
         if (!line.startsWith(keyword)) continue;
@@ -49,12 +51,11 @@ void Declare(Machine& m, std::vector<Row>& rows, const QString& keyword, const Q
             ReportLoadError(m, k, invalidMessage);
             return;
         }
-        const bool repeated = std::any_of(rows.begin() + 1, rows.end(),
-                                          [&](const Row& row) { return row.name == name; });
-        if (repeated) {
+        if (names.contains(name)) {
             ReportLoadError(m, k, repeatedMessage);
             return;
         }
+        names.insert(name);
         Row row;
         row.name = name;
         rows.push_back(row);

@@ -1,5 +1,7 @@
 #include "loader/events_labels.h"
 
+#include <QSet>
+
 #include "engine/failure.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
@@ -57,6 +59,7 @@ void CollectEvents(Machine& m) {
 
 void CollectLabels(Machine& m) {
     m.labels.clear();
+    QSet<QString> names;  // m.labels searched for each label would take the square of their count
     for (int k = 1; k <= m.LineCount(); ++k) {
         const QString l = StripComment(m.lines[k]);
         if (l.isEmpty() || l.indexOf(u':') != l.size() - 1) continue;
@@ -65,10 +68,11 @@ void CollectLabels(Machine& m) {
             ReportLoadError(m, k, QStringLiteral("Неверное имя метки."));
             return;
         }
-        if (m.labels.contains(name)) {
+        if (names.contains(name)) {
             ReportLoadError(m, k, QStringLiteral("Повторяющееся имя метки."));
             return;
         }
+        names.insert(name);
         m.labels.append(name);
     }
 }

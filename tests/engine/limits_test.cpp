@@ -117,6 +117,16 @@ TEST(Limits, TenThousandVariablesInOneLongLine) {
     EXPECT_EQ(run.Variable(U("v9999")), U(" 600"));
 }
 
+TEST(Limits, TenThousandLabelsAndAJumpToTheLast) {
+    QStringList lines{U("перейти к m10000")};
+    for (int i = 1; i <= 10000; ++i) lines << U("m") + QString::number(i) + U(":") << U("налево 1");
+    WholeRun run(lines);
+    run.Run();
+    EXPECT_EQ(run.Messages(), QStringList());
+    EXPECT_EQ(run.m.labels.size(), 10000);
+    EXPECT_EQ(run.m.turtle.heading, 359);
+}
+
 TEST(Limits, AThousandPicturesMovedAndDrawn) {
     constexpr int count = 1000;
     QStringList lines;
