@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/thin_line.h"
+
 namespace ziglet {
 
 namespace {
@@ -71,6 +73,12 @@ void DrawLine(QImage& surface, QPointF from, QPointF to, unsigned colour, int wi
     if (!ClipLine(from, to, box)) return;
     // Qt's aliased pixel (x, y) is the square from (x, y) to (x + 1, y + 1).
     const QPointF centre(0.5, 0.5);
+    if (width <= 1) {
+        // The same pixels as the painter below would set, without a painter.
+        DrawThinLine(surface, from.x() + centre.x(), from.y() + centre.y(), to.x() + centre.x(),
+                     to.y() + centre.y(), ToQRgb(colour));
+        return;
+    }
     QPainter painter(&surface);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(ToQRgb(colour)), width, Qt::SolidLine,

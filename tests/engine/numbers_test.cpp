@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <random>
 
 #include "engine/failure.h"
 
@@ -24,6 +26,41 @@ TEST(NumberText, FormsNumbersAsProgramsStoreThem) {
     for (const auto& c : cases) {
         EXPECT_EQ(NumberText(c.value), QString::fromUtf8(c.text)) << c.value;
         EXPECT_EQ(TrimmedNumberText(c.value), QString::fromUtf8(c.text).trimmed()) << c.value;
+    }
+}
+
+// Numbers are written on a fast path of our own where they can be; the text
+// must be the library's general format with precision 15, digit for digit.
+TEST(NumberText, AgreesWithTheLibrarysGeneralFormat) {
+    const auto reference = [](double v) {
+        char buffer[64];
+        auto end = std::to_chars(buffer, buffer + 64, v, std::chars_format::general, 15).ptr;
+        QString text = QString::fromLatin1(buffer, end - buffer).toUpper();
+        if (text.startsWith(u"0.")) text.remove(0, 1);
+        else if (text.startsWith(u"-0.")) text.remove(1, 1);
+        return text;
+    };
+    std::mt19937_64 random(1251);
+    std::uniform_real_distribution<double> exponent(-6, 16), unit(0, 1);
+    std::uniform_int_distribution<long long> whole(-2000000, 2000000);
+    std::vector<double> values = {
+        0.0001, 0.00009999999999999999, 1e15, 999999999999999.4, 999999999999999.5,
+        999999999999999.6, 99999999999999.95, 0.99999999999999995, 9.999999999999995,
+        100000000000000.5, 100000000000001.5, 100000000000002.5,  // exact halves
+        0.3, 1.0 / 3, 400.12345678901234, 1e-4 * 3, 12.5, 0.000123456789012345678};
+    for (int i = 0; i < 200000; ++i) {
+        switch (i % 4) {
+        case 0: values.push_back(std::pow(10.0, exponent(random)) * (i % 8 ? 1 : -1)); break;
+        case 1: values.push_back(double(whole(random)) / 80); break;  // loop steps
+        case 2: values.push_back(400 + 300 * std::sin(unit(random) * 7)); break;  // positions
+        default: {  // next to a power of ten
+            const double p = std::pow(10.0, double(int(exponent(random))));
+            values.push_back(std::nextafter(p, i % 3 ? 0.0 : 1e300));
+        }
+        }
+    }
+    for (double v : values) {
+        ASSERT_EQ(TrimmedNumberText(v).toStdString(), reference(v).toStdString()) << std::hexfloat << v;
     }
 }
 

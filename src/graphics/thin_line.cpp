@@ -1,0 +1,127 @@
+#include "graphics/thin_line.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace ziglet {
+
+namespace {
+
+// Coordinates in 26.6 fixed point (truncated, as the raster engine converts
+// them) and steps in 16.16.
+int To26Dot6(double v) { return int(v * 64.0); }
+long long Step16Dot16(long long along, long long across) { return (across << 16) / along; }
+
+class Pixels {
+public:
+    Pixels(QImage& surface, QRgb pixel)
+        : bits_(reinterpret_cast<QRgb*>(surface.bits())),
+          stride_(surface.bytesPerLine() / 4),
+          width_(surface.width()),
+          height_(surface.height()),
+          pixel_(pixel) {}
+    void Set(long long x, long long y) const {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_) bits_[y * stride_ + x] = pixel_;
+    }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    QRgb* bits_;
+    long long stride_;
+    int width_, height_;
+    QRgb pixel_;
+};
+
+// The engine's own rough clip to one pixel beyond the surface, in floating
+// point. The order of the cuts matters for the last bits of the result.
+bool ClipToDevice(double& x1, double& y1, double& x2, double& y2, int width, int height) {
+    const double xmin = -1, xmax = width + 1, ymin = -1, ymax = height + 1;
+    if (x1 < xmin) {
+        if (x2 <= xmin) return false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+        x1 = xmin;
+    } else if (x1 > xmax) {
+        if (x2 >= xmax) return false;
+        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+        x1 = xmax;
+    }
+    if (x2 < xmin) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+        x2 = xmin;
+    } else if (x2 > xmax) {
+        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+        x2 = xmax;
+    }
+    if (y1 < ymin) {
+        if (y2 <= ymin) return false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+        y1 = ymin;
+    } else if (y1 > ymax) {
+        if (y2 >= ymax) return false;
+        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+        y1 = ymax;
+    }
+    if (y2 < ymin) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+        y2 = ymin;
+    } else if (y2 > ymax) {
+        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+        y2 = ymax;
+    }
+    return true;
+}
+
+// Walks the major axis from `start` to `end` (26.6, start <= end) one pixel at
+// a time, half a pixel longer at both ends for the square caps, with the minor
+// coordinate starting at `minor` (26.6) and moving by the 16.16 `step`.
+template <typename Plot>
+void Walk(int start, int end, int minor, long long step, Plot plot) {
+    long long across = (long long)minor << 10;
+    start -= 32;
+    across -= step >> 1;
+    end += 32;
+    long long at = (start + 32) >> 6;
+    const long long stop = (end + 32) >> 6;
+    if (at == stop) return;
+    const long long round = step > 0 ? 32 : 0;
+    across += (((at << 6) + round - start) * step) >> 6;
+    do {
+        plot(at, across >> 16);
+        across += step;
+    } while (++at < stop);
+}
+
+}  // namespace
+
+void DrawThinLine(QImage& surface, double x1, double y1, double x2, double y2, QRgb pixel) {
+    const Pixels pixels(surface, pixel);
+    if (x1 == x2 && y1 == y2) {
+        pixels.Set((long long)std::round(x1), (long long)std::round(y1));
+        return;
+    }
+    if (!ClipToDevice(x1, y1, x2, y2, pixels.width(), pixels.height())) return;
+    int fx1 = To26Dot6(x1), fy1 = To26Dot6(y1), fx2 = To26Dot6(x2), fy2 = To26Dot6(y2);
+    const int dx = std::abs(fx2 - fx1), dy = std::abs(fy2 - fy1);
+    if (dx < dy) {
+        // Steep: one pixel a row, from the top one down.
+        if (fy1 > fy2) {
+            std::swap(fx1, fx2);
+            std::swap(fy1, fy2);
+        }
+        Walk(fy1, fy2, fx1, Step16Dot16(fy2 - fy1, fx2 - fx1),
+             [&](long long y, long long x) { pixels.Set(x, y); });
+    } else {
+        if (dx == 0) return;
+        // Flat: one pixel a column, from the left one rightwards.
+        if (fx1 > fx2) {
+            std::swap(fx1, fx2);
+            std::swap(fy1, fy2);
+        }
+        Walk(fx1, fx2, fy1, Step16Dot16(fx2 - fx1, fy2 - fy1),
+             [&](long long x, long long y) { pixels.Set(x, y); });
+    }
+}
+
+}  // namespace ziglet
