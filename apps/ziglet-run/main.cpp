@@ -73,8 +73,11 @@ void Dump(Machine& m) {
 int main(int argc, char** argv) {
     // No window is ever shown; fonts and images still need a GUI application.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    // Never destroyed: the process ends with main, and tearing the application
+    // down would load the whole font configuration only to free it (a third of
+    // a short run's time).
+    const auto* app = new QGuiApplication(argc, argv);
+    const QStringList args = app->arguments();
 
     RunOptions options;
     QString program, png;

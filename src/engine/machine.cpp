@@ -1,5 +1,7 @@
 #include "engine/machine.h"
 
+#include <QResource>
+
 // The engine's pictures live in a static library; make sure they are registered.
 static void InitEngineResources() { Q_INIT_RESOURCE(engine); }
 
@@ -10,8 +12,11 @@ Machine::Machine(Host& h) : host(h) {
     backBuffer = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
     backBuffer.fill(Qt::black);
     game = backBuffer.copy();
-    background = QImage(QStringLiteral(":/ziglet/background.png"))
-                     .convertToFormat(QImage::Format_RGB32);
+    // Raw rows wrapped where they lie: nothing is decoded or copied here.
+    const QResource raw(QStringLiteral(":/ziglet/background.rgb32"));
+    if (raw.size() == qint64(ScreenWidth) * ScreenHeight * 4 &&
+        raw.compressionAlgorithm() == QResource::NoCompression)
+        background = QImage(raw.data(), ScreenWidth, ScreenHeight, QImage::Format_RGB32);
     turtleSheet = QImage(QStringLiteral(":/ziglet/turtle.png")).convertToFormat(QImage::Format_RGB32);
 }
 

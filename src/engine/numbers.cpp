@@ -3,7 +3,7 @@
 #include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <string_view>
 
 #include "engine/failure.h"
 
@@ -32,28 +32,31 @@ constexpr unsigned long long Powers[] = {1ULL,
                                          1000000000000000000ULL,
                                          10000000000000000000ULL};
 
-// The fixed form of 1E-4 <= |value| < 1E15 with fifteen significant digits,
-// without trailing zeros: what the general format gives there, found with
-// integer arithmetic on the exact binary value (a turtle's position is
-// written after every move, and the library's precise formatting is slow).
-// Empty when the value is outside that range or rounds up out of it.
-std::string FixedText(double value) {
+// A number's text, built on the stack.
+struct Text {
+    char chars[48];
+    int size = 0;
+    std::string_view view() const { return {chars, size_t(size)}; }
+};
+
+// Fifteen significant digits of 1E-4 <= |value| < 1E15, exactly rounded half
+// to even from the binary value with integer arithmetic, and the decimal
+// exponent of the first: value ~ digits * 10^(exponent - 14). False outside
+// that range or when the value rounds up out of it. (A turtle's position is
+// written after every move, and the library's precise formatting is slow.)
+bool FifteenDigits(double value, unsigned long long& digits, int& exponent) {
     const double magnitude = std::fabs(value);
-    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return {};
+    if (!(magnitude >= 1e-4 && magnitude < 1e15)) return false;
     int binaryExponent = 0;
     const double fraction = std::frexp(magnitude, &binaryExponent);
     // magnitude = mantissa * 2^-shift exactly, with 0 < shift < 128 in this range.
     const auto mantissa = static_cast<unsigned long long>(std::ldexp(fraction, 53));
     const int shift = 53 - binaryExponent;
-    int exponent = int(std::floor(std::log10(magnitude)));
-    unsigned long long digits = 0;
-    for (int attempt = 0;; ++attempt) {
-        if (attempt == 3 || exponent < -4 || exponent > 14) return {};
-        // digits = magnitude * 10^(14 - exponent), rounded half to even.
+    exponent = int(std::floor(std::log10(magnitude)));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (exponent < -4 || exponent > 14) return false;
         const unsigned __int128 scaled = (unsigned __int128)mantissa * Powers[14 - exponent];
         const unsigned __int128 quotient = scaled >> shift;
-        const unsigned __int128 rest = scaled - (quotient << shift);
-        const unsigned __int128 half = (unsigned __int128)1 << (shift - 1);
         if (quotient < Powers[14]) {
             --exponent;  // the logarithm came out one too high
             continue;
@@ -62,19 +65,24 @@ std::string FixedText(double value) {
             ++exponent;
             continue;
         }
+        const unsigned __int128 rest = scaled - (quotient << shift);
+        const unsigned __int128 half = (unsigned __int128)1 << (shift - 1);
         digits = (unsigned long long)quotient;
         if (rest > half || (rest == half && (digits & 1))) ++digits;
-        if (digits == Powers[15]) return {};  // 999999999999999.5 and the like
-        break;
+        return digits < Powers[15];  // not 999999999999999.5 and the like
     }
-    char buffer[32];
-    char* out = buffer;
-    if (value < 0) *out++ = '-';
-    char all[16];
+    return false;
+}
+
+// The fixed form of those digits, without trailing zeros: what the general
+// format with precision 15 gives for exponents -4 to 14.
+void FixedText(bool negative, unsigned long long digits, int exponent, Text& text) {
+    char* out = text.chars;
+    if (negative) *out++ = '-';
+    char all[15];
     for (int i = 14; i >= 0; --i, digits /= 10) all[i] = char('0' + digits % 10);
     int last = 14;  // the last digit kept: no trailing zeros after the point
-    const int pointAfter = exponent;  // digit index after which the point stands
-    while (last > pointAfter && last > 0 && all[last] == '0') --last;
+    while (last > exponent && last > 0 && all[last] == '0') --last;
     if (exponent < 0) {
         *out++ = '0';
         *out++ = '.';
@@ -83,37 +91,51 @@ std::string FixedText(double value) {
     } else {
         for (int i = 0; i <= last; ++i) {
             *out++ = all[i];
-            if (i == pointAfter && i < last) *out++ = '.';
+            if (i == exponent && i < last) *out++ = '.';
         }
     }
-    return std::string(buffer, out);
+    text.size = int(out - text.chars);
 }
 
-// The general format with precision 15 already gives 15 significant digits, drops trailing zeros and switches
-// to the exponent form below 1E-04 and from 1E+15 on, with a signed exponent of
-// at least two digits.
-std::string GeneralText(double value) {
-    if (std::isnan(value)) return "0";
+// The general format with precision 15: 15 significant digits, no trailing
+// zeros, the exponent form below 1E-04 and from 1E+15 on, with a signed
+// exponent of at least two digits.
+void GeneralText(double value, Text& text) {
+    if (std::isnan(value) || value == 0) {  // also -0
+        text.chars[0] = '0';
+        text.size = 1;
+        return;
+    }
     if (std::isinf(value)) value = value > 0 ? 1.79769313486231E+308 : -1.79769313486231E+308;
-    if (value == 0) return "0";  // also -0
-    if (std::string fixed = FixedText(value); !fixed.empty()) return fixed;
+    unsigned long long digits = 0;
+    int exponent = 0;
+    if (FifteenDigits(value, digits, exponent)) {
+        FixedText(value < 0, digits, exponent, text);
+        return;
+    }
     // to_chars, unlike printf, does not follow the locale that Qt switches on.
-    char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
-    std::string text(buffer, end);
-    for (char& c : text)
-        if (c == 'e') c = 'E';
-    return text;
+    char* end = std::to_chars(text.chars, text.chars + sizeof text.chars, value,
+                              std::chars_format::general, 15)
+                    .ptr;
+    text.size = int(end - text.chars);
+    for (char* c = text.chars; c < end; ++c)
+        if (*c == 'e') *c = 'E';
 }
 
 }  // namespace
 
 QString TrimmedNumberText(double value) {
-    std::string text = GeneralText(value);
+    Text text;
+    GeneralText(value, text);
     // No zero before the point of a number below 1 in size.
-    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-    else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
-    return QString::fromLatin1(text.c_str());
+    std::string_view v = text.view();
+    if (v.substr(0, 2) == "0.") return QString::fromLatin1(v.substr(1));
+    if (v.substr(0, 3) == "-0.") {
+        QString result = QString::fromLatin1(v.substr(2));
+        result.prepend(u'-');
+        return result;
+    }
+    return QString::fromLatin1(v);
 }
 
 QString NumberText(double value) {
@@ -123,9 +145,23 @@ QString NumberText(double value) {
 }
 
 QString ShortNumberText(double value) {
-    QString text = QString::fromLatin1(GeneralText(value).c_str());
+    Text general;
+    GeneralText(value, general);
+    QString text = QString::fromLatin1(general.view());
     text.replace(u'.', u',');
     return text;
+}
+
+double NumberAsWritten(double value) {
+    unsigned long long digits = 0;
+    int exponent = 0;
+    // The digits are below 2^53 and the power of ten at most 1E+18, both
+    // exact, so one division rounds the written number as reading it would.
+    if (FifteenDigits(value, digits, exponent)) {
+        const double magnitude = double(digits) / double(Powers[14 - exponent]);
+        return value < 0 ? -magnitude : magnitude;
+    }
+    return LeadingNumber(NumberText(value));
 }
 
 double LeadingNumber(QStringView text) {

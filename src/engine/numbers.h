@@ -26,6 +26,10 @@ QString ShortNumberText(double value);
 double LeadingNumber(QStringView text);
 inline double LeadingNumber(const QString& text) { return LeadingNumber(QStringView(text)); }
 
+// The number a program gets back when it writes `value` with NumberText and
+// reads it with LeadingNumber: the value rounded to 15 significant digits.
+double NumberAsWritten(double value);
+
 // The nearest integer, halves to the even neighbour. A value outside
 // [low, high] (or not a number) throws PlatformFailure.
 long long RoundHalfEven(double value, long long low = INT_MIN, long long high = INT_MAX);

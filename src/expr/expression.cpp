@@ -1,5 +1,6 @@
 #include "expr/expression.h"
 
+#include "engine/numbers.h"
 #include "engine/text.h"
 #include "expr/evaluator.h"
 #include "expr/preparation.h"
@@ -25,9 +26,28 @@ QString PrepareExpression(Machine& m, const QString& text) {
     return t;
 }
 
+namespace {
+
+// A prepared text that is one plain number ("89", "2.5") is a single operand:
+// the evaluator would read it with LeadingNumber and nothing more. Most
+// arguments are such numbers, so they skip the parser.
+bool IsPlainNumber(const QString& t) {
+    if (t.isEmpty() || t.size() > 300) return false;  // longer may overflow: fault 6
+    bool digit = false;
+    for (QChar c : t) {
+        if (c >= u'0' && c <= u'9') digit = true;
+        else if (c != u'.') return false;
+    }
+    return digit;
+}
+
+}  // namespace
+
 double EvaluateExpression(Machine& m, const QString& text) {
+    const QString prepared = PrepareExpression(m, text);
+    if (IsPlainNumber(prepared)) return LeadingNumber(prepared);
     CExpressionEvaluator evaluator(m);
-    evaluator.SetExpression(PrepareExpression(m, text));
+    evaluator.SetExpression(prepared);
     return evaluator.Evaluate();
 }
 

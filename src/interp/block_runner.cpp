@@ -127,7 +127,7 @@ int& PendingJumpOf(Machine& m, Performer performer) {
 }
 
 double CommandNumber(Machine& m, const QString& text) {
-    return LeadingNumber(NumberText(EvaluateExpression(m, TrimBlanks(text))));
+    return NumberAsWritten(EvaluateExpression(m, TrimBlanks(text)));
 }
 
 bool PrepareAndDispatch(LineContext& c, QString text) {

@@ -51,7 +51,9 @@ void WindowKeyUp(Machine& m, int code) {
 }
 
 void PollKeyEvents(Machine& m) {
-    for (int c = FirstPolledKey; c <= LastPolledKey && m.run.running; ++c) {
+    // Without keyboard events there is nothing to look up for any key.
+    const int first = m.EventCount() == 0 ? LastPolledKey + 1 : FirstPolledKey;
+    for (int c = first; c <= LastPolledKey && m.run.running; ++c) {
         const int held = m.run.keyStates[c];
         if (held < 1) continue;
         for (int e = 1; e <= m.EventCount(); ++e) {

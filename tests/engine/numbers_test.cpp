@@ -33,6 +33,8 @@ TEST(NumberText, FormsNumbersAsProgramsStoreThem) {
 // must be the library's general format with precision 15, digit for digit.
 TEST(NumberText, AgreesWithTheLibrarysGeneralFormat) {
     const auto reference = [](double v) {
+        if (std::isnan(v) || v == 0) return QStringLiteral("0");
+        if (std::isinf(v)) v = v > 0 ? 1.79769313486231E+308 : -1.79769313486231E+308;
         char buffer[64];
         auto end = std::to_chars(buffer, buffer + 64, v, std::chars_format::general, 15).ptr;
         QString text = QString::fromLatin1(buffer, end - buffer).toUpper();
@@ -47,7 +49,7 @@ TEST(NumberText, AgreesWithTheLibrarysGeneralFormat) {
         0.0001, 0.00009999999999999999, 1e15, 999999999999999.4, 999999999999999.5,
         999999999999999.6, 99999999999999.95, 0.99999999999999995, 9.999999999999995,
         100000000000000.5, 100000000000001.5, 100000000000002.5,  // exact halves
-        0.3, 1.0 / 3, 400.12345678901234, 1e-4 * 3, 12.5, 0.000123456789012345678};
+        0.3, 1.0 / 3, 400.12345678901234, -0.0, 1e300, -2.5e-7, NAN, INFINITY, 1e-4 * 3, 12.5, 0.000123456789012345678};
     for (int i = 0; i < 200000; ++i) {
         switch (i % 4) {
         case 0: values.push_back(std::pow(10.0, exponent(random)) * (i % 8 ? 1 : -1)); break;
@@ -61,6 +63,9 @@ TEST(NumberText, AgreesWithTheLibrarysGeneralFormat) {
     }
     for (double v : values) {
         ASSERT_EQ(TrimmedNumberText(v).toStdString(), reference(v).toStdString()) << std::hexfloat << v;
+        const double read = LeadingNumber(reference(v));
+        ASSERT_TRUE(NumberAsWritten(v) == read && std::signbit(NumberAsWritten(v)) == std::signbit(read))
+            << std::hexfloat << v;
     }
 }
 

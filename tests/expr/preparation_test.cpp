@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "expr/evaluator.h"
 #include "expr/expression.h"
 #include "graphics/turtle.h"
 #include "running_machine.h"
@@ -161,4 +162,23 @@ TEST_F(Preparation, ReplacesThousandsOfReferencesInOneLine) {
     for (int i = 1; i < 20000; ++i) turtles += U("-черепаха.x*-1");
     EXPECT_EQ(EvaluateExpression(m, turtles), 20000 * 400);
     EXPECT_TRUE(host.messages.isEmpty());
+}
+
+// A plain number skips the parser; it must come out as the evaluator gives it,
+// and anything else must still reach the evaluator.
+TEST_F(Preparation, PlainNumbersComeOutAsTheEvaluatorGivesThem) {
+    const char* const texts[] = {"89",  "007", "2.5", ".5",   "1.",       "1.2.3", ".",
+                                 "0",   "x",   "ab",  "1e5",  "12345678901234567890",
+                                 " 89", "-3",  "+3",  "3 ",  "1,5"};
+    for (const char* text : texts) {
+        const QString prepared = PrepareExpression(m, U(text));
+        CExpressionEvaluator evaluator(m);
+        evaluator.SetExpression(prepared);
+        const double expected = evaluator.Evaluate();
+        EXPECT_EQ(EvaluateExpression(m, U(text)), expected) << text;
+    }
+    const QString huge = QString(400, u'9');  // beyond a double: fault 6
+    EXPECT_EQ(EvaluateExpression(m, huge), 0);
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_TRUE(host.messages[0].contains(U("Номер ошибки 6"))) << host.messages[0].toStdString();
 }
