@@ -36,6 +36,10 @@ void HeadlessHost::BackBufferChanging(const QRect& area) {
     lastFrame_.BackBufferChanging(*machine_, area);
 }
 
+void HeadlessHost::BackBufferPixelsChanging(const std::vector<int>& offsets, int) {
+    lastFrame_.BackBufferPixelsChanging(*machine_, offsets);
+}
+
 void HeadlessHost::FrameEnded(long long frame) {
     for (const ScriptedKey& key : options_.keys)
         if (key.upAfter == frame) WindowKeyUp(*machine_, key.code);

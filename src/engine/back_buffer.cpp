@@ -32,6 +32,10 @@ void AnnounceLine(Machine& m, QPointF from, QPointF to, int width) {
              std::max(from.y(), to.y()), std::max(double(width), 1.0) + 2.0);
 }
 
+void AnnouncePixels(Machine& m, const std::vector<int>& offsets) {
+    if (!offsets.empty()) m.host.BackBufferPixelsChanging(offsets, m.backBuffer.width());
+}
+
 void AnnounceDot(Machine& m, long long x, long long y, int width) {
     Announce(m, double(x), double(y), double(x), double(y), std::max(double(width), 1.0) + 1.0);
 }

@@ -1,6 +1,6 @@
 #include "engine/deferred_frame.h"
 
-#include <QPainter>
+#include <cstring>
 #include <utility>
 
 #include "engine/compose.h"
@@ -15,6 +15,7 @@ void DeferredFrame::Skip(const Machine& m) {
     sprites_ = m.sprites;
     heading_ = m.turtle.heading;
     saved_.clear();
+    pixels_.clear();
     whole_ = QImage();
     savedBytes_ = 0;
 }
@@ -29,11 +30,27 @@ void DeferredFrame::BackBufferChanging(Machine& m, const QRect& area) {
     }
     for (const Saved& s : saved_)
         if (s.area.contains(area)) return;  // those pixels are kept already
-    saved_.push_back({area, back.copy(area)});
-    savedBytes_ += saved_.back().pixels.sizeInBytes();
+    QImage pixels = back.copy(area);
+    const qsizetype bytes = pixels.sizeInBytes();
+    Keep(m, {area, std::move(pixels)}, bytes);
+}
+
+void DeferredFrame::BackBufferPixelsChanging(Machine& m, const std::vector<int>& offsets) {
+    if (!kept_ || !whole_.isNull()) return;
+    const QRgb* bits = reinterpret_cast<const QRgb*>(m.backBuffer.constBits());
+    Saved saved;
+    saved.firstPixel = pixels_.size();
+    for (int offset : offsets) pixels_.push_back({offset, bits[offset]});
+    saved.endPixel = pixels_.size();
+    Keep(m, std::move(saved), qsizetype(offsets.size() * sizeof(Pixel)));
+}
+
+void DeferredFrame::Keep(Machine& m, Saved saved, qsizetype bytes) {
+    saved_.push_back(std::move(saved));
+    savedBytes_ += bytes;
     // A long stretch of drawing between frames: composing now costs less
     // than keeping more.
-    if (savedBytes_ > back.sizeInBytes()) Compose(m);
+    if (savedBytes_ > m.backBuffer.sizeInBytes()) Compose(m);
 }
 
 void DeferredFrame::Compose(Machine& m) {
@@ -42,12 +59,23 @@ void DeferredFrame::Compose(Machine& m) {
     // The back buffer as the frame saw it: the newest changes undone first.
     QImage back = whole_.isNull() ? m.backBuffer : whole_;
     if (!saved_.empty()) {
-        QPainter painter(&back);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (auto s = saved_.rbegin(); s != saved_.rend(); ++s)
-            painter.drawImage(s->area.topLeft(), s->pixels);
+        if (back.depth() != 32) back = back.convertToFormat(QImage::Format_RGB32);
+        QRgb* const bits = reinterpret_cast<QRgb*>(back.bits());  // our own copy from here
+        const qsizetype stride = back.bytesPerLine() / 4;
+        for (auto s = saved_.rbegin(); s != saved_.rend(); ++s) {
+            for (size_t i = s->endPixel; i > s->firstPixel; --i)
+                bits[pixels_[i - 1].offset] = pixels_[i - 1].value;
+            if (s->pixels.isNull()) continue;
+            const QImage pixels = s->pixels.format() == back.format()
+                                      ? s->pixels
+                                      : s->pixels.convertToFormat(back.format());
+            for (int row = 0; row < pixels.height(); ++row)
+                std::memcpy(bits + (s->area.y() + row) * stride + s->area.x(),
+                            pixels.constScanLine(row), size_t(pixels.width()) * 4);
+        }
     }
     saved_.clear();
+    pixels_.clear();
     whole_ = QImage();
     savedBytes_ = 0;
     // Compose with the frame's state in the machine, then put the present back.

@@ -21,21 +21,32 @@ public:
     // From Host::BackBufferChanging: keeps the area's pixels as the kept
     // frame saw them. Past a screenful kept, the frame is composed at once.
     void BackBufferChanging(Machine& m, const QRect& area);
+    // From Host::BackBufferPixelsChanging: keeps just those pixels.
+    void BackBufferPixelsChanging(Machine& m, const std::vector<int>& offsets);
     // Composes the kept frame into m.game, as ComposeFrame would have done,
     // and forgets it. Nothing when no frame is kept.
     void Compose(Machine& m);
     bool kept() const { return kept_; }
 
 private:
+    // An area and its pixels, or (with a null area) the pixels
+    // [firstPixel, endPixel) of pixels_.
     struct Saved {
         QRect area;
         QImage pixels;
+        size_t firstPixel = 0, endPixel = 0;
     };
+    struct Pixel {
+        int offset;
+        QRgb value;
+    };
+    void Keep(Machine& m, Saved saved, qsizetype bytes);
     bool kept_ = false;
     std::vector<PictureRow> pictures_;
     std::vector<QImage> sprites_;
     double heading_ = 0;
     std::vector<Saved> saved_;  // oldest first
+    std::vector<Pixel> pixels_;
     QImage whole_;              // the whole back buffer before it was replaced or cleared
     qsizetype savedBytes_ = 0;
 };

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <algorithm>
+#include <vector>
 
 namespace ziglet {
 
@@ -44,6 +46,21 @@ public:
     // drawing, printing, or a new picture for the whole of it. ziglet-run keeps
     // what a frame it did not compose would have shown there.
     virtual void BackBufferChanging(const QRect& /*area*/) {}
+    // These pixels of the back buffer, given as offsets y * width + x, are
+    // about to change (a thin line). A host that needs no more than the box
+    // around them gets it through BackBufferChanging.
+    virtual void BackBufferPixelsChanging(const std::vector<int>& offsets, int width) {
+        if (offsets.empty() || width <= 0) return;
+        int left = width, right = -1, top = offsets.front() / width, bottom = offsets.front() / width;
+        for (int offset : offsets) {
+            const int x = offset % width, y = offset / width;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        BackBufferChanging(QRect(QPoint(left, top), QPoint(right, bottom)));
+    }
     // The composed frame is ready; show it.
     virtual void ShowFrame(const QImage& game) = 0;
     // The main program has finished; frames and events go on.

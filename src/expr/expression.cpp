@@ -7,16 +7,31 @@
 
 namespace ziglet {
 
+namespace {
+
+// The words removed first are Russian; most expressions hold none.
+bool HasRussianLetter(QStringView t) {
+    for (QChar c : t)
+        if (c.unicode() >= 0x400 && c.unicode() <= 0x4FF) return true;
+    return false;
+}
+
+}  // namespace
+
 QString PrepareExpression(Machine& m, const QString& text) {
     QString t = TrimBlanks(text);
     if (t.size() > 1) {
         static const QString turtle = QStringLiteral("черепаха");
         static const QString picture = QStringLiteral("картинка.");
-        t.remove(turtle);  // "черепаха.x" is ".x"
-        t.remove(picture);
-        SubstituteTurtlePosition(m, t);
+        if (HasRussianLetter(t)) {
+            t.remove(turtle);  // "черепаха.x" is ".x"
+            t.remove(picture);
+        }
+        // Every form of the position begins with a point.
+        if (t.contains(u'.')) SubstituteTurtlePosition(m, t);
     }
-    SubstitutePictures(m, t);
+    // So does every property of a picture after its name.
+    if (t.contains(u'.')) SubstitutePictures(m, t);
     SubstituteVariables(m, t);
     SubstituteHeading(m, t);
     SubstituteSensor(m, t);

@@ -54,6 +54,22 @@ long long ClipSpan(long long& at, long long& from, long long length, long long t
     return std::min({length, sourceSize - from, targetSize - at});
 }
 
+// The part of a line inside the surface and a margin, in the painter's
+// coordinates, where pixel (x, y) is the square from (x, y) to (x + 1, y + 1).
+// False when nothing of it is there to draw.
+bool PainterLine(QSize size, int width, QPointF& from, QPointF& to) {
+    if (!std::isfinite(from.x()) || !std::isfinite(from.y()) || !std::isfinite(to.x()) ||
+        !std::isfinite(to.y()))
+        return false;
+    const double margin = width + 2.0;
+    const QRectF box(-margin, -margin, size.width() + 2 * margin, size.height() + 2 * margin);
+    if (!ClipLine(from, to, box)) return false;
+    const QPointF centre(0.5, 0.5);
+    from += centre;
+    to += centre;
+    return true;
+}
+
 }  // namespace
 
 QRgb ToQRgb(unsigned colour) {
@@ -65,25 +81,30 @@ unsigned FromQRgb(QRgb pixel) {
 }
 
 void DrawLine(QImage& surface, QPointF from, QPointF to, unsigned colour, int width) {
-    if (!std::isfinite(from.x()) || !std::isfinite(from.y()) || !std::isfinite(to.x()) ||
-        !std::isfinite(to.y()))
-        return;
-    const double margin = width + 2.0;
-    const QRectF box(-margin, -margin, surface.width() + 2 * margin, surface.height() + 2 * margin);
-    if (!ClipLine(from, to, box)) return;
-    // Qt's aliased pixel (x, y) is the square from (x, y) to (x + 1, y + 1).
-    const QPointF centre(0.5, 0.5);
+    if (!PainterLine(surface.size(), width, from, to)) return;
     if (width <= 1) {
         // The same pixels as the painter below would set, without a painter.
-        DrawThinLine(surface, from.x() + centre.x(), from.y() + centre.y(), to.x() + centre.x(),
-                     to.y() + centre.y(), ToQRgb(colour));
+        DrawThinLine(surface, from.x(), from.y(), to.x(), to.y(), ToQRgb(colour));
         return;
     }
     QPainter painter(&surface);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(ToQRgb(colour)), width, Qt::SolidLine,
                         width > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
-    painter.drawLine(from + centre, to + centre);
+    painter.drawLine(from, to);
+}
+
+void LinePixels(QSize size, QPointF from, QPointF to, std::vector<int>& offsets) {
+    offsets.clear();
+    if (PainterLine(size, 1, from, to)) ThinLinePixels(size, from.x(), from.y(), to.x(), to.y(), offsets);
+}
+
+void SetPixels(QImage& surface, const std::vector<int>& offsets, unsigned colour) {
+    if (offsets.empty()) return;
+    // 32-bit rows are never padded: an offset is y * width + x.
+    QRgb* const bits = reinterpret_cast<QRgb*>(surface.bits());
+    const QRgb pixel = ToQRgb(colour);
+    for (int offset : offsets) bits[offset] = pixel;
 }
 
 void DrawDot(QImage& surface, long long x, long long y, unsigned colour, int width) {

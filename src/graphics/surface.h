@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <vector>
 
 namespace ziglet {
 
@@ -14,6 +15,12 @@ unsigned FromQRgb(QRgb pixel);
 // A straight aliased line, clipped to the surface. Integer coordinates name
 // pixel centres; both end pixels are set, and wider lines have round ends.
 void DrawLine(QImage& surface, QPointF from, QPointF to, unsigned colour, int width);
+
+// The pixels DrawLine sets for a line of width 1, as offsets y * width + x in
+// a surface of `size`, in place of `offsets`' contents.
+void LinePixels(QSize size, QPointF from, QPointF to, std::vector<int>& offsets);
+// Sets those pixels to `colour`.
+void SetPixels(QImage& surface, const std::vector<int>& offsets, unsigned colour);
 
 // A filled round dot of diameter `width` on pixel (x, y); one pixel at width 1.
 void DrawDot(QImage& surface, long long x, long long y, unsigned colour, int width);

@@ -13,27 +13,6 @@ namespace {
 int To26Dot6(double v) { return int(v * 64.0); }
 long long Step16Dot16(long long along, long long across) { return (across << 16) / along; }
 
-class Pixels {
-public:
-    Pixels(QImage& surface, QRgb pixel)
-        : bits_(reinterpret_cast<QRgb*>(surface.bits())),
-          stride_(surface.bytesPerLine() / 4),
-          width_(surface.width()),
-          height_(surface.height()),
-          pixel_(pixel) {}
-    void Set(long long x, long long y) const {
-        if (x >= 0 && y >= 0 && x < width_ && y < height_) bits_[y * stride_ + x] = pixel_;
-    }
-    int width() const { return width_; }
-    int height() const { return height_; }
-
-private:
-    QRgb* bits_;
-    long long stride_;
-    int width_, height_;
-    QRgb pixel_;
-};
-
 // The engine's own rough clip to one pixel beyond the surface, in floating
 // point. The order of the cuts matters for the last bits of the result.
 bool ClipToDevice(double& x1, double& y1, double& x2, double& y2, int width, int height) {
@@ -93,15 +72,14 @@ void Walk(int start, int end, int minor, long long step, Plot plot) {
     } while (++at < stop);
 }
 
-}  // namespace
-
-void DrawThinLine(QImage& surface, double x1, double y1, double x2, double y2, QRgb pixel) {
-    const Pixels pixels(surface, pixel);
+// Calls set(x, y) for every pixel of the line, inside the surface or not.
+template <typename Set>
+void WalkLine(int width, int height, double x1, double y1, double x2, double y2, Set set) {
     if (x1 == x2 && y1 == y2) {
-        pixels.Set((long long)std::round(x1), (long long)std::round(y1));
+        set((long long)std::round(x1), (long long)std::round(y1));
         return;
     }
-    if (!ClipToDevice(x1, y1, x2, y2, pixels.width(), pixels.height())) return;
+    if (!ClipToDevice(x1, y1, x2, y2, width, height)) return;
     int fx1 = To26Dot6(x1), fy1 = To26Dot6(y1), fx2 = To26Dot6(x2), fy2 = To26Dot6(y2);
     const int dx = std::abs(fx2 - fx1), dy = std::abs(fy2 - fy1);
     if (dx < dy) {
@@ -111,7 +89,7 @@ void DrawThinLine(QImage& surface, double x1, double y1, double x2, double y2, Q
             std::swap(fy1, fy2);
         }
         Walk(fy1, fy2, fx1, Step16Dot16(fy2 - fy1, fx2 - fx1),
-             [&](long long y, long long x) { pixels.Set(x, y); });
+             [&](long long y, long long x) { set(x, y); });
     } else {
         if (dx == 0) return;
         // Flat: one pixel a column, from the left one rightwards.
@@ -120,8 +98,28 @@ void DrawThinLine(QImage& surface, double x1, double y1, double x2, double y2, Q
             std::swap(fy1, fy2);
         }
         Walk(fx1, fx2, fy1, Step16Dot16(fx2 - fx1, fy2 - fy1),
-             [&](long long x, long long y) { pixels.Set(x, y); });
+             [&](long long x, long long y) { set(x, y); });
     }
+}
+
+}  // namespace
+
+void DrawThinLine(QImage& surface, double x1, double y1, double x2, double y2, QRgb pixel) {
+    const int width = surface.width(), height = surface.height();
+    QRgb* const bits = reinterpret_cast<QRgb*>(surface.bits());
+    const long long stride = surface.bytesPerLine() / 4;
+    WalkLine(width, height, x1, y1, x2, y2, [&](long long x, long long y) {
+        if (x >= 0 && y >= 0 && x < width && y < height) bits[y * stride + x] = pixel;
+    });
+}
+
+void ThinLinePixels(QSize size, double x1, double y1, double x2, double y2,
+                    std::vector<int>& offsets) {
+    offsets.clear();
+    const int width = size.width(), height = size.height();
+    WalkLine(width, height, x1, y1, x2, y2, [&](long long x, long long y) {
+        if (x >= 0 && y >= 0 && x < width && y < height) offsets.push_back(int(y * width + x));
+    });
 }
 
 }  // namespace ziglet

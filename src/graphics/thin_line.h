@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <vector>
 
 namespace ziglet {
 
@@ -12,5 +13,10 @@ namespace ziglet {
 // (x, y) is the square from (x, y) to (x + 1, y + 1)); `pixel` is stored as is.
 // The coordinates must be finite and within a few pixels of the surface.
 void DrawThinLine(QImage& surface, double x1, double y1, double x2, double y2, QRgb pixel);
+
+// The same line's pixels inside a surface of `size`, as offsets y * width + x,
+// in place of `offsets`' contents.
+void ThinLinePixels(QSize size, double x1, double y1, double x2, double y2,
+                    std::vector<int>& offsets);
 
 }  // namespace ziglet

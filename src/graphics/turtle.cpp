@@ -29,11 +29,24 @@ void StoreSpriteY(Machine& m) {
     m.pictures[0].y = TrimmedNumberText(m.turtle.y - 12);
 }
 
+// A line of the turtle's pen on the back buffer, announced first.
+void PenLine(Machine& m, QPointF from, QPointF to) {
+    const TurtleState& t = m.turtle;
+    if (t.penWidth > 1) {
+        AnnounceLine(m, from, to, t.penWidth);
+        DrawLine(m.backBuffer, from, to, t.drawColour, t.penWidth);
+        return;
+    }
+    // Thin lines, nearly all of them, announce just the pixels they set.
+    LinePixels(m.backBuffer.size(), from, to, m.linePixels);
+    AnnouncePixels(m, m.linePixels);
+    SetPixels(m.backBuffer, m.linePixels, t.drawColour);
+}
+
 void MoveTurtleTo(Machine& m, double ex, double ey) {
     TurtleState& t = m.turtle;
     if (t.penDown) {
-        AnnounceLine(m, {t.x, t.y}, {ex, ey}, t.penWidth);
-        DrawLine(m.backBuffer, {t.x, t.y}, {ex, ey}, t.drawColour, t.penWidth);
+        PenLine(m, {t.x, t.y}, {ex, ey});
         // The part of the line beyond an edge comes back in at the opposite one.
         // Each test looks at the move as it was, not at what an earlier one shifted.
         double dx = 0, dy = 0;
@@ -44,8 +57,7 @@ void MoveTurtleTo(Machine& m, double ex, double ey) {
         if (dx != 0 || dy != 0) {
             ex += dx;
             ey += dy;
-            AnnounceLine(m, {t.x + dx, t.y + dy}, {ex, ey}, t.penWidth);
-            DrawLine(m.backBuffer, {t.x + dx, t.y + dy}, {ex, ey}, t.drawColour, t.penWidth);
+            PenLine(m, {t.x + dx, t.y + dy}, {ex, ey});
         }
     }
     // Each coordinate wraps once at most; a position exactly on an edge stays.

@@ -33,12 +33,17 @@ class DeferringHost : public ComposingHost {
 public:
     DeferredFrame frame;
     bool keepPixels = true;  // false: forget what the back buffer held
+    bool pixelsAsBoxes = false;  // true: thin lines announced by their box, as by default
     bool FrameWanted() override {
         frame.Skip(*machine);
         return false;
     }
     void BackBufferChanging(const QRect& area) override {
         if (keepPixels) frame.BackBufferChanging(*machine, area);
+    }
+    void BackBufferPixelsChanging(const std::vector<int>& offsets, int width) override {
+        if (pixelsAsBoxes) ComposingHost::BackBufferPixelsChanging(offsets, width);
+        else if (keepPixels) frame.BackBufferPixelsChanging(*machine, offsets);
     }
 };
 
@@ -94,20 +99,27 @@ TEST(DeferredFrame, IsTheLastFrameComposed) {
         {"a new background", loop + QStringLiteral("фон = красный.bmp") + error},
         {"drawing, a new background, drawing",
          loop + QStringLiteral("вперед 10\nфон = красный.bmp\nвперед 10") + error},
-        {"more drawing than a screenful", loop + Repeated("вперед 300\nнаправо 91\n", 40) + error},
+        {"more drawing than a screenful of boxes",
+         loop + Repeated("вперед 300\nнаправо 91\n", 40) + error},
+        {"more drawing than a screenful of pixels",
+         loop + Repeated("вперед 300\nнаправо 91\n", 1000) + error},
+        {"lines over lines", loop + Repeated("вперед 40\nназад 40\nнаправо 1\n", 30) + error},
         {"a picture moved and the turtle hidden",
          QStringLiteral("картинка кв\nкв = квадрат.bmp\n") + loop +
              QStringLiteral("кв.x = 100\nкв.вперед 50\nспрятать черепаху") + error},
         {"nothing after the last frame", QStringLiteral("вперед 100\nнаправо 90\nвперед 50")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ComposingHost composing;
-        DeferringHost deferring;
-        const QImage expected = LastScreen(composing, c.program);
-        ASSERT_FALSE(expected.isNull());
-        EXPECT_TRUE(LastScreen(deferring, c.program) == expected);
-        EXPECT_FALSE(deferring.frame.kept());
+        for (bool boxes : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (boxes ? ", lines kept as boxes" : ""));
+            ComposingHost composing;
+            DeferringHost deferring;
+            deferring.pixelsAsBoxes = boxes;
+            const QImage expected = LastScreen(composing, c.program);
+            ASSERT_FALSE(expected.isNull());
+            EXPECT_TRUE(LastScreen(deferring, c.program) == expected);
+            EXPECT_FALSE(deferring.frame.kept());
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <random>
 
+#include "graphics/surface.h"
+
 using namespace ziglet;
 
 namespace {
@@ -126,6 +128,32 @@ TEST(ThinLine, LongLinesOnTheGameScreenMatchQt) {
         ExpectSameAsQt(QSize(800, 600), x(random), y(random), x(random), y(random));
         if (HasFatalFailure()) return;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The turtle announces a line's pixels and sets them itself: they must be the
+// pixels DrawLine sets, for lines anywhere, however far off the screen.
+TEST(ThinLine, LinePixelsAreWhatDrawLineSets) {
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> near(-50, 850), far(-1e7, 1e7);
+    const QSize size(800, 600);
+    std::vector<int> offsets;
+    for (int i = 0; i < 400; ++i) {
+        auto coordinate = [&] { return i % 4 == 3 ? far(random) : near(random); };
+        const QPointF from(coordinate(), coordinate()), to(coordinate(), coordinate());
+        QImage drawn(size, QImage::Format_RGB32), set(size, QImage::Format_RGB32);
+        drawn.fill(Black);
+        set.fill(Black);
+        DrawLine(drawn, from, to, 0x563412, 1);
+        LinePixels(size, from, to, offsets);
+        SetPixels(set, offsets, 0x563412);
+        ASSERT_TRUE(drawn == set) << from.x() << "," << from.y() << " to " << to.x() << "," << to.y();
+    }
+    LinePixels(size, QPointF(qInf(), 0), QPointF(5, 5), offsets);
+    EXPECT_TRUE(offsets.empty());
 }
 
 }  // namespace
