@@ -1,6 +1,7 @@
 #include "engine/numbers.h"
 
 #include <QVarLengthArray>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -47,18 +48,20 @@ struct Text {
 bool FifteenDigits(double value, unsigned long long& digits, int& exponent) {
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-4 && magnitude < 1e15)) return false;
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
     // magnitude = mantissa * 2^-shift exactly, with 0 < shift < 128 in this range.
-    const auto mantissa = static_cast<unsigned long long>(std::ldexp(fraction, 53));
-    const int shift = 53 - binaryExponent;
-    exponent = int(std::floor(std::log10(magnitude)));
+    const auto bits = std::bit_cast<unsigned long long>(magnitude);
+    const int biased = int(bits >> 52);
+    const unsigned long long mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int shift = 1075 - biased;
+    // The decimal exponent from the binary one: at most one too low, which
+    // the loop mends.
+    exponent = int(std::floor((biased - 1023) * 0.30102999566398120));
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (exponent < -4 || exponent > 14) return false;
         const unsigned __int128 scaled = (unsigned __int128)mantissa * Powers[14 - exponent];
         const unsigned __int128 quotient = scaled >> shift;
         if (quotient < Powers[14]) {
-            --exponent;  // the logarithm came out one too high
+            --exponent;
             continue;
         }
         if (quotient >= Powers[15]) {

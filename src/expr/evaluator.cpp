@@ -13,7 +13,6 @@ namespace ziglet {
 namespace {
 
 constexpr QStringView AllOperatorChars = u"*/+-%^()";
-constexpr QStringView Blank = u" ";
 constexpr double Pi = 3.14159265358979;
 constexpr double E = 2.718282;  // this value, not the full-precision constant
 
@@ -52,9 +51,16 @@ void CExpressionEvaluator::SetExpression(const QString& text) {
 }
 
 inline CExpressionEvaluator::Kind CExpressionEvaluator::CharKind() const {
-    if (OneOf(scanChar, operatorChars)) return OperatorChar;
-    if (OneOf(scanChar, blankChars)) return BlankChar;
-    return OperandChar;
+    // The operators are "*/+-%^()" while re-spacing, none afterwards; the
+    // blank is the only blank.
+    switch (scanChar.unicode()) {
+        case u'*': case u'/': case u'+': case u'-': case u'%': case u'^': case u'(': case u')':
+            return operatorChars.isEmpty() ? OperandChar : OperatorChar;
+        case u' ':
+            return BlankChar;
+        default:
+            return OperandChar;
+    }
 }
 
 void CExpressionEvaluator::StartScan(const QString& text) {
@@ -121,7 +127,6 @@ QStringView CExpressionEvaluator::WithBlank(QStringView t) const {
 
 void CExpressionEvaluator::ConvertToPostfix() {
     operatorChars = AllOperatorChars;
-    blankChars = Blank;
     StartScan(expression);
     // Re-space: every token and operator followed by one blank. Tokens are
     // lower-cased here, so the texts read later hold no capitals.
@@ -311,10 +316,22 @@ bool CExpressionEvaluator::ApplyFunction(QStringView name, double x, double& res
 
 double CExpressionEvaluator::Evaluate() {
     if (parseFailed) return 0;
-    operatorChars = QStringView();
-    StartScan(postfix);
-    QStringView t, d;
-    while (NextToken(t, d)) {
+    // The postfix text read as NextToken reads it without operators: blanks
+    // skipped, a run of other characters (empty only at a blank end), and the
+    // blanks after it.
+    const QChar* at = postfix.constData();
+    const QChar* const end = at + postfix.size();
+    auto nextToken = [&](QStringView& token) {
+        if (at >= end) return false;
+        while (at < end && *at == u' ') ++at;
+        const QChar* start = at;
+        while (at < end && *at != u' ') ++at;
+        token = QStringView(start, at - start);
+        while (at < end && *at == u' ') ++at;
+        return true;
+    };
+    QStringView t;
+    while (nextToken(t)) {
         if (IsOperator(t)) {
             double a, b, result;
             PopValue(b);

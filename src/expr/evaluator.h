@@ -63,7 +63,6 @@ private:
     bool negateGroup = false;
     QStringView token;
     QStringView delimiter;
-    QStringView blankChars;
     QStringView operatorChars;
     int scanState = 0;  // 0 before a token, 1 inside one, 2 after the blanks that ended one
     QChar scanChar;

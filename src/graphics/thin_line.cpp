@@ -11,7 +11,7 @@ namespace {
 // Coordinates in 26.6 fixed point (truncated, as the raster engine converts
 // them) and steps in 16.16.
 int To26Dot6(double v) { return int(v * 64.0); }
-long long Step16Dot16(long long along, long long across) { return (across << 16) / along; }
+long long Step16Dot16(long long along, long long across) { return across * 65536 / along; }
 
 // The engine's own rough clip to one pixel beyond the surface, in floating
 // point. The order of the cuts matters for the last bits of the result.
@@ -57,7 +57,7 @@ bool ClipToDevice(double& x1, double& y1, double& x2, double& y2, int width, int
 // coordinate starting at `minor` (26.6) and moving by the 16.16 `step`.
 template <typename Plot>
 void Walk(int start, int end, int minor, long long step, Plot plot) {
-    long long across = (long long)minor << 10;
+    long long across = minor * 1024LL;  // 26.6 to 16.16
     start -= 32;
     across -= step >> 1;
     end += 32;
@@ -65,7 +65,7 @@ void Walk(int start, int end, int minor, long long step, Plot plot) {
     const long long stop = (end + 32) >> 6;
     if (at == stop) return;
     const long long round = step > 0 ? 32 : 0;
-    across += (((at << 6) + round - start) * step) >> 6;
+    across += ((at * 64 + round - start) * step) >> 6;
     do {
         plot(at, across >> 16);
         across += step;
