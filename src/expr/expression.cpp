@@ -9,7 +9,7 @@ namespace ziglet {
 
 namespace {
 
-// The words removed first are Russian; most expressions hold none.
+// The words looked for below are Russian; most expressions hold none.
 bool HasRussianLetter(QStringView t) {
     for (QChar c : t)
         if (c.unicode() >= 0x400 && c.unicode() <= 0x4FF) return true;
@@ -33,9 +33,11 @@ QString PrepareExpression(Machine& m, const QString& text) {
     // So does every property of a picture after its name.
     if (t.contains(u'.')) SubstitutePictures(m, t);
     SubstituteVariables(m, t);
-    SubstituteHeading(m, t);
-    SubstituteSensor(m, t);
-    SubstituteRandomWords(m, t);
+    if (HasRussianLetter(t)) {  // ".угол", "датчик", "случайное" and the like
+        SubstituteHeading(m, t);
+        SubstituteSensor(m, t);
+        SubstituteRandomWords(m, t);
+    }
     t.remove(u' ');
     RewriteSigns(t);
     return t;
