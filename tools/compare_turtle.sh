@@ -44,10 +44,10 @@ EOF
 # Wall and processor seconds of one whole process: "wall cpu".
 timed() {
     local start end
-    start=$(date +%s.%N)
+    start=$EPOCHREALTIME  # bash's own clock: no date process inside the measurement
     /usr/bin/time -f '%U %S' -o "$WORK/cpu" "$@" >"$WORK/out" 2>&1 ||
         { echo "compare_turtle: failed: $*" >&2; cat "$WORK/out" >&2; exit 1; }
-    end=$(date +%s.%N)
+    end=$EPOCHREALTIME
     awk -v s="$start" -v e="$end" '{ printf "%.4f %.4f\n", e - s, $1 + $2 }' "$WORK/cpu"
 }
 

@@ -1,5 +1,6 @@
 #include "engine/deferred_frame.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -40,6 +41,8 @@ void DeferredFrame::BackBufferPixelsChanging(Machine& m, const std::vector<int>&
     const QRgb* bits = reinterpret_cast<const QRgb*>(m.backBuffer.constBits());
     Saved saved;
     saved.firstPixel = pixels_.size();
+    const size_t needed = pixels_.size() + offsets.size();
+    if (needed > pixels_.capacity()) pixels_.reserve(std::max(needed, 2 * pixels_.capacity()));
     for (int offset : offsets) pixels_.push_back({offset, bits[offset]});
     saved.endPixel = pixels_.size();
     Keep(m, std::move(saved), qsizetype(offsets.size() * sizeof(Pixel)));

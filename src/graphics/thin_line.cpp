@@ -1,5 +1,6 @@
 #include "graphics/thin_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -117,6 +118,9 @@ void ThinLinePixels(QSize size, double x1, double y1, double x2, double y2,
                     std::vector<int>& offsets) {
     offsets.clear();
     const int width = size.width(), height = size.height();
+    // Cut to a pixel beyond the surface, a line has a pixel a column or a row
+    // at most: with room for all of them, no store reallocates.
+    offsets.reserve(size_t(std::max(width, height)) + 8);
     WalkLine(width, height, x1, y1, x2, y2, [&](long long x, long long y) {
         if (x >= 0 && y >= 0 && x < width && y < height) offsets.push_back(int(y * width + x));
     });
