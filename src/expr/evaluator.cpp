@@ -1,5 +1,6 @@
 #include "expr/evaluator.h"
 
+#include <QVarLengthArray>
 #include <cmath>
 
 #include "engine/failure.h"
@@ -63,14 +64,14 @@ inline CExpressionEvaluator::Kind CExpressionEvaluator::CharKind() const {
     }
 }
 
-void CExpressionEvaluator::StartScan(const QString& text) {
+void CExpressionEvaluator::StartScan(QStringView text) {
     scanText = text;
     scanPos = 0;
     scanLength = text.size();
 }
 
 inline bool CExpressionEvaluator::TakeOperatorChar(QStringView& delimiterOut) {
-    delimiterOut = QStringView(scanText).sliced(scanPos, 1);
+    delimiterOut = scanText.sliced(scanPos, 1);
     ++scanPos;
     return false;
 }
@@ -85,7 +86,7 @@ inline bool CExpressionEvaluator::TakeOperandChar() {
     if (scanState == 2) return false;  // the character starts the next token
     if (scanState == 0) {
         scanState = 1;
-        tokenText = QStringView(scanText).sliced(scanPos, 0);
+        tokenText = scanText.sliced(scanPos, 0);
     }
     tokenText = QStringView(tokenText.data(), tokenText.size() + 1);
     ++scanPos;
@@ -131,8 +132,8 @@ void CExpressionEvaluator::ConvertToPostfix() {
     // Re-space: every token and operator followed by one blank. Tokens are
     // lower-cased here, so the texts read later hold no capitals.
     // Each character gives at most two: itself and the blank after its token.
-    QString spaced(2 * expression.size(), Qt::Uninitialized);
-    QChar* w = spaced.data();
+    QVarLengthArray<QChar, 256> spacedChars(2 * expression.size());
+    QChar* w = spacedChars.data();
     QStringView t, d;
     while (NextToken(t, d)) {
         if (!t.isEmpty()) {
@@ -144,7 +145,7 @@ void CExpressionEvaluator::ConvertToPostfix() {
             *w++ = u' ';
         }
     }
-    spaced.truncate(w - spaced.constData());
+    const QStringView spaced(spacedChars.constData(), w - spacedChars.constData());
     // From now on tokens are separated by blanks only.
     operatorChars = QStringView();
     postfix.clear();

@@ -47,7 +47,7 @@ private:
     void ParseTerm();
     bool PopValue(double& value);
     void PushValue(double value);
-    void StartScan(const QString& text);
+    void StartScan(QStringView text);
 
     void Advance() { NextToken(token, delimiter); }
     QStringView WithBlank(QStringView t) const;
@@ -69,7 +69,7 @@ private:
     QStringView tokenText;  // a piece of scanText: a token's characters are consecutive
     qsizetype scanLength = 0;
     qsizetype scanPos = 0;  // 0-based index of the next character to read
-    QString scanText;
+    QStringView scanText;
     std::array<double, StackSize> valueStack;  // read only below stackCount
     std::int16_t stackCount = 0;
 

@@ -126,8 +126,10 @@ int& PendingJumpOf(Machine& m, Performer performer) {
                                       : m.eventInterpreters[performer].pendingJump;
 }
 
-double CommandNumber(Machine& m, const QString& text) {
-    return NumberAsWritten(EvaluateExpression(m, TrimBlanks(text)));
+double CommandNumber(Machine& m, QStringView text) {
+    while (!text.isEmpty() && text.front() == u' ') text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ') text.chop(1);
+    return NumberAsWritten(EvaluateExpression(m, text.toString()));
 }
 
 bool PrepareAndDispatch(LineContext& c, QString text) {
@@ -163,10 +165,10 @@ bool PrepareAndDispatch(LineContext& c, QString text) {
 
     if (StartsWithAny(text, {u"фон=", u"фон ="})) SetBackground(c, text);
     else if (text.startsWith(u"точка")) TurtlePoint(m, text.mid(5));
-    else if (StartsWithAny(text, {u"вперед", u"вперёд"})) TurtleForward(m, CommandNumber(m, text.mid(6)));
-    else if (text.startsWith(u"назад")) TurtleBack(m, CommandNumber(m, text.mid(5)));
-    else if (text.startsWith(u"налево")) TurtleTurnLeft(m, CommandNumber(m, text.mid(6)));
-    else if (text.startsWith(u"направо")) TurtleTurnRight(m, CommandNumber(m, text.mid(7)));
+    else if (StartsWithAny(text, {u"вперед", u"вперёд"})) TurtleForward(m, CommandNumber(m, QStringView(text).mid(6)));
+    else if (text.startsWith(u"назад")) TurtleBack(m, CommandNumber(m, QStringView(text).mid(5)));
+    else if (text.startsWith(u"налево")) TurtleTurnLeft(m, CommandNumber(m, QStringView(text).mid(6)));
+    else if (text.startsWith(u"направо")) TurtleTurnRight(m, CommandNumber(m, QStringView(text).mid(7)));
     else if (StartsWithAny(text, {u".х =", u".x =", u".x=", u".х="}))
         TurtleSetX(m, CommandNumber(m, AfterEquals(text, text)));
     else if (StartsWithAny(text, {u".y =", u".у =", u".y=", u".у="}))
@@ -177,8 +179,8 @@ bool PrepareAndDispatch(LineContext& c, QString text) {
     else if (text == u"домой") TurtleHome(m);
     else if (text.startsWith(u"цвет")) TurtleColour(m, text.mid(4));
     else if (text.startsWith(u".цвет")) TurtleColour(m, text.mid(5));
-    else if (text.startsWith(u"перо")) TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, text.mid(4))));
-    else if (text.startsWith(u".перо")) TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, text.mid(5))));
+    else if (text.startsWith(u"перо")) TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, QStringView(text).mid(4))));
+    else if (text.startsWith(u".перо")) TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, QStringView(text).mid(5))));
     else if (StartsWithAny(text, {u"поднять перо", u"поднять хвост"})) TurtlePenUp(m);
     else if (StartsWithAny(text, {u"опустить перо", u"опустить хвост"})) TurtlePenDown(m);
     else if (text.startsWith(u"спрятать")) HideObject(c, TrimBlanks(text.mid(8)));

@@ -51,6 +51,6 @@ QString StripComment(const QString& line);
 int& PendingJumpOf(Machine& m, Performer performer);
 
 // Command number: LeadingNumber of NumberText of EvaluateExpression of the text.
-double CommandNumber(Machine& m, const QString& text);
+double CommandNumber(Machine& m, QStringView text);
 
 }  // namespace ziglet
