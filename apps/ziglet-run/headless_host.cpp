@@ -36,7 +36,7 @@ void HeadlessHost::BackBufferChanging(const QRect& area) {
     lastFrame_.BackBufferChanging(*machine_, area);
 }
 
-void HeadlessHost::BackBufferPixelsChanging(const std::vector<int>& offsets, int) {
+void HeadlessHost::BackBufferPixelsChanging(std::span<const int> offsets, int) {
     lastFrame_.BackBufferPixelsChanging(*machine_, offsets);
 }
 

@@ -47,7 +47,7 @@ public:
     void FrameEnded(long long frame) override;
     bool FrameWanted() override;
     void BackBufferChanging(const QRect& area) override;
-    void BackBufferPixelsChanging(const std::vector<int>& offsets, int width) override;
+    void BackBufferPixelsChanging(std::span<const int> offsets, int width) override;
     void ShowFrame(const QImage&) override {}
     void MainFinished() override;
     void ShowGameScreen(bool) override {}

@@ -32,7 +32,7 @@ void AnnounceLine(Machine& m, QPointF from, QPointF to, int width) {
              std::max(from.y(), to.y()), std::max(double(width), 1.0) + 2.0);
 }
 
-void AnnouncePixels(Machine& m, const std::vector<int>& offsets) {
+void AnnouncePixels(Machine& m, std::span<const int> offsets) {
     if (!offsets.empty()) m.host.BackBufferPixelsChanging(offsets, m.backBuffer.width());
 }
 

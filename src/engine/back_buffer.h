@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QPointF>
-#include <vector>
+#include <span>
 
 #include "engine/machine.h"
 
@@ -13,7 +13,7 @@ namespace ziglet {
 // A line from `from` to `to` in pen width `width` is about to be drawn.
 void AnnounceLine(Machine& m, QPointF from, QPointF to, int width);
 // These pixels, offsets y * width + x, of a thin line.
-void AnnouncePixels(Machine& m, const std::vector<int>& offsets);
+void AnnouncePixels(Machine& m, std::span<const int> offsets);
 // A dot of diameter `width` on pixel (x, y).
 void AnnounceDot(Machine& m, long long x, long long y, int width);
 // Anything larger: text, a clearing, a new picture.

@@ -36,7 +36,7 @@ void DeferredFrame::BackBufferChanging(Machine& m, const QRect& area) {
     Keep(m, {area, std::move(pixels)}, bytes);
 }
 
-void DeferredFrame::BackBufferPixelsChanging(Machine& m, const std::vector<int>& offsets) {
+void DeferredFrame::BackBufferPixelsChanging(Machine& m, std::span<const int> offsets) {
     if (!kept_ || !whole_.isNull()) return;
     const QRgb* bits = reinterpret_cast<const QRgb*>(m.backBuffer.constBits());
     Saved saved;

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <span>
 #include <vector>
 
 #include "engine/machine.h"
@@ -22,7 +23,7 @@ public:
     // frame saw them. Past a screenful kept, the frame is composed at once.
     void BackBufferChanging(Machine& m, const QRect& area);
     // From Host::BackBufferPixelsChanging: keeps just those pixels.
-    void BackBufferPixelsChanging(Machine& m, const std::vector<int>& offsets);
+    void BackBufferPixelsChanging(Machine& m, std::span<const int> offsets);
     // Composes the kept frame into m.game, as ComposeFrame would have done,
     // and forgets it. Nothing when no frame is kept.
     void Compose(Machine& m);

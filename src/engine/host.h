@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
-#include <vector>
+#include <span>
 
 namespace ziglet {
 
@@ -49,7 +49,7 @@ public:
     // These pixels of the back buffer, given as offsets y * width + x, are
     // about to change (a thin line). A host that needs no more than the box
     // around them gets it through BackBufferChanging.
-    virtual void BackBufferPixelsChanging(const std::vector<int>& offsets, int width) {
+    virtual void BackBufferPixelsChanging(std::span<const int> offsets, int width) {
         if (offsets.empty() || width <= 0) return;
         int left = width, right = -1, top = offsets.front() / width, bottom = offsets.front() / width;
         for (int offset : offsets) {

@@ -114,7 +114,7 @@ public:
     QImage turtleSheet;  // 432 by 48: two rows of 18 frames
     std::vector<QImage> sprites;  // one per picture row; index 0 unused
     int printLine = 0;            // automatic lines printed so far
-    std::vector<int> linePixels;  // the pixels of the line being drawn, reused
+    std::vector<int> linePixels;  // room for the pixels of the line being drawn
 
     std::array<EventInterpreter, EventInterpreterCount + 1> eventInterpreters{};  // 1..4
     long long framesComposed = 0;

@@ -94,12 +94,12 @@ void DrawLine(QImage& surface, QPointF from, QPointF to, unsigned colour, int wi
     painter.drawLine(from, to);
 }
 
-void LinePixels(QSize size, QPointF from, QPointF to, std::vector<int>& offsets) {
-    offsets.clear();
-    if (PainterLine(size, 1, from, to)) ThinLinePixels(size, from.x(), from.y(), to.x(), to.y(), offsets);
+std::span<const int> LinePixels(QSize size, QPointF from, QPointF to, std::vector<int>& room) {
+    if (!PainterLine(size, 1, from, to)) return {};
+    return ThinLinePixels(size, from.x(), from.y(), to.x(), to.y(), room);
 }
 
-void SetPixels(QImage& surface, const std::vector<int>& offsets, unsigned colour) {
+void SetPixels(QImage& surface, std::span<const int> offsets, unsigned colour) {
     if (offsets.empty()) return;
     // 32-bit rows are never padded: an offset is y * width + x.
     QRgb* const bits = reinterpret_cast<QRgb*>(surface.bits());

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <span>
 #include <vector>
 
 namespace ziglet {
@@ -17,10 +18,10 @@ unsigned FromQRgb(QRgb pixel);
 void DrawLine(QImage& surface, QPointF from, QPointF to, unsigned colour, int width);
 
 // The pixels DrawLine sets for a line of width 1, as offsets y * width + x in
-// a surface of `size`, in place of `offsets`' contents.
-void LinePixels(QSize size, QPointF from, QPointF to, std::vector<int>& offsets);
+// a surface of `size`, written into `room` (which only grows).
+std::span<const int> LinePixels(QSize size, QPointF from, QPointF to, std::vector<int>& room);
 // Sets those pixels to `colour`.
-void SetPixels(QImage& surface, const std::vector<int>& offsets, unsigned colour);
+void SetPixels(QImage& surface, std::span<const int> offsets, unsigned colour);
 
 // A filled round dot of diameter `width` on pixel (x, y); one pixel at width 1.
 void DrawDot(QImage& surface, long long x, long long y, unsigned colour, int width);

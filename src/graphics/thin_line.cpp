@@ -114,16 +114,19 @@ void DrawThinLine(QImage& surface, double x1, double y1, double x2, double y2, Q
     });
 }
 
-void ThinLinePixels(QSize size, double x1, double y1, double x2, double y2,
-                    std::vector<int>& offsets) {
-    offsets.clear();
+std::span<const int> ThinLinePixels(QSize size, double x1, double y1, double x2, double y2,
+                                    std::vector<int>& room) {
     const int width = size.width(), height = size.height();
     // Cut to a pixel beyond the surface, a line has a pixel a column or a row
-    // at most: with room for all of them, no store reallocates.
-    offsets.reserve(size_t(std::max(width, height)) + 8);
+    // at most.
+    const size_t most = size_t(std::max(width, height)) + 8;
+    if (room.size() < most) room.resize(most);
+    int* const first = room.data();
+    int* out = first;
     WalkLine(width, height, x1, y1, x2, y2, [&](long long x, long long y) {
-        if (x >= 0 && y >= 0 && x < width && y < height) offsets.push_back(int(y * width + x));
+        if (x >= 0 && y >= 0 && x < width && y < height) *out++ = int(y * width + x);
     });
+    return {first, size_t(out - first)};
 }
 
 }  // namespace ziglet

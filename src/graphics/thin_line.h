@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <span>
 #include <vector>
 
 namespace ziglet {
@@ -15,8 +16,8 @@ namespace ziglet {
 void DrawThinLine(QImage& surface, double x1, double y1, double x2, double y2, QRgb pixel);
 
 // The same line's pixels inside a surface of `size`, as offsets y * width + x,
-// in place of `offsets`' contents.
-void ThinLinePixels(QSize size, double x1, double y1, double x2, double y2,
-                    std::vector<int>& offsets);
+// written into `room` (grown when it is too small, never shrunk).
+std::span<const int> ThinLinePixels(QSize size, double x1, double y1, double x2, double y2,
+                                    std::vector<int>& room);
 
 }  // namespace ziglet

@@ -38,9 +38,9 @@ void PenLine(Machine& m, QPointF from, QPointF to) {
         return;
     }
     // Thin lines, nearly all of them, announce just the pixels they set.
-    LinePixels(m.backBuffer.size(), from, to, m.linePixels);
-    AnnouncePixels(m, m.linePixels);
-    SetPixels(m.backBuffer, m.linePixels, t.drawColour);
+    const std::span<const int> pixels = LinePixels(m.backBuffer.size(), from, to, m.linePixels);
+    AnnouncePixels(m, pixels);
+    SetPixels(m.backBuffer, pixels, t.drawColour);
 }
 
 void MoveTurtleTo(Machine& m, double ex, double ey) {

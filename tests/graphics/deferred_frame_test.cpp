@@ -41,7 +41,7 @@ public:
     void BackBufferChanging(const QRect& area) override {
         if (keepPixels) frame.BackBufferChanging(*machine, area);
     }
-    void BackBufferPixelsChanging(const std::vector<int>& offsets, int width) override {
+    void BackBufferPixelsChanging(std::span<const int> offsets, int width) override {
         if (pixelsAsBoxes) ComposingHost::BackBufferPixelsChanging(offsets, width);
         else if (keepPixels) frame.BackBufferPixelsChanging(*machine, offsets);
     }

@@ -140,7 +140,7 @@ TEST(ThinLine, LinePixelsAreWhatDrawLineSets) {
     std::mt19937_64 random(11);
     std::uniform_real_distribution<double> near(-50, 850), far(-1e7, 1e7);
     const QSize size(800, 600);
-    std::vector<int> offsets;
+    std::vector<int> room;
     for (int i = 0; i < 400; ++i) {
         auto coordinate = [&] { return i % 4 == 3 ? far(random) : near(random); };
         const QPointF from(coordinate(), coordinate()), to(coordinate(), coordinate());
@@ -148,12 +148,10 @@ TEST(ThinLine, LinePixelsAreWhatDrawLineSets) {
         drawn.fill(Black);
         set.fill(Black);
         DrawLine(drawn, from, to, 0x563412, 1);
-        LinePixels(size, from, to, offsets);
-        SetPixels(set, offsets, 0x563412);
+        SetPixels(set, LinePixels(size, from, to, room), 0x563412);
         ASSERT_TRUE(drawn == set) << from.x() << "," << from.y() << " to " << to.x() << "," << to.y();
     }
-    LinePixels(size, QPointF(qInf(), 0), QPointF(5, 5), offsets);
-    EXPECT_TRUE(offsets.empty());
+    EXPECT_TRUE(LinePixels(size, QPointF(qInf(), 0), QPointF(5, 5), room).empty());
 }
 
 }  // namespace
