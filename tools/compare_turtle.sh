@@ -58,9 +58,13 @@ timed "$RUNNER" "$WORK/spiral.txt" >/dev/null
 timed "$PYTHON" "$WORK/spiral.py" >/dev/null
 : >"$WORK/z"
 : >"$WORK/p"
+# The X server goes on drawing Python's lines after Python has exited: a pause
+# after each run keeps that work out of the next run's time.
 for _ in $(seq "$RUNS"); do
     timed "$RUNNER" "$WORK/spiral.txt" >>"$WORK/z"
+    sleep 0.3
     timed "$PYTHON" "$WORK/spiral.py" >>"$WORK/p"
+    sleep 0.3
 done
 paste "$WORK/z" "$WORK/p" | awk '{ print $3 / $1 }' >"$WORK/ratio"
 
