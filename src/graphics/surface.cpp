@@ -82,7 +82,7 @@ unsigned FromQRgb(QRgb pixel) {
 
 void DrawLine(QImage& surface, QPointF from, QPointF to, unsigned colour, int width) {
     if (!PainterLine(surface.size(), width, from, to)) return;
-    if (width <= 1) {
+    if (width <= 1 && surface.depth() == 32) {
         // The same pixels as the painter below would set, without a painter.
         DrawThinLine(surface, from.x(), from.y(), to.x(), to.y(), ToQRgb(colour));
         return;

@@ -20,7 +20,7 @@ void DrawLine(QImage& surface, QPointF from, QPointF to, unsigned colour, int wi
 // The pixels DrawLine sets for a line of width 1, as offsets y * width + x in
 // a surface of `size`, written into `room` (which only grows).
 std::span<const int> LinePixels(QSize size, QPointF from, QPointF to, std::vector<int>& room);
-// Sets those pixels to `colour`.
+// Sets those pixels to `colour`; the surface must have 32-bit pixels.
 void SetPixels(QImage& surface, std::span<const int> offsets, unsigned colour);
 
 // A filled round dot of diameter `width` on pixel (x, y); one pixel at width 1.

@@ -32,7 +32,7 @@ void StoreSpriteY(Machine& m) {
 // A line of the turtle's pen on the back buffer, announced first.
 void PenLine(Machine& m, QPointF from, QPointF to) {
     const TurtleState& t = m.turtle;
-    if (t.penWidth > 1) {
+    if (t.penWidth > 1 || m.backBuffer.depth() != 32) {
         AnnounceLine(m, from, to, t.penWidth);
         DrawLine(m.backBuffer, from, to, t.drawColour, t.penWidth);
         return;

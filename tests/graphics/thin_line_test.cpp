@@ -155,3 +155,23 @@ TEST(ThinLine, LinePixelsAreWhatDrawLineSets) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only 32-bit pixels are set directly; a surface of another format gets the
+// painter's line and nothing written past its rows.
+TEST(ThinLine, OtherFormatsAreDrawnByThePainter) {
+    for (QImage::Format format : {QImage::Format_RGB16, QImage::Format_Grayscale8}) {
+        QImage drawn(64, 48, format), painted(64, 48, format);
+        drawn.fill(Qt::black);
+        painted.fill(Qt::black);
+        DrawLine(drawn, QPointF(2, 3), QPointF(60, 40), 0xFFFFFF, 1);
+        QPainter painter(&painted);
+        painter.setPen(QPen(QColor(Qt::white), 1, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+        painter.drawLine(QPointF(2.5, 3.5), QPointF(60.5, 40.5));
+        painter.end();
+        EXPECT_TRUE(drawn == painted) << format;
+    }
+}
+
+}  // namespace
