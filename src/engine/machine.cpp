@@ -7,17 +7,29 @@ static void InitEngineResources() { Q_INIT_RESOURCE(engine); }
 
 namespace ziglet {
 
+namespace {
+
+// A picture's raw rows, made at build time, wrapped where they lie: nothing is
+// decoded, and nothing copied unless the rows do not start on a pixel
+// boundary. A null image when the resource is not what it should be.
+QImage RawPicture(const QString& path, int width, int height) {
+    const QResource raw(path);
+    if (raw.size() != qint64(width) * height * 4 ||
+        raw.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const QImage wrapped(raw.data(), width, height, QImage::Format_RGB32);
+    return reinterpret_cast<quintptr>(raw.data()) % alignof(QRgb) == 0 ? wrapped : wrapped.copy();
+}
+
+}  // namespace
+
 Machine::Machine(Host& h) : host(h) {
     InitEngineResources();
     backBuffer = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
     backBuffer.fill(Qt::black);
     game = backBuffer.copy();
-    // Raw rows wrapped where they lie: nothing is decoded or copied here.
-    const QResource raw(QStringLiteral(":/ziglet/background.rgb32"));
-    if (raw.size() == qint64(ScreenWidth) * ScreenHeight * 4 &&
-        raw.compressionAlgorithm() == QResource::NoCompression)
-        background = QImage(raw.data(), ScreenWidth, ScreenHeight, QImage::Format_RGB32);
-    turtleSheet = QImage(QStringLiteral(":/ziglet/turtle.png")).convertToFormat(QImage::Format_RGB32);
+    background = RawPicture(QStringLiteral(":/ziglet/background.rgb32"), ScreenWidth, ScreenHeight);
+    turtleSheet = RawPicture(QStringLiteral(":/ziglet/turtle.rgb32"), 432, 48);
 }
 
 }  // namespace ziglet

@@ -1,5 +1,5 @@
-// A machine starts with its pictures ready: the background comes from raw
-// pixels made at build time and must be the artwork exactly.
+// A machine starts with its pictures ready: the background and the turtle
+// come from raw pixels made at build time and must be the artwork exactly.
 #include "engine/machine.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 using namespace ziglet;
 
-TEST(Machine, StartsWithTheBackgroundArtworkPixelForPixel) {
+TEST(Machine, StartsWithTheArtworkPixelForPixel) {
     FakeHost host;
     Machine m(host);
     const QImage artwork =
@@ -16,5 +16,7 @@ TEST(Machine, StartsWithTheBackgroundArtworkPixelForPixel) {
     ASSERT_FALSE(artwork.isNull());
     ASSERT_EQ(m.background.size(), QSize(ScreenWidth, ScreenHeight));
     EXPECT_TRUE(m.background == artwork);
-    EXPECT_FALSE(m.turtleSheet.isNull());
+    const QImage sheet =
+        QImage(QStringLiteral(ZIGLET_ASSETS "/turtle.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(m.turtleSheet == sheet);
 }
