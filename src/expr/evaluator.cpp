@@ -135,22 +135,25 @@ void CExpressionEvaluator::ConvertToPostfix() {
     QVarLengthArray<QChar, 256> spacedChars(2 * expression.size());
     QChar* w = spacedChars.data();
     QStringView t, d;
+    words.clear();
+    nextWord = 0;
     while (NextToken(t, d)) {
         if (!t.isEmpty()) {
+            QChar* const start = w;
             w = WriteLowered(w, t);
+            words.append(QStringView(start, w - start));
             *w++ = u' ';
         }
         if (!d.isEmpty()) {
+            words.append(QStringView(w, 1));
             *w++ = d.front();
             *w++ = u' ';
         }
     }
-    const QStringView spaced(spacedChars.constData(), w - spacedChars.constData());
-    // From now on tokens are separated by blanks only.
+    // From now on the words are read one by one.
     operatorChars = QStringView();
     postfix.clear();
-    postfix.reserve(spaced.size() + 8);
-    StartScan(spaced);
+    postfix.reserve((w - spacedChars.constData()) + 8);
     Advance();
     ParseSum();
     // Tokens left over are ignored: "2 3" is 2, and an unmatched ")" ends the text.

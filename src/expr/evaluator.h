@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <array>
 #include <cstdint>
 
@@ -49,7 +50,8 @@ private:
     void PushValue(double value);
     void StartScan(QStringView text);
 
-    void Advance() { NextToken(token, delimiter); }
+    // The next word of the re-spaced text, or nothing after the last.
+    void Advance() { token = nextWord < words.size() ? words[nextWord++] : QStringView(); }
     QStringView WithBlank(QStringView t) const;
     bool EnterNesting();
     bool ApplyOperator(QChar op, double a, double b, double& result);
@@ -62,7 +64,10 @@ private:
     QString postfix;
     bool negateGroup = false;
     QStringView token;
-    QStringView delimiter;
+    // The re-spaced text's words (tokens and operators), each followed there by
+    // its blank: what a scan of that text by blanks finds, in order.
+    QVarLengthArray<QStringView, 32> words;
+    qsizetype nextWord = 0;
     QStringView operatorChars;
     int scanState = 0;  // 0 before a token, 1 inside one, 2 after the blanks that ended one
     QChar scanChar;
