@@ -72,9 +72,15 @@ bool SkipEventBody(LineContext& c) {
     }
 }
 
+// Every line is compared with a score of keywords: the first letter turns
+// most of them away before the library compares the rest.
+bool Starts(const QString& text, QStringView prefix) {
+    return !text.isEmpty() && text.front() == prefix.front() && text.startsWith(prefix);
+}
+
 bool StartsWithAny(const QString& text, std::initializer_list<const char16_t*> prefixes) {
     for (const char16_t* prefix : prefixes)
-        if (text.startsWith(QStringView(prefix))) return true;
+        if (Starts(text, prefix)) return true;
     return false;
 }
 
@@ -141,8 +147,8 @@ bool PrepareAndDispatch(LineContext& c, QString text) {
     if (brace >= 0 && brace == text.size() - 1) text.chop(1);
     if (text.startsWith(u'{')) text.remove(0, 1);
     if (TrimBlanks(text).isEmpty()) return true;
-    if (text.startsWith(u"картинка.")) text.remove(0, 9);
-    if (text.startsWith(u"черепаха.")) {
+    if (Starts(text, u"картинка.")) text.remove(0, 9);
+    if (Starts(text, u"черепаха.")) {
         const bool property = StartsWithAny(text, {u"черепаха.x", u"черепаха.х", u"черепаха.y",
                                                    u"черепаха.у", u"черепаха.угол"});
         text.remove(0, property ? 8 : 9);
@@ -164,39 +170,39 @@ bool PrepareAndDispatch(LineContext& c, QString text) {
     if (DispatchPicture(c, text)) return true;
 
     if (StartsWithAny(text, {u"фон=", u"фон ="})) SetBackground(c, text);
-    else if (text.startsWith(u"точка")) TurtlePoint(m, text.mid(5));
+    else if (Starts(text, u"точка")) TurtlePoint(m, text.mid(5));
     else if (StartsWithAny(text, {u"вперед", u"вперёд"})) TurtleForward(m, CommandNumber(m, QStringView(text).mid(6)));
-    else if (text.startsWith(u"назад")) TurtleBack(m, CommandNumber(m, QStringView(text).mid(5)));
-    else if (text.startsWith(u"налево")) TurtleTurnLeft(m, CommandNumber(m, QStringView(text).mid(6)));
-    else if (text.startsWith(u"направо")) TurtleTurnRight(m, CommandNumber(m, QStringView(text).mid(7)));
+    else if (Starts(text, u"назад")) TurtleBack(m, CommandNumber(m, QStringView(text).mid(5)));
+    else if (Starts(text, u"налево")) TurtleTurnLeft(m, CommandNumber(m, QStringView(text).mid(6)));
+    else if (Starts(text, u"направо")) TurtleTurnRight(m, CommandNumber(m, QStringView(text).mid(7)));
     else if (StartsWithAny(text, {u".х =", u".x =", u".x=", u".х="}))
         TurtleSetX(m, CommandNumber(m, AfterEquals(text, text)));
     else if (StartsWithAny(text, {u".y =", u".у =", u".y=", u".у="}))
         TurtleSetY(m, CommandNumber(m, AfterEquals(text, text)));
-    else if (text.startsWith(u".угол"))
+    else if (Starts(text, u".угол"))
         TurtleSetHeading(m, CommandNumber(m, AfterEquals(text, text.mid(5))));
-    else if (text.startsWith(u"место")) TurtlePlace(m, text.mid(5));
+    else if (Starts(text, u"место")) TurtlePlace(m, text.mid(5));
     else if (text == u"домой") TurtleHome(m);
-    else if (text.startsWith(u"цвет")) TurtleColour(m, text.mid(4));
-    else if (text.startsWith(u".цвет")) TurtleColour(m, text.mid(5));
-    else if (text.startsWith(u"перо")) TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, QStringView(text).mid(4))));
-    else if (text.startsWith(u".перо")) TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, QStringView(text).mid(5))));
+    else if (Starts(text, u"цвет")) TurtleColour(m, text.mid(4));
+    else if (Starts(text, u".цвет")) TurtleColour(m, text.mid(5));
+    else if (Starts(text, u"перо")) TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, QStringView(text).mid(4))));
+    else if (Starts(text, u".перо")) TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, QStringView(text).mid(5))));
     else if (StartsWithAny(text, {u"поднять перо", u"поднять хвост"})) TurtlePenUp(m);
     else if (StartsWithAny(text, {u"опустить перо", u"опустить хвост"})) TurtlePenDown(m);
-    else if (text.startsWith(u"спрятать")) HideObject(c, TrimBlanks(text.mid(8)));
-    else if (text.startsWith(u"показать")) ShowObject(c, TrimBlanks(text.mid(8)));
-    else if (text.startsWith(u"очистить")) ClearObject(c, TrimBlanks(text.mid(8)));
+    else if (Starts(text, u"спрятать")) HideObject(c, TrimBlanks(text.mid(8)));
+    else if (Starts(text, u"показать")) ShowObject(c, TrimBlanks(text.mid(8)));
+    else if (Starts(text, u"очистить")) ClearObject(c, TrimBlanks(text.mid(8)));
     else if (StartsWithAny(text, {u"переменная", u"картинка"})) {
         // Declarations were handled by the load pass.
-    } else if (text.startsWith(u"пауза")) PauseCommand(c, text.mid(5));
+    } else if (Starts(text, u"пауза")) PauseCommand(c, text.mid(5));
     else if (StartsWithAny(text, {u"звук=", u"звук ="})) PlaySoundCommand(c, text);
-    else if (text.startsWith(u"пиши")) {
+    else if (Starts(text, u"пиши")) {
         if (c.performer != MainPerformer) return false;  // events cannot print
         WriteCommand(c, text.mid(4));
-    } else if (text.startsWith(u"событие")) SkipEventBody(c);
-    else if (text.startsWith(u"перейти к")) JumpCommand(c, text);
+    } else if (Starts(text, u"событие")) SkipEventBody(c);
+    else if (Starts(text, u"перейти к")) JumpCommand(c, text);
     else if (StartsWithAny(text, {u"повторить", u"повторять"})) LoopCommand(c, text);
-    else if (text.startsWith(u"если")) return ConditionCommand(c, text);
+    else if (Starts(text, u"если")) return ConditionCommand(c, text);
     else return false;
     return true;
 }
