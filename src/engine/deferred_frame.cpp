@@ -43,9 +43,7 @@ void DeferredFrame::BackBufferPixelsChanging(Machine& m, std::span<const int> of
     saved.firstPixel = pixels_.size();
     const size_t needed = pixels_.size() + offsets.size();
     if (needed > pixels_.capacity()) pixels_.reserve(std::max(needed, 2 * pixels_.capacity()));
-    pixels_.resize(needed);  // within the capacity: no new allocation
-    Pixel* out = pixels_.data() + saved.firstPixel;
-    for (int offset : offsets) *out++ = {offset, bits[offset]};
+    for (int offset : offsets) pixels_.push_back({offset, bits[offset]});
     saved.endPixel = pixels_.size();
     Keep(m, std::move(saved), qsizetype(offsets.size() * sizeof(Pixel)));
 }

@@ -55,9 +55,11 @@ bool ClipToDevice(double& x1, double& y1, double& x2, double& y2, int width, int
 
 // Walks the major axis from `start` to `end` (26.6, start <= end) one pixel at
 // a time, half a pixel longer at both ends for the square caps, with the minor
-// coordinate starting at `minor` (26.6) and moving by the 16.16 `step`.
+// coordinate starting at `minor` (26.6) and moving by the 16.16 `step`, and
+// calls plot(major, minor) for the pixels within [0, majorSize) x [0, minorSize).
 template <typename Plot>
-void Walk(int start, int end, int minor, long long step, Plot plot) {
+void Walk(int start, int end, int minor, long long step, long long majorSize,
+          long long minorSize, Plot plot) {
     long long across = minor * 1024LL;  // 26.6 to 16.16
     start -= 32;
     across -= step >> 1;
@@ -67,17 +69,26 @@ void Walk(int start, int end, int minor, long long step, Plot plot) {
     if (at == stop) return;
     const long long round = step > 0 ? 32 : 0;
     across += ((at * 64 + round - start) * step) >> 6;
-    do {
-        plot(at, across >> 16);
-        across += step;
-    } while (++at < stop);
+    // The minor coordinate moves one way only: its two ends tell whether the
+    // whole walk is inside, as it nearly always is.
+    const long long firstMinor = across >> 16, lastMinor = (across + (stop - at - 1) * step) >> 16;
+    if (at >= 0 && stop <= majorSize && std::min(firstMinor, lastMinor) >= 0 &&
+        std::max(firstMinor, lastMinor) < minorSize) {
+        for (; at < stop; ++at, across += step) plot(at, across >> 16);
+        return;
+    }
+    for (; at < stop; ++at, across += step) {
+        const long long m = across >> 16;
+        if (at >= 0 && at < majorSize && m >= 0 && m < minorSize) plot(at, m);
+    }
 }
 
-// Calls set(x, y) for every pixel of the line, inside the surface or not.
+// Calls set(x, y) for every pixel of the line inside the surface.
 template <typename Set>
 void WalkLine(int width, int height, double x1, double y1, double x2, double y2, Set set) {
     if (x1 == x2 && y1 == y2) {
-        set((long long)std::round(x1), (long long)std::round(y1));
+        const auto x = (long long)std::round(x1), y = (long long)std::round(y1);
+        if (x >= 0 && y >= 0 && x < width && y < height) set(x, y);
         return;
     }
     if (!ClipToDevice(x1, y1, x2, y2, width, height)) return;
@@ -89,7 +100,7 @@ void WalkLine(int width, int height, double x1, double y1, double x2, double y2,
             std::swap(fx1, fx2);
             std::swap(fy1, fy2);
         }
-        Walk(fy1, fy2, fx1, Step16Dot16(fy2 - fy1, fx2 - fx1),
+        Walk(fy1, fy2, fx1, Step16Dot16(fy2 - fy1, fx2 - fx1), height, width,
              [&](long long y, long long x) { set(x, y); });
     } else {
         if (dx == 0) return;
@@ -98,7 +109,7 @@ void WalkLine(int width, int height, double x1, double y1, double x2, double y2,
             std::swap(fx1, fx2);
             std::swap(fy1, fy2);
         }
-        Walk(fx1, fx2, fy1, Step16Dot16(fx2 - fx1, fy2 - fy1),
+        Walk(fx1, fx2, fy1, Step16Dot16(fx2 - fx1, fy2 - fy1), width, height,
              [&](long long x, long long y) { set(x, y); });
     }
 }
@@ -109,9 +120,8 @@ void DrawThinLine(QImage& surface, double x1, double y1, double x2, double y2, Q
     const int width = surface.width(), height = surface.height();
     QRgb* const bits = reinterpret_cast<QRgb*>(surface.bits());
     const long long stride = surface.bytesPerLine() / 4;
-    WalkLine(width, height, x1, y1, x2, y2, [&](long long x, long long y) {
-        if (x >= 0 && y >= 0 && x < width && y < height) bits[y * stride + x] = pixel;
-    });
+    WalkLine(width, height, x1, y1, x2, y2,
+             [&](long long x, long long y) { bits[y * stride + x] = pixel; });
 }
 
 std::span<const int> ThinLinePixels(QSize size, double x1, double y1, double x2, double y2,
@@ -123,9 +133,8 @@ std::span<const int> ThinLinePixels(QSize size, double x1, double y1, double x2,
     if (room.size() < most) room.resize(most);
     int* const first = room.data();
     int* out = first;
-    WalkLine(width, height, x1, y1, x2, y2, [&](long long x, long long y) {
-        if (x >= 0 && y >= 0 && x < width && y < height) *out++ = int(y * width + x);
-    });
+    WalkLine(width, height, x1, y1, x2, y2,
+             [&](long long x, long long y) { *out++ = int(y * width + x); });
     return {first, size_t(out - first)};
 }
 
