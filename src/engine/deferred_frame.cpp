@@ -16,7 +16,7 @@ void DeferredFrame::Skip(const Machine& m) {
     sprites_ = m.sprites;
     heading_ = m.turtle.heading;
     saved_.clear();
-    pixels_.clear();
+    pixelCount_ = 0;
     whole_ = QImage();
     savedBytes_ = 0;
 }
@@ -40,11 +40,12 @@ void DeferredFrame::BackBufferPixelsChanging(Machine& m, std::span<const int> of
     if (!kept_ || !whole_.isNull()) return;
     const QRgb* bits = reinterpret_cast<const QRgb*>(m.backBuffer.constBits());
     Saved saved;
-    saved.firstPixel = pixels_.size();
-    const size_t needed = pixels_.size() + offsets.size();
-    if (needed > pixels_.capacity()) pixels_.reserve(std::max(needed, 2 * pixels_.capacity()));
-    for (int offset : offsets) pixels_.push_back({offset, bits[offset]});
-    saved.endPixel = pixels_.size();
+    saved.firstPixel = pixelCount_;
+    saved.endPixel = pixelCount_ + offsets.size();
+    if (saved.endPixel > pixels_.size()) pixels_.resize(std::max(saved.endPixel, 2 * pixels_.size()));
+    Pixel* out = pixels_.data() + pixelCount_;
+    for (int offset : offsets) *out++ = {offset, bits[offset]};
+    pixelCount_ = saved.endPixel;
     Keep(m, std::move(saved), qsizetype(offsets.size() * sizeof(Pixel)));
 }
 
@@ -78,7 +79,7 @@ void DeferredFrame::Compose(Machine& m) {
         }
     }
     saved_.clear();
-    pixels_.clear();
+    pixelCount_ = 0;
     whole_ = QImage();
     savedBytes_ = 0;
     // Compose with the frame's state in the machine, then put the present back.

@@ -28,10 +28,10 @@ QString PrepareExpression(Machine& m, const QString& text) {
             t.remove(picture);
         }
         // Every form of the position begins with a point.
-        if (t.contains(u'.')) SubstituteTurtlePosition(m, t);
+        if (IndexOf(t, u'.') >= 0) SubstituteTurtlePosition(m, t);
     }
     // So does every property of a picture after its name.
-    if (t.contains(u'.')) SubstitutePictures(m, t);
+    if (IndexOf(t, u'.') >= 0) SubstitutePictures(m, t);
     SubstituteVariables(m, t);
     if (HasRussianLetter(t)) {  // ".угол", "датчик", "случайное" and the like
         SubstituteHeading(m, t);

@@ -121,7 +121,7 @@ bool DispatchPicture(LineContext& c, const QString& text) {
 }  // namespace
 
 QString StripComment(const QString& line) {
-    const qsizetype quote = line.indexOf(u'\'');
+    const qsizetype quote = IndexOf(line, u'\'');
     if (quote < 0) return line;
     if (quote == 0) return QString();
     return TrimBlanks(line.left(quote));
@@ -141,9 +141,9 @@ double CommandNumber(Machine& m, QStringView text) {
 bool PrepareAndDispatch(LineContext& c, QString text) {
     Machine& m = c.m;
     // A label line: its first ":" is its last character.
-    const qsizetype colon = text.indexOf(u':');
+    const qsizetype colon = IndexOf(text, u':');
     if (text.size() > 1 && colon == text.size() - 1) return true;
-    const qsizetype brace = text.indexOf(u'}');
+    const qsizetype brace = IndexOf(text, u'}');
     if (brace >= 0 && brace == text.size() - 1) text.chop(1);
     if (text.startsWith(u'{')) text.remove(0, 1);
     if (TrimBlanks(text).isEmpty()) return true;
