@@ -194,6 +194,13 @@ double LeadingNumber(QStringView text) {
         number.append(char(text[i++].unicode()));
     }
     if (!digits) return 0;
+    const bool hasExponent = i < n && (text[i] == u'e' || text[i] == u'E');
+    if (!point && !hasExponent && number.size() <= 15) {
+        // A whole number of up to 15 digits is exact in a double: no parsing needed.
+        long long whole = 0;
+        for (char c : number) whole = whole * 10 + (c - '0');
+        return negative ? -double(whole) : double(whole);
+    }
     bool smallExponent = false;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;

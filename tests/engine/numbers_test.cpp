@@ -86,6 +86,9 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
         {"+3", 3},       {"1E+15", 1e15}, {"1.5E-06", 1.5e-6}, {"2e3x", 2000}, {"2e", 2},
         {"2e+", 2},      {"abc", 0},      {"", 0},        {".", 0},          {"-", 0},
         {"1.2.3", 1.2},  {"\t5", 0},      {"1e999", HUGE_VAL}, {"1e-999", 0},
+        // whole numbers take a short way up to 15 digits, the library's after
+        {"007", 7},      {"-42", -42},    {"999999999999999", 999999999999999.0},
+        {"12345678901234567", 12345678901234567.0},  {"123456789012345678901", 1.2345678901234568e20},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
