@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/numbers.h"
+#include "engine/turtle_row.h"
 #include "graphics/surface.h"
 
 namespace ziglet {
@@ -53,7 +54,7 @@ int TurtleFrame(double heading) {
 }
 
 void DrawSprites(Machine& m) {
-    const PictureRow& turtle = m.pictures[0];
+    const PictureRow& turtle = TurtleRow(m);
     if (Shown(turtle) && !m.turtleSheet.isNull()) {
         const int frame = TurtleFrame(m.turtle.heading);
         OrBlit(m.game, Coordinate(turtle.x), Coordinate(turtle.y), AsRgb32(m.turtleSheet),

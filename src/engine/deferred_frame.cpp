@@ -15,6 +15,10 @@ void DeferredFrame::Skip(const Machine& m) {
     pictures_ = m.pictures;
     sprites_ = m.sprites;
     heading_ = m.turtle.heading;
+    turtleX_ = m.turtle.x;
+    turtleY_ = m.turtle.y;
+    turtleRowXStale_ = m.turtleRowXStale;
+    turtleRowYStale_ = m.turtleRowYStale;
     saved_.clear();
     pixelCount_ = 0;
     whole_ = QImage();
@@ -57,6 +61,17 @@ void DeferredFrame::Keep(Machine& m, Saved saved, qsizetype bytes) {
     if (savedBytes_ > m.backBuffer.sizeInBytes()) Compose(m);
 }
 
+void DeferredFrame::SwapFrameState(Machine& m, QImage& back) {
+    std::swap(m.backBuffer, back);
+    std::swap(m.pictures, pictures_);
+    std::swap(m.sprites, sprites_);
+    std::swap(m.turtle.heading, heading_);
+    std::swap(m.turtle.x, turtleX_);
+    std::swap(m.turtle.y, turtleY_);
+    std::swap(m.turtleRowXStale, turtleRowXStale_);
+    std::swap(m.turtleRowYStale, turtleRowYStale_);
+}
+
 void DeferredFrame::Compose(Machine& m) {
     if (!kept_) return;
     kept_ = false;
@@ -83,20 +98,14 @@ void DeferredFrame::Compose(Machine& m) {
     whole_ = QImage();
     savedBytes_ = 0;
     // Compose with the frame's state in the machine, then put the present back.
-    std::swap(m.backBuffer, back);
-    std::swap(m.pictures, pictures_);
-    std::swap(m.sprites, sprites_);
-    std::swap(m.turtle.heading, heading_);
+    SwapFrameState(m, back);
     try {
         CopyBackBuffer(m);
         DrawSprites(m);
     } catch (const PlatformFailure&) {
         // As in ComposeFrame: the frame's composition ends where it failed.
     }
-    std::swap(m.backBuffer, back);
-    std::swap(m.pictures, pictures_);
-    std::swap(m.sprites, sprites_);
-    std::swap(m.turtle.heading, heading_);
+    SwapFrameState(m, back);
 }
 
 }  // namespace ziglet

@@ -42,10 +42,15 @@ private:
         QRgb value;
     };
     void Keep(Machine& m, Saved saved, qsizetype bytes);
+    // Puts the kept frame's state into the machine, or back.
+    void SwapFrameState(Machine& m, QImage& back);
     bool kept_ = false;
     std::vector<PictureRow> pictures_;
     std::vector<QImage> sprites_;
     double heading_ = 0;
+    // The turtle's position, for its row when that was not written yet.
+    double turtleX_ = 0, turtleY_ = 0;
+    bool turtleRowXStale_ = false, turtleRowYStale_ = false;
     std::vector<Saved> saved_;  // oldest first
     std::vector<Pixel> pixels_;  // room that only grows; the first pixelCount_ are kept
     size_t pixelCount_ = 0;

@@ -95,6 +95,9 @@ public:
     std::vector<QString> lines{QString()};
     std::vector<VariableRow> variables{VariableRow{}};
     std::vector<PictureRow> pictures{PictureRow{}};
+    // The turtle moved since its row's x (y) was written: TurtleRow writes it
+    // when it is read, so that frames nobody sees cost no number texts.
+    bool turtleRowXStale = false, turtleRowYStale = false;
     std::vector<EventRow> events{EventRow{}};
     QStringList labels;
     bool loadFailed = false;

@@ -6,6 +6,7 @@
 #include "engine/back_buffer.h"
 #include "engine/numbers.h"
 #include "engine/stop.h"
+#include "engine/turtle_row.h"
 #include "engine/text.h"
 #include "expr/expression.h"
 #include "graphics/surface.h"
@@ -21,12 +22,13 @@ constexpr long long WidestPen = 32767;
 constexpr double W = ScreenWidth;
 constexpr double H = ScreenHeight;
 
-// The sprite's corner follows the centre: columns 3 and 4 of the turtle's row.
+// The sprite's corner follows the centre: columns 3 and 4 of the turtle's row,
+// written when read (TurtleRow).
 void StoreSpriteX(Machine& m) {
-    m.pictures[0].x = TrimmedNumberText(m.turtle.x - 12);
+    m.turtleRowXStale = true;
 }
 void StoreSpriteY(Machine& m) {
-    m.pictures[0].y = TrimmedNumberText(m.turtle.y - 12);
+    m.turtleRowYStale = true;
 }
 
 // A line of the turtle's pen on the back buffer, announced first.
@@ -103,6 +105,7 @@ std::optional<QPointF> PointOrReport(Machine& m, const QString& argument, const 
 }  // namespace
 
 void TurtleReset(Machine& m) {
+    TurtleRow(m);  // the row keeps where the turtle was
     m.turtle = TurtleState{};
     m.printLine = 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/numbers.h"
+#include "engine/turtle_row.h"
 #include "graphics/surface.h"
 #include "support/fake_host.h"
 
@@ -75,8 +76,8 @@ TEST_F(TurtleTest, MovesAndWrapsOnceAtEachEdge) {
                                         << c.penDown << " by " << c.distance);
         EXPECT_NEAR(m.turtle.x, c.ex, 1e-9);
         EXPECT_NEAR(m.turtle.y, c.ey, 1e-9);
-        EXPECT_EQ(m.pictures[0].x, TrimmedNumberText(m.turtle.x - 12));
-        EXPECT_EQ(m.pictures[0].y, TrimmedNumberText(m.turtle.y - 12));
+        EXPECT_EQ(TurtleRow(m).x, TrimmedNumberText(m.turtle.x - 12));
+        EXPECT_EQ(TurtleRow(m).y, TrimmedNumberText(m.turtle.y - 12));
     }
 }
 
@@ -84,8 +85,8 @@ TEST_F(TurtleTest, StraightMovesAreExact) {
     TurtleForward(m, 100);
     EXPECT_EQ(m.turtle.x, 400);
     EXPECT_EQ(m.turtle.y, 200);
-    EXPECT_EQ(m.pictures[0].x, U("388"));
-    EXPECT_EQ(m.pictures[0].y, U("188"));
+    EXPECT_EQ(TurtleRow(m).x, U("388"));
+    EXPECT_EQ(TurtleRow(m).y, U("188"));
 }
 
 TEST_F(TurtleTest, DrawsTheLineAndItsWrappedRest) {
@@ -163,13 +164,13 @@ TEST_F(TurtleTest, SetXAndSetYWrapOnceAndKeepTheSpriteRow) {
     for (const auto& c : cases) {
         TurtleSetX(m, c.value);
         EXPECT_EQ(m.turtle.x, c.expected) << c.value;
-        EXPECT_EQ(m.pictures[0].x, TrimmedNumberText(c.expected - 12));
+        EXPECT_EQ(TurtleRow(m).x, TrimmedNumberText(c.expected - 12));
     }
     TurtleSetX(m, 800);
     EXPECT_EQ(m.turtle.x, 800);
     TurtleSetY(m, 650);
     EXPECT_EQ(m.turtle.y, 50);
-    EXPECT_EQ(m.pictures[0].y, U("38"));
+    EXPECT_EQ(TurtleRow(m).y, U("38"));
     TurtleSetY(m, -10);
     EXPECT_EQ(m.turtle.y, 590);
     TurtleSetY(m, 600);
@@ -182,8 +183,8 @@ TEST_F(TurtleTest, HomeGoesBackToTheMiddleFacingUp) {
     EXPECT_EQ(m.turtle.x, 400);
     EXPECT_EQ(m.turtle.y, 300);
     EXPECT_EQ(m.turtle.heading, 0);
-    EXPECT_EQ(m.pictures[0].x, U("388"));
-    EXPECT_EQ(m.pictures[0].y, U("288"));
+    EXPECT_EQ(TurtleRow(m).x, U("388"));
+    EXPECT_EQ(TurtleRow(m).y, U("288"));
 }
 
 TEST_F(TurtleTest, ResetStartsAFreshTurtleAndLeavesTheRowAlone) {

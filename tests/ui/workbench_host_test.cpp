@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "graphics/surface.h"
+#include "graphics/turtle.h"
 #include "ui/main_window.h"
 
 using namespace ziglet;
@@ -55,7 +56,11 @@ void WorkbenchHostTest::onlyChangedFramesAreComposed() {
         {"a dot on the back buffer", [&] { DrawDot(m.backBuffer, 5, 5, 0xFF, 1); }},
         {"a new back buffer", [&] { m.backBuffer = m.backBuffer.copy(); }},
         {"the turtle turned", [&] { m.turtle.heading = 90; }},
-        {"the turtle moved", [&] { m.pictures[0].x = QStringLiteral("17"); }},
+        {"the turtle's row moved", [&] { m.pictures[0].x = QStringLiteral("17"); }},
+        {"the turtle moved with its pen up", [&] {
+             m.turtle.penDown = false;
+             TurtleForward(m, 30);  // its row is written only when drawn
+         }},
         {"the turtle hidden", [&] { m.pictures[0].visible = QStringLiteral("0"); }},
         {"a picture moved", [&] { m.pictures[1].y = QStringLiteral("40"); }},
         {"a picture resized", [&] { m.pictures[1].width = QStringLiteral("4"); }},

@@ -1,0 +1,13 @@
+// The turtle's row of the picture table: its sprite's corner, 12 pixels up and
+// left of the turtle's centre, as text. Moves only mark it; it is written here,
+// when something reads it.
+#pragma once
+
+#include "engine/machine.h"
+
+namespace ziglet {
+
+// The turtle's row with its x and y up to date.
+PictureRow& TurtleRow(Machine& m);
+
+}  // namespace ziglet
