@@ -9,11 +9,40 @@
 
 namespace ziglet {
 
+namespace {
+
+// Makes `kept` hold what `now` holds. Every frame is kept in ziglet-run and
+// most rows are as they were: a text or image already shared is left alone
+// rather than reassigned.
+void KeepRows(std::vector<PictureRow>& kept, const std::vector<PictureRow>& now) {
+    if (kept.size() != now.size()) {
+        kept = now;
+        return;
+    }
+    static constexpr QString PictureRow::*Fields[] = {
+        &PictureRow::name,   &PictureRow::file,    &PictureRow::x,     &PictureRow::y,
+        &PictureRow::width,  &PictureRow::height,  &PictureRow::visible, &PictureRow::angle};
+    for (size_t i = 0; i < now.size(); ++i)
+        for (QString PictureRow::*field : Fields)
+            if (!(kept[i].*field).isSharedWith(now[i].*field)) kept[i].*field = now[i].*field;
+}
+
+void KeepImages(std::vector<QImage>& kept, const std::vector<QImage>& now) {
+    if (kept.size() != now.size()) {
+        kept = now;
+        return;
+    }
+    for (size_t i = 0; i < now.size(); ++i)
+        if (kept[i].cacheKey() != now[i].cacheKey()) kept[i] = now[i];
+}
+
+}  // namespace
+
 void DeferredFrame::Skip(const Machine& m) {
     kept_ = true;
-    // Assignments reuse the vectors' storage; the images are shared, not copied.
-    pictures_ = m.pictures;
-    sprites_ = m.sprites;
+    // The images are shared, not copied.
+    KeepRows(pictures_, m.pictures);
+    KeepImages(sprites_, m.sprites);
     heading_ = m.turtle.heading;
     turtleX_ = m.turtle.x;
     turtleY_ = m.turtle.y;
@@ -21,7 +50,7 @@ void DeferredFrame::Skip(const Machine& m) {
     turtleRowYStale_ = m.turtleRowYStale;
     saved_.clear();
     pixelCount_ = 0;
-    whole_ = QImage();
+    if (!whole_.isNull()) whole_ = QImage();
     savedBytes_ = 0;
 }
 
