@@ -1,5 +1,7 @@
 #include "expr/expression.h"
 
+#include <algorithm>
+
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "expr/evaluator.h"
@@ -48,7 +50,7 @@ namespace {
 // A prepared text that is one plain number ("89", "2.5") is a single operand:
 // the evaluator would read it with LeadingNumber and nothing more. Most
 // arguments are such numbers, so they skip the parser.
-bool IsPlainNumber(const QString& t) {
+bool IsPlainNumber(QStringView t) {
     if (t.isEmpty() || t.size() > 300) return false;  // longer may overflow: fault 6
     bool digit = false;
     for (QChar c : t) {
@@ -59,6 +61,19 @@ bool IsPlainNumber(const QString& t) {
 }
 
 }  // namespace
+
+std::optional<double> PlainNumberValue(const Machine& m, QStringView text) {
+    if (!IsPlainNumber(text)) return std::nullopt;
+    // Every other reference needs a letter, a sign or a blank in the text.
+    for (int i = 1; i <= m.VariableCount(); ++i) {
+        const QString& name = m.variables[i].name;
+        if (!name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
+                return (c >= u'0' && c <= u'9') || c == u'.';
+            }))
+            return std::nullopt;
+    }
+    return LeadingNumber(text);
+}
 
 double EvaluateExpression(Machine& m, const QString& text) {
     const QString prepared = PrepareExpression(m, text);

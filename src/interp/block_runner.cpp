@@ -135,6 +135,7 @@ int& PendingJumpOf(Machine& m, Performer performer) {
 double CommandNumber(Machine& m, QStringView text) {
     while (!text.isEmpty() && text.front() == u' ') text = text.sliced(1);
     while (!text.isEmpty() && text.back() == u' ') text.chop(1);
+    if (const std::optional<double> plain = PlainNumberValue(m, text)) return NumberAsWritten(*plain);
     return NumberAsWritten(EvaluateExpression(m, text.toString()));
 }
 

@@ -182,3 +182,24 @@ TEST_F(Preparation, PlainNumbersComeOutAsTheEvaluatorGivesThem) {
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(host.messages[0].contains(U("Номер ошибки 6"))) << host.messages[0].toStdString();
 }
+
+// Commands read plain numbers without preparing them, unless a variable named
+// with digits could change them.
+TEST_F(Preparation, PlainNumbersNeedNoPreparationUnlessANameIsANumber) {
+    const char* const texts[] = {"89", "007", "2.5", ".5", "1.", "1.2.3", "0", "10.05"};
+    for (const char* text : texts) {
+        const std::optional<double> plain = PlainNumberValue(m, U(text));
+        ASSERT_TRUE(plain.has_value()) << text;
+        EXPECT_EQ(*plain, EvaluateExpression(m, U(text))) << text;
+    }
+    for (const char* text : {"x", "1+2", " 89", "-3", "1,5", "", "."})
+        EXPECT_FALSE(PlainNumberValue(m, U(text)).has_value()) << text;
+    for (const char* name : {"0", "1.", ".."}) {
+        VariableRow row;
+        row.name = U(name);
+        row.value = U(" 5");
+        m.variables.push_back(row);
+        EXPECT_FALSE(PlainNumberValue(m, U("10.05")).has_value()) << name;
+        m.variables.pop_back();
+    }
+}
