@@ -50,14 +50,14 @@ namespace {
 // A prepared text that is one plain number ("89", "2.5") is a single operand:
 // the evaluator would read it with LeadingNumber and nothing more. Most
 // arguments are such numbers, so they skip the parser.
+bool OnlyDigitsAndPoints(QStringView t) {
+    return std::all_of(t.begin(), t.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'.'; });
+}
+
 bool IsPlainNumber(QStringView t) {
     if (t.isEmpty() || t.size() > 300) return false;  // longer may overflow: fault 6
-    bool digit = false;
-    for (QChar c : t) {
-        if (c >= u'0' && c <= u'9') digit = true;
-        else if (c != u'.') return false;
-    }
-    return digit;
+    return OnlyDigitsAndPoints(t) && t.count(u'.') < t.size();  // points alone are no number
 }
 
 }  // namespace
@@ -67,10 +67,7 @@ std::optional<double> PlainNumberValue(const Machine& m, QStringView text) {
     // Every other reference needs a letter, a sign or a blank in the text.
     for (int i = 1; i <= m.VariableCount(); ++i) {
         const QString& name = m.variables[i].name;
-        if (!name.isEmpty() && std::all_of(name.begin(), name.end(), [](QChar c) {
-                return (c >= u'0' && c <= u'9') || c == u'.';
-            }))
-            return std::nullopt;
+        if (!name.isEmpty() && OnlyDigitsAndPoints(name)) return std::nullopt;
     }
     return LeadingNumber(text);
 }

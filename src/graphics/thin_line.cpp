@@ -14,43 +14,31 @@ namespace {
 int To26Dot6(double v) { return int(v * 64.0); }
 long long Step16Dot16(long long along, long long across) { return across * 65536 / along; }
 
-// The engine's own rough clip to one pixel beyond the surface, in floating
-// point. The order of the cuts matters for the last bits of the result.
-bool ClipToDevice(double& x1, double& y1, double& x2, double& y2, int width, int height) {
-    const double xmin = -1, xmax = width + 1, ymin = -1, ymax = height + 1;
-    if (x1 < xmin) {
-        if (x2 <= xmin) return false;
-        y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
-        x1 = xmin;
-    } else if (x1 > xmax) {
-        if (x2 >= xmax) return false;
-        y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
-        x1 = xmax;
+// Moves the end (a, b) of a line along it to a = limit; (a0, b0) is the other end.
+void MoveEnd(double& a, double& b, double a0, double b0, double limit) {
+    b += (b0 - b) / (a0 - a) * (limit - a);
+    a = limit;
+}
+
+// Cuts a line to [low, high] on its first axis: the start, then the end.
+// False when it lies wholly beyond one limit.
+bool ClipAxis(double& a1, double& b1, double& a2, double& b2, double low, double high) {
+    if (a1 < low) {
+        if (a2 <= low) return false;
+        MoveEnd(a1, b1, a2, b2, low);
+    } else if (a1 > high) {
+        if (a2 >= high) return false;
+        MoveEnd(a1, b1, a2, b2, high);
     }
-    if (x2 < xmin) {
-        y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
-        x2 = xmin;
-    } else if (x2 > xmax) {
-        y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
-        x2 = xmax;
-    }
-    if (y1 < ymin) {
-        if (y2 <= ymin) return false;
-        x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
-        y1 = ymin;
-    } else if (y1 > ymax) {
-        if (y2 >= ymax) return false;
-        x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
-        y1 = ymax;
-    }
-    if (y2 < ymin) {
-        x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
-        y2 = ymin;
-    } else if (y2 > ymax) {
-        x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
-        y2 = ymax;
-    }
+    if (a2 < low) MoveEnd(a2, b2, a1, b1, low);
+    else if (a2 > high) MoveEnd(a2, b2, a1, b1, high);
     return true;
+}
+
+// The engine's own rough clip to one pixel beyond the surface, in floating
+// point: x first, then y. The order of the cuts matters for the last bits.
+bool ClipToDevice(double& x1, double& y1, double& x2, double& y2, int width, int height) {
+    return ClipAxis(x1, y1, x2, y2, -1, width + 1) && ClipAxis(y1, x1, y2, x2, -1, height + 1);
 }
 
 // Walks the major axis from `start` to `end` (26.6, start <= end) one pixel at
