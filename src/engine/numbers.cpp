@@ -1,6 +1,7 @@
 #include "engine/numbers.h"
 
 #include <QVarLengthArray>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -12,26 +13,13 @@ namespace ziglet {
 
 namespace {
 
-constexpr unsigned long long Powers[] = {1ULL,
-                                         10ULL,
-                                         100ULL,
-                                         1000ULL,
-                                         10000ULL,
-                                         100000ULL,
-                                         1000000ULL,
-                                         10000000ULL,
-                                         100000000ULL,
-                                         1000000000ULL,
-                                         10000000000ULL,
-                                         100000000000ULL,
-                                         1000000000000ULL,
-                                         10000000000000ULL,
-                                         100000000000000ULL,
-                                         1000000000000000ULL,
-                                         10000000000000000ULL,
-                                         100000000000000000ULL,
-                                         1000000000000000000ULL,
-                                         10000000000000000000ULL};
+// 10^0 to 10^19, all below 2^64.
+constexpr auto Powers = [] {
+    std::array<unsigned long long, 20> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
 
 // A number's text, built on the stack.
 struct Text {
