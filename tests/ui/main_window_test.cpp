@@ -3,7 +3,6 @@
 #include "ui/main_window.h"
 
 #include <QClipboard>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,19 +17,11 @@
 #include "ui/program_editor.h"
 #include "ui/run_button.h"
 
+#include "mouse_release.h"
+
 using namespace ziglet;
 
 namespace {
-
-void Release(QWidget* w) {
-    const QPointF at(3, 3);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
 
 // Types text character by character, Cyrillic included.
 void Type(QWidget* w, const QString& text) {
