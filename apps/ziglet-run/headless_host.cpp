@@ -5,11 +5,16 @@
 
 #include "engine/stop.h"
 #include "interp/key_events.h"
+#include "output.h"
 
 namespace ziglet {
 
 HeadlessHost::HeadlessHost(const RunOptions& options, const QString& programText)
-    : options_(options), text_(programText) {}
+    : options_(options),
+      text_(programText),
+      deadline_(std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(options.maxSeconds))) {}
 
 void HeadlessHost::StopAsEsc() {
     if (!machine_ || !machine_->run.running) return;
@@ -17,7 +22,15 @@ void HeadlessHost::StopAsEsc() {
     StopRun(*machine_);
 }
 
+void HeadlessHost::KeepTimeBudget() {
+    if (++budgetCalls_ % ClockEvery != 0 || std::chrono::steady_clock::now() < deadline_) return;
+    if (!machine_ || !machine_->run.running) return;
+    budgetEnded_ = Budget::Seconds;
+    StopAsEsc();
+}
+
 void HeadlessHost::WaitUntil(double deadline) {
+    KeepTimeBudget();
     // Nothing real to wait for: time jumps to just past the deadline.
     clock_ = std::max(clock_, std::floor(deadline) + 1);
 }
@@ -43,8 +56,9 @@ void HeadlessHost::BackBufferPixelsChanging(std::span<const int> offsets, int) {
 void HeadlessHost::FrameEnded(long long frame) {
     for (const ScriptedKey& key : options_.keys)
         if (key.upAfter == frame) WindowKeyUp(*machine_, key.code);
+    KeepTimeBudget();
     if (frame >= options_.maxFrames && machine_->run.running) {
-        budgetEnded_ = true;
+        budgetEnded_ = Budget::Frames;
         StopAsEsc();
         return;
     }
@@ -58,11 +72,16 @@ void HeadlessHost::MainFinished() {
 
 void HeadlessHost::ShowMessage(const QString& text) {
     messageShown_ = true;
-    QString line = QStringLiteral("MESSAGE: ") + text;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    QString joined = text;
+    joined.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
+    PrintLine(QStringLiteral("MESSAGE: ") + VisibleText(joined));
     std::fflush(stdout);
+}
+
+void HeadlessHost::RunGaveUp(int line, const QString& text) {
+    stoppedQuietly_ = true;
+    PrintErrorLine(text.isEmpty() ? QStringLiteral("STOPPED")
+                                  : QStringLiteral("STOPPED: line %1: ").arg(line) + VisibleText(text));
 }
 
 void HeadlessHost::SetEditorText(const QString& text) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "engine/deferred_frame.h"
@@ -21,9 +23,14 @@ struct RunOptions {
     QString folder;
     long long framesAfterMain = 0;
     long long maxFrames = 100000;
+    double maxSeconds = 60;  // of real time, from the host's making
     std::vector<ScriptedKey> keys;
     bool turbo = true;
+    std::optional<FileIdentity> programIdentity;
 };
+
+// Which budget ended the run.
+enum class Budget { None, Frames, Seconds };
 
 class HeadlessHost : public Host {
 public:
@@ -31,7 +38,8 @@ public:
     void Attach(Machine* machine) { machine_ = machine; }
 
     bool messageShown() const { return messageShown_; }
-    bool budgetEnded() const { return budgetEnded_; }
+    Budget budgetEnded() const { return budgetEnded_; }
+    bool stoppedQuietly() const { return stoppedQuietly_; }
     // Ends the run the way Esc does.
     void StopAsEsc();
     // Frames are composed for nobody during the run; after it, the last one
@@ -43,6 +51,7 @@ public:
     bool InputWaiting() override { return false; }
     double TickCount() override { return clock_; }
     void WaitUntil(double deadline) override;
+    void LineStarting() override { KeepTimeBudget(); }
     void FrameStarting(long long frame) override;
     void FrameEnded(long long frame) override;
     bool FrameWanted() override;
@@ -53,6 +62,7 @@ public:
     void ShowGameScreen(bool) override {}
     void ShowMessage(const QString& text) override;
     void PlaySound(const QString&) override {}
+    void RunGaveUp(int line, const QString& text) override;
     void Beep() override {}
     QString EditorText() override { return text_; }
     void SetEditorText(const QString& text) override;
@@ -63,8 +73,14 @@ public:
     void LockWorkbench() override {}
     void UnlockWorkbench() override {}
     QString ProgramFolder() override { return options_.folder; }
+    std::optional<FileIdentity> ProgramFile() override { return options_.programIdentity; }
 
 private:
+    // Ends the run once the real time is up. The clock is read at every
+    // ClockEvery-th call only: lines are far more frequent than any need.
+    void KeepTimeBudget();
+    static constexpr unsigned ClockEvery = 128;
+
     RunOptions options_;
     Machine* machine_ = nullptr;
     QString text_;
@@ -72,7 +88,10 @@ private:
     bool modified_ = false;
     double clock_ = 0;
     bool messageShown_ = false;
-    bool budgetEnded_ = false;
+    Budget budgetEnded_ = Budget::None;
+    bool stoppedQuietly_ = false;
+    std::chrono::steady_clock::time_point deadline_;
+    unsigned budgetCalls_ = 0;
     bool mainFinished_ = false;
     long long framesAfterMain_ = 0;
     DeferredFrame lastFrame_;

@@ -1,13 +1,21 @@
 // ziglet-run: runs a program without the workbench, for teachers and tests.
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "engine/machine.h"
 #include "engine/numbers.h"
 #include "engine/run.h"
 #include "headless_host.h"
+#include "output.h"
+#include "platform/native_path.h"
 #include "platform/program_file.h"
 
 using namespace ziglet;
@@ -19,107 +27,120 @@ constexpr int ExitMessage = 1;
 constexpr int ExitLoadFailed = 2;
 constexpr int ExitUsage = 3;
 constexpr int ExitBudget = 4;
+constexpr int ExitStopped = 5;
 
 const char* const Usage =
     "usage: ziglet-run [options] PROGRAM\n"
     "  --folder DIR      program folder (Картинки, Фоны, Звуки, backup.txt); default: PROGRAM's\n"
     "  --frames N        frames to compose after the main program, then stop as Esc (default 0)\n"
     "  --max-frames N    stop as Esc after N frames in all (default 100000; exit code 4)\n"
+    "  --max-seconds S   stop as Esc after S seconds of real time (default 60; exit code 4)\n"
     "  --key CODE@A-B    key CODE down before frame A, up after frame B (repeatable)\n"
     "  --turbo on|off    keyboard events per frame (on, default) or per key-down (off)\n"
     "  --png FILE        write the last composed game screen as PNG\n"
     "  --dump            print the turtle, the variables and the pictures after the run\n";
 
-void Print(const QString& text) {
-    const QByteArray bytes = text.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-}
+// The longest --max-seconds: some thirty years.
+constexpr double MaxSeconds = 1e9;
 
 int Fail(const QString& text) {
-    std::fprintf(stderr, "ziglet-run: %s\n", text.toUtf8().constData());
+    PrintErrorLine(QStringLiteral("ziglet-run: ") + text);
     return ExitUsage;
 }
 
-bool ParseCount(const QString& text, long long& value) {
+bool ParseCount(const QByteArray& text, long long& value) {
     bool ok = false;
     value = text.toLongLong(&ok);
     return ok && value >= 0;
+}
+
+bool ParseSeconds(const QByteArray& text, double& value) {
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok && value >= 0 && value <= MaxSeconds;
+}
+
+// CODE@A-B, each part a number that fits: CODE 0..256 and 1 <= A <= B.
+bool ParseKey(const QByteArray& text, ScriptedKey& key) {
+    static const QRegularExpression form(QStringLiteral("^(\\d+)@(\\d+)-(\\d+)$"));
+    const QRegularExpressionMatch match = form.match(QString::fromLatin1(text));
+    if (!match.hasMatch()) return false;
+    bool code = false, down = false, up = false;
+    key.code = match.captured(1).toInt(&code);
+    key.downBefore = match.captured(2).toLongLong(&down);
+    key.upAfter = match.captured(3).toLongLong(&up);
+    return code && down && up && key.code <= 256 && key.downBefore >= 1 && key.upAfter >= key.downBefore;
 }
 
 QString Quoted(const QString& text) { return u'"' + text + u'"'; }
 
 void Dump(Machine& m) {
     const TurtleState& t = m.turtle;
-    Print(QStringLiteral("TURTLE x=%1 y=%2 heading=%3 pen=%4 colour=%5 width=%6 visible=%7")
-              .arg(TrimmedNumberText(t.x), TrimmedNumberText(t.y), TrimmedNumberText(t.heading),
-                   t.penDown ? QStringLiteral("down") : QStringLiteral("up"))
-              .arg(t.penColour)
-              .arg(t.penWidth)
-              .arg(m.pictures[0].visible));
+    PrintLine(QStringLiteral("TURTLE x=%1 y=%2 heading=%3 pen=%4 colour=%5 width=%6 visible=%7")
+                  .arg(TrimmedNumberText(t.x), TrimmedNumberText(t.y), TrimmedNumberText(t.heading),
+                       t.penDown ? QStringLiteral("down") : QStringLiteral("up"))
+                  .arg(t.penColour)
+                  .arg(t.penWidth)
+                  .arg(m.pictures[0].visible));
     for (int i = 1; i <= m.VariableCount(); ++i)
-        Print(QStringLiteral("VAR ") + m.variables[i].name + u' ' + Quoted(m.variables[i].value));
+        PrintLine(VisibleText(QStringLiteral("VAR ") + m.variables[i].name + u' ' + Quoted(m.variables[i].value)));
     for (int i = 1; i <= m.PictureCount(); ++i) {
         const PictureRow& p = m.pictures[i];
         const QString file = p.file.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
-        Print(QStringLiteral("PIC ") + p.name + u' ' +
-              QStringList{Quoted(file), Quoted(p.x), Quoted(p.y), Quoted(p.width), Quoted(p.height),
-                          Quoted(p.visible), Quoted(p.angle)}
-                  .join(u' '));
+        PrintLine(VisibleText(QStringLiteral("PIC ") + p.name + u' ' +
+                              QStringList{Quoted(file), Quoted(p.x), Quoted(p.y), Quoted(p.width),
+                                          Quoted(p.height), Quoted(p.visible), Quoted(p.angle)}
+                                  .join(u' ')));
     }
 }
 
-}  // namespace
+bool WritePng(const QImage& image, const QByteArray& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") && WriteFileAt(path, bytes);
+}
 
-int main(int argc, char** argv) {
-    // No window is ever shown; fonts and images still need a GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the process ends with main, and tearing the application
-    // down would load the whole font configuration only to free it (a third of
-    // a short run's time).
-    const auto* app = new QGuiApplication(argc, argv);
-    const QStringList args = app->arguments();
-
+// Paths stay the system's bytes until they are opened: a name need not be UTF-8.
+int Run(int argc, char** argv) {
+    const std::vector<QByteArray> args(argv + 1, argv + argc);
     RunOptions options;
-    QString program, png;
+    QByteArray program, folder, png;
     bool dump = false;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        auto value = [&](QString& out) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const QByteArray& a = args[i];
+        const QString option = QString::fromUtf8(a);
+        auto value = [&](QByteArray& out) {
             if (i + 1 >= args.size()) return false;
             out = args[++i];
             return true;
         };
-        QString v;
-        if (a == u"--help" || a == u"-h") {
+        QByteArray v;
+        if (a == "--help" || a == "-h") {
             std::fputs(Usage, stdout);
             return ExitOk;
-        } else if (a == u"--dump") {
+        } else if (a == "--dump") {
             dump = true;
-        } else if (a == u"--folder") {
-            if (!value(options.folder)) return Fail(QStringLiteral("--folder needs a folder"));
-        } else if (a == u"--png") {
-            if (!value(png)) return Fail(QStringLiteral("--png needs a file name"));
-        } else if (a == u"--frames" || a == u"--max-frames") {
+        } else if (a == "--folder") {
+            if (!value(folder)) return Fail(QStringLiteral("--folder needs a folder"));
+        } else if (a == "--png") {
+            if (!value(png) || png.isEmpty()) return Fail(QStringLiteral("--png needs a file name"));
+        } else if (a == "--frames" || a == "--max-frames") {
             long long n = 0;
-            if (!value(v) || !ParseCount(v, n)) return Fail(a + QStringLiteral(" needs a count"));
-            (a == u"--frames" ? options.framesAfterMain : options.maxFrames) = n;
-        } else if (a == u"--turbo") {
-            if (!value(v) || (v != u"on" && v != u"off")) return Fail(QStringLiteral("--turbo needs on or off"));
-            options.turbo = v == u"on";
-        } else if (a == u"--key") {
-            static const QRegularExpression form(QStringLiteral("^(\\d+)@(\\d+)-(\\d+)$"));
-            const auto match = value(v) ? form.match(v) : QRegularExpressionMatch();
+            if (!value(v) || !ParseCount(v, n)) return Fail(option + QStringLiteral(" needs a count"));
+            (a == "--frames" ? options.framesAfterMain : options.maxFrames) = n;
+        } else if (a == "--max-seconds") {
+            if (!value(v) || !ParseSeconds(v, options.maxSeconds))
+                return Fail(QStringLiteral("--max-seconds needs a number of seconds from 0 to 1000000000"));
+        } else if (a == "--turbo") {
+            if (!value(v) || (v != "on" && v != "off")) return Fail(QStringLiteral("--turbo needs on or off"));
+            options.turbo = v == "on";
+        } else if (a == "--key") {
             ScriptedKey key;
-            if (match.hasMatch()) {
-                key.code = match.captured(1).toInt();
-                key.downBefore = match.captured(2).toLongLong();
-                key.upAfter = match.captured(3).toLongLong();
-            }
-            if (!match.hasMatch() || key.code > 256 || key.downBefore < 1 || key.upAfter < key.downBefore)
+            if (!value(v) || !ParseKey(v, key))
                 return Fail(QStringLiteral("--key needs CODE@A-B with CODE 0..256 and 1 <= A <= B"));
             options.keys.push_back(key);
-        } else if (a.startsWith(u"--")) {
-            return Fail(QStringLiteral("unknown option ") + a + QStringLiteral("\n") + QString::fromUtf8(Usage));
+        } else if (a.startsWith("--")) {
+            return Fail(QStringLiteral("unknown option ") + option + QStringLiteral("\n") + QString::fromUtf8(Usage));
         } else if (program.isEmpty()) {
             program = a;
         } else {
@@ -131,20 +152,24 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
 
+    const QString programPath = QtPathOf(program);
+    const QString shownProgram = QFile::decodeName(program);
     QString text;
-    switch (ReadProgramFile(program, text)) {
+    switch (ReadProgramFile(programPath, text)) {
         case ReadResult::Ok:
             break;
         case ReadResult::Missing:
-            return Fail(QStringLiteral("Не могу открыть файл: ") + program);
+            return Fail(QStringLiteral("Не могу открыть файл: ") + shownProgram);
         case ReadResult::TooLarge:
-            return Fail(QStringLiteral("Файл слишком велик для открытия: ") + program);
+            return Fail(QStringLiteral("Файл слишком велик для открытия: ") + shownProgram);
         case ReadResult::Unreadable:
-            return Fail(QStringLiteral("Не могу прочитать файл: ") + program);
+            return Fail(QStringLiteral("Не могу прочитать файл: ") + shownProgram);
     }
-    if (options.folder.isEmpty()) options.folder = QFileInfo(program).absolutePath();
+    options.programIdentity = IdentityOf(programPath);
+    if (folder.isEmpty()) folder = ParentOf(program);
+    options.folder = QtPathOf(folder);
     if (!QFileInfo(options.folder).isDir())
-        return Fail(QStringLiteral("Папка не найдена: ") + options.folder);
+        return Fail(QStringLiteral("Папка не найдена: ") + QFile::decodeName(folder));
 
     HeadlessHost host(options, text);
     Machine machine(host);
@@ -156,9 +181,37 @@ int main(int argc, char** argv) {
     host.ComposeLastFrame();
 
     if (dump) Dump(machine);
-    std::fflush(stdout);
-    if (!png.isEmpty() && !machine.game.save(png, "PNG"))
-        return Fail(QStringLiteral("Не могу сохранить файл: ") + png);
-    if (host.budgetEnded()) return ExitBudget;
+    if (!png.isEmpty() && !WritePng(machine.game, png))
+        return Fail(QStringLiteral("Не могу сохранить файл: ") + QFile::decodeName(png));
+    switch (host.budgetEnded()) {
+        case Budget::None:
+            break;
+        case Budget::Frames:
+            PrintErrorLine(QStringLiteral("ziglet-run: stopped after %1 frames (--max-frames)").arg(options.maxFrames));
+            return ExitBudget;
+        case Budget::Seconds:
+            PrintErrorLine(QStringLiteral("ziglet-run: stopped after %1 s (--max-seconds)").arg(options.maxSeconds));
+            return ExitBudget;
+    }
+    if (host.stoppedQuietly()) return ExitStopped;
     return host.messageShown() ? ExitMessage : ExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // No window is ever shown; fonts and images still need a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: the process ends with main, and tearing the application
+    // down would load the whole font configuration only to free it (a third of
+    // a short run's time). It takes its own options out of argv.
+    new QGuiApplication(argc, argv);
+    const int code = Run(argc, argv);
+    // Output that did not arrive (a full disk, say) must not pass for a clean run.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const QString why = errno ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)) : QString();
+        return Fail(QStringLiteral("cannot write to standard output") + why);
+    }
+    return code;
 }

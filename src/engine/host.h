@@ -7,7 +7,10 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <span>
+
+#include "platform/file_identity.h"
 
 namespace ziglet {
 
@@ -32,6 +35,9 @@ public:
     // or TickCount() has passed the deadline. Callers loop until their own
     // condition holds. The frame pacing and "пауза" wait here.
     virtual void WaitUntil(double deadline) = 0;
+    // A line is about to run, in the main program or an event body. ziglet-run
+    // keeps its time budget here (a runaway event composes no frames).
+    virtual void LineStarting() {}
 
     // --- frames ------------------------------------------------------------
     // A frame composition begins and ends; frames are counted from 1 over the
@@ -72,6 +78,10 @@ public:
     // replaces the text. Lines are joined with CR LF.
     virtual void ShowMessage(const QString& text) = 0;
     virtual void PlaySound(const QString& path) = 0;
+    // The run ended without a message: a command gave up at this line (a
+    // number too large for it, a pause out of range). `text` is the line as
+    // the editor has it. The workbench shows nothing, as it always has.
+    virtual void RunGaveUp(int /*line*/, const QString& /*text*/) {}
     virtual void Beep() = 0;
 
     // --- the editor: text with CR LF line breaks and offsets counted in it ---
@@ -99,6 +109,9 @@ public:
 
     // The folder of Проекты, Картинки, Фоны, Звуки and backup.txt.
     virtual QString ProgramFolder() = 0;
+    // The file the program was read from, when the host read it from one:
+    // backup.txt is never written over it.
+    virtual std::optional<FileIdentity> ProgramFile() { return std::nullopt; }
 };
 
 }  // namespace ziglet

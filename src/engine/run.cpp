@@ -85,6 +85,7 @@ void StartRun(Machine& m) {
         PrepareGameScreen(m);
     } catch (const PlatformFailure&) {
         // The run loop ends without a message; the screen stays until Esc.
+        if (m.run.running) ReportGivingUp(m);
     }
 }
 

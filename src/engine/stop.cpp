@@ -56,6 +56,12 @@ void ReportStandaloneError(Machine& m, const QString& text) {
     StopRun(m);
 }
 
+void ReportGivingUp(Machine& m) {
+    const int line = m.run.currentLine;
+    const bool known = line >= 1 && line <= m.LineCount();
+    m.host.RunGaveUp(line, known ? TrimBlanks(ReadEditorLine(m.host, line).text) : QString());
+}
+
 void StopRun(Machine& m) {
     m.run.screenReady = false;
     m.run.running = false;

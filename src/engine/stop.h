@@ -18,4 +18,8 @@ void ReportStandaloneError(Machine& m, const QString& text);
 
 void StopRun(Machine& m);
 
+// A command gave up without a message and the run ends: the host hears of the
+// line it was on.
+void ReportGivingUp(Machine& m);
+
 }  // namespace ziglet

@@ -227,6 +227,7 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
         if (m.host.InputWaiting()) ProcessMessages(m);
         ProcessMessages(m);
         for (int k = b.firstLine; k <= b.lastLine; ++k) {
+            m.host.LineStarting();
             if (!m.run.running) return;
             m.run.currentLine = k;
             int& pendingJump = PendingJumpOf(m, performer);

@@ -83,6 +83,7 @@ void RunKeyDownEvents(Machine& m) {
             // No frame or run loop is there to absorb it: the event ends, and
             // so does the run, as if Esc had been pressed.
             if (m.run.running) {
+                ReportGivingUp(m);
                 m.run.running = false;
                 StopRun(m);
             }

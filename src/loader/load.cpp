@@ -1,13 +1,12 @@
 #include "loader/load.h"
 
-#include <QFile>
-
 #include "engine/editor_lines.h"
 #include "engine/stop.h"
 #include "engine/text.h"
 #include "loader/declarations.h"
 #include "loader/events_labels.h"
 #include "platform/codepage.h"
+#include "platform/replace_file.h"
 
 namespace ziglet {
 
@@ -44,9 +43,9 @@ void WriteBackup(Machine& m, int lineCount) {
         bytes += EncodeCp1251(line + CrLf);
         start = end < 0 ? -1 : end + 2;
     }
-    // A failure to write is ignored: the run goes on without a backup.
-    QFile file(m.host.ProgramFolder() + QStringLiteral("/backup.txt"));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
+    // A failure to write is ignored: the run goes on without a backup. So is a
+    // backup.txt that is no plain file (a link, a FIFO) or is the program's own file.
+    ReplaceRegularFile(m.host.ProgramFolder() + QStringLiteral("/backup.txt"), bytes, m.host.ProgramFile());
 }
 
 void ReportLoadError(Machine& m, int line, const QString& text) {

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # ziglet-run's answers to bad input: a clear message on stderr and exit code 3,
-# or a normal run, never a crash.
+# or a normal run, never a crash. Output that cannot be written is an error too.
 set -u
 runner=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+cases=0
 
-expect() {  # expect CODE DESCRIPTION -- ARGS...
+# expect CODE DESCRIPTION -- ARGS...; standard output goes to $OUT when set.
+expect() {
     local want=$1 what=$2
     shift 3
-    "$runner" "$@" >"$work/out" 2>"$work/err"
+    cases=$((cases + 1))
+    timeout 60 "$runner" "$@" >"${OUT:-$work/out}" 2>"$work/err"
     local got=$?
     if [ "$got" != "$want" ]; then
         echo "FAIL: $what: exit $got, expected $want"; cat "$work/out" "$work/err"
@@ -34,10 +37,23 @@ expect 3 "unknown option" -- --fly "$work/ok.txt"
 expect 3 "bad key script" -- --key 38@5-2 "$work/ok.txt"
 expect 3 "bad frame count" -- --frames many "$work/ok.txt"
 expect 3 "missing folder" -- --folder "$work/none" "$work/ok.txt"
+expect 3 "an empty png name" -- --png "" "$work/ok.txt"
+expect 3 "a key code that overflows" -- --key 99999999999999999999@1-1 "$work/ok.txt"
+expect 3 "a key frame that overflows" -- --key 38@1-99999999999999999999 "$work/ok.txt"
+expect 3 "negative seconds" -- --max-seconds -1 "$work/ok.txt"
+expect 3 "seconds that are no number" -- --max-seconds soon "$work/ok.txt"
+expect 3 "a png on a full disk" -- --png /dev/full "$work/ok.txt"
+expect 3 "a png in a missing folder" -- --png "$work/none/screen.png" "$work/ok.txt"
+OUT=/dev/full expect 3 "the dump on a full disk" -- --dump --folder "$work" "$work/ok.txt"
+OUT=/dev/full expect 3 "the help on a full disk" -- --help
 expect 0 "a plain program" -- --folder "$work" "$work/ok.txt"
-"$runner" --folder "$work" "$work/garbage.txt" >/dev/null 2>&1
+expect 0 "a png" -- --png "$work/screen.png" "$work/ok.txt"
+if ! head -c 8 "$work/screen.png" | grep -q PNG; then echo "FAIL: no PNG written"; failures=$((failures + 1)); fi
+timeout 60 "$runner" --folder "$work" "$work/garbage.txt" >/dev/null 2>&1
 code=$?
-if [ "$code" -gt 2 ]; then echo "FAIL: garbage program: exit $code"; failures=$((failures + 1)); fi
+cases=$((cases + 1))
+# Any answer of the language will do (a message, a stop), not a crash or a usage error.
+if [ "$code" -gt 2 ] && [ "$code" != 5 ]; then echo "FAIL: garbage program: exit $code"; failures=$((failures + 1)); fi
 
-echo "$((9 + 1 - failures)) passed, $failures failed"
+echo "$((cases - failures)) passed, $failures failed"
 [ "$failures" = 0 ]

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/run.h"
 #include "loader/load.h"
 #include "support/fake_host.h"
 
@@ -61,4 +62,31 @@ TEST(StopRun, ClearsTheRunAndGivesTheWorkbenchBack) {
     EXPECT_FALSE(m.run.running || m.run.screenReady || m.run.mainStarted);
     EXPECT_TRUE(m.run.keyPollBusy) << "the key poll mark survives a stop";
     EXPECT_EQ(host.unlocks, 1);
+}
+
+// A command that gives up (a number it cannot take) ends the run without a
+// message; the host alone hears of the line, as the editor has it.
+TEST(StartRun, TellsTheHostOnlyOfTheLineWhereACommandGaveUp) {
+    struct OneRunHost : FakeHost {
+        Machine* machine = nullptr;
+        void MainFinished() override { machine->run.running = false; }
+    };
+    const struct {
+        const char* program;
+        QStringList gaveUp;
+    } cases[] = {
+        {"вперед 1\r\n  перо   1E20 \r\nвперед 1", {U("2: перо 1E20")}},
+        {"пауза 70000", {U("1: пауза 70000")}},
+        {"повторить 2 раза {\r\nточка 1e300, 1\r\n}", {U("2: точка 1e300, 1")}},
+        {"перейти к нигде", {}},  // a message says it
+        {"вперед 1", {}},
+    };
+    for (const auto& c : cases) {
+        OneRunHost host;
+        Machine m(host);
+        host.machine = &m;
+        host.text = U(c.program);
+        StartRun(m);
+        EXPECT_EQ(host.gaveUp, c.gaveUp) << c.program;
+    }
 }

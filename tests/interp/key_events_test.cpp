@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/numbers.h"
 #include "engine/run.h"
 #include "engine/stop.h"
 #include "loader/load.h"
@@ -174,6 +175,38 @@ TEST(RunKeyDownEvents, APlatformFailureInTheBodyEndsTheEventAndTheRun) {
     EXPECT_EQ(r.host.unlocks, 1);
     EXPECT_EQ(r.Y(), 300);
     EXPECT_TRUE(r.host.messages.isEmpty());
+    EXPECT_EQ(r.host.gaveUp, QStringList{U("2: перо 1e20")});  // for ziglet-run to report
+}
+
+// A body that never ends composes no frame under Turbo: only the host's look
+// before each line can end it.
+TEST(PollKeyEvents, ARunawayBodyEndsWhenTheHostStopsTheRunBeforeALine) {
+    struct StoppingHost : KeyHost {
+        int lines = 0;
+        void LineStarting() override {
+            if (++lines == 1000) {
+                machine->run.running = false;
+                StopRun(*machine);
+            }
+        }
+    };
+    StoppingHost host;
+    Machine m(host);
+    host.machine = &m;
+    host.text = U(
+        "переменная n\r\n"
+        "событие нажата клавиша 38\r\n"
+        "повторять пока 1=1 {\r\n"
+        "n = n + 1\r\n"
+        "}\r\n"
+        "конец события\r\n");
+    LoadProgram(m);
+    m.run.running = true;
+    m.run.keyStates[38] = 38;
+    PollKeyEvents(m);
+    EXPECT_FALSE(m.run.running);
+    EXPECT_EQ(host.lines, 1000);
+    EXPECT_EQ(m.variables[1].value, NumberText(499));  // the header, then two lines a pass
 }
 
 TEST(StartRun, FreesTheEventInterpretersThatThePreviousRunLeftBusy) {

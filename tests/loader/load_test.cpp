@@ -70,6 +70,22 @@ TEST(LoadProgram, WritesTheLinesAsTypedIntoTheBackup) {
     EXPECT_EQ(backup.readAll(), QByteArray("\xe2\xef\xe5\xf0\xe5\xe4  100  \r\n\t\xa8\r\n"));
 }
 
+TEST(LoadProgram, NeverWritesTheBackupOverTheProgramsOwnFile) {
+    QTemporaryDir dir;
+    FakeHost host;
+    host.folder = dir.path();
+    host.text = U("вперед 1");
+    QFile program(dir.filePath("backup.txt"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("program as written\n");
+    program.close();
+    host.programFile = IdentityOf(program.fileName());
+    Machine m(host);
+    LoadProgram(m);
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    EXPECT_EQ(program.readAll(), "program as written\n");
+}
+
 TEST(LoadProgram, ReportsDeclarationErrorsOnTheirLine) {
     const struct {
         const char* program;

@@ -24,6 +24,8 @@ public:
     int unlocks = 0;
     bool caretToEnd = false;
     QString folder = QStringLiteral(".");
+    std::optional<FileIdentity> programFile;
+    QStringList gaveUp;  // "line: text" of each run that ended without a message
 
     void ProcessMessages() override {}
     bool InputWaiting() override { return false; }
@@ -34,6 +36,7 @@ public:
     void ShowMessage(const QString& t) override { messages << t; }
     void PlaySound(const QString& path) override { sounds << path; }
     void Beep() override { ++beeps; }
+    void RunGaveUp(int line, const QString& t) override { gaveUp << QString::number(line) + QStringLiteral(": ") + t; }
     QString EditorText() override { return text; }
     void SetEditorText(const QString& t) override {
         text = t;
@@ -48,6 +51,7 @@ public:
     void UnlockWorkbench() override { ++unlocks; }
     bool CaretToEndAfterRun() override { return caretToEnd; }
     QString ProgramFolder() override { return folder; }
+    std::optional<FileIdentity> ProgramFile() override { return programFile; }
 };
 
 }  // namespace ziglet

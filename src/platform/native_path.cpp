@@ -1,0 +1,37 @@
+#include "platform/native_path.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace ziglet {
+
+QString QtPathOf(const QByteArray& nativePath) {
+    const QString decoded = QFile::decodeName(nativePath);
+    if (QFile::encodeName(decoded) == nativePath) return decoded;
+    const int descriptor = ::open(nativePath.constData(), O_PATH | O_CLOEXEC);
+    if (descriptor < 0) return QString();
+    return QStringLiteral("/proc/self/fd/%1").arg(descriptor);
+}
+
+QByteArray ParentOf(const QByteArray& nativePath) {
+    const qsizetype slash = nativePath.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : nativePath.left(slash);
+}
+
+bool WriteFileAt(const QByteArray& nativePath, const QByteArray& bytes) {
+    const int descriptor = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += n;
+    }
+    return ::close(descriptor) == 0 && done == bytes.size();
+}
+
+}  // namespace ziglet

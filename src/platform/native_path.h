@@ -1,0 +1,25 @@
+// Paths as the system's bytes, such as a command line's. Qt names files by
+// text, and bytes that are not valid UTF-8 do not survive the way there and
+// back; such a path is reached through a descriptor instead.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace ziglet {
+
+// A name by which Qt reaches the file or folder at these bytes: the decoded
+// text when it encodes back to the same bytes, else /proc/self/fd/N of a
+// descriptor that refers to it (kept open for the rest of the process;
+// nothing is read, so a FIFO does not block). Empty when it cannot be reached.
+QString QtPathOf(const QByteArray& nativePath);
+
+// The folder that holds the path: everything before its last "/" ("." when
+// there is none, "/" for a name at the root).
+QByteArray ParentOf(const QByteArray& nativePath);
+
+// Writes the bytes to the file at the path, created or emptied first. False
+// when any of it fails, closing included (a full disk shows there).
+bool WriteFileAt(const QByteArray& nativePath, const QByteArray& bytes);
+
+}  // namespace ziglet
