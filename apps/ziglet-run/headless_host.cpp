@@ -8,6 +8,31 @@
 
 namespace ziglet {
 
+namespace {
+
+// Sound lines go out at once, in order with the messages.
+void PrintLine(const QString& line) {
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+// A program's text may hold control characters; they reach the terminal as
+// \xHH, never raw.
+QString WithoutControls(const QString& text) {
+    QString out;
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0))
+            out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    return out;
+}
+
+}  // namespace
+
 HeadlessHost::HeadlessHost(const RunOptions& options, const QString& programText)
     : options_(options), text_(programText) {}
 
@@ -63,6 +88,15 @@ void HeadlessHost::ShowMessage(const QString& text) {
     const QByteArray bytes = line.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
+}
+
+void HeadlessHost::PlaySound(const QString& name, const QString&) {
+    // "звук =" without a name: the line is SOUND alone, no trailing blank.
+    PrintLine(name.isEmpty() ? QStringLiteral("SOUND") : QStringLiteral("SOUND ") + WithoutControls(name));
+}
+
+void HeadlessHost::Beep() {
+    PrintLine(QStringLiteral("BEEP"));
 }
 
 void HeadlessHost::SetEditorText(const QString& text) {
