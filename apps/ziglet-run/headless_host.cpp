@@ -84,6 +84,17 @@ void HeadlessHost::RunGaveUp(int line, const QString& text) {
                                   : QStringLiteral("STOPPED: line %1: ").arg(line) + VisibleText(text));
 }
 
+void HeadlessHost::PlaySound(const QString& name, const QString&) {
+    // "звук =" without a name: the line is SOUND alone, no trailing blank.
+    PrintLine(name.isEmpty() ? QStringLiteral("SOUND") : QStringLiteral("SOUND ") + VisibleText(name));
+    std::fflush(stdout);
+}
+
+void HeadlessHost::Beep() {
+    PrintLine(QStringLiteral("BEEP"));
+    std::fflush(stdout);
+}
+
 void HeadlessHost::SetEditorText(const QString& text) {
     text_ = text;
     caret_ = 0;

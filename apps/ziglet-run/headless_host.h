@@ -61,9 +61,9 @@ public:
     void MainFinished() override;
     void ShowGameScreen(bool) override {}
     void ShowMessage(const QString& text) override;
-    void PlaySound(const QString&) override {}
+    void PlaySound(const QString& name, const QString& path) override;
+    void Beep() override;
     void RunGaveUp(int line, const QString& text) override;
-    void Beep() override {}
     QString EditorText() override { return text_; }
     void SetEditorText(const QString& text) override;
     int EditorCaret() override { return caret_; }

@@ -147,11 +147,9 @@ void PlaySoundCommand(LineContext& c, const QString& text) {
     Machine& m = c.m;
     const QString name = TrimBlanks(AfterEquals(text, QString()));
     const QString found = FindResourceFile(m.host.ProgramFolder(), SoundsFolder, name);
+    m.host.PlaySound(name, found);
     // A missing sound is not an error: the system's alert sound plays instead.
-    if (found.isEmpty())
-        m.host.Beep();
-    else
-        m.host.PlaySound(found);
+    if (found.isEmpty()) m.host.Beep();
 }
 
 }  // namespace ziglet

@@ -5,6 +5,7 @@
 #include "ui/file_list.h"
 #include "ui/graphic_button.h"
 #include "ui/main_window.h"
+#include "ui/sound_player.h"
 
 namespace ziglet {
 
@@ -37,7 +38,7 @@ void SoundDialog::Opening() {
 void SoundDialog::Test() {
     // With nothing selected there is nothing to play.
     const QString name = list_->selectedName();
-    if (!name.isEmpty()) window_.host().PlaySound(list_->folder() + u'/' + name);
+    if (!name.isEmpty()) window_.host().soundPlayer().Play(list_->folder() + u'/' + name);
 }
 
 void SoundDialog::Ok() {

@@ -1,9 +1,7 @@
 #include "ui/workbench_host.h"
 
 #include <QApplication>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 #include <cmath>
 
 #include "ui/game_screen.h"
@@ -11,6 +9,7 @@
 #include "ui/program_editor.h"
 #include "ui/program_folder.h"
 #include "ui/settings_dialog.h"
+#include "ui/sound_player.h"
 #include "ui/workbench_dialogs.h"
 
 namespace ziglet {
@@ -72,12 +71,14 @@ void WorkbenchHost::ShowMessage(const QString& text) {
     window_.ShowMessage(text);
 }
 
-void WorkbenchHost::PlaySound(const QString& path) {
-    if (!sound_) sound_ = new QSoundEffect(&window_);
-    // A new sound replaces the one playing.
-    sound_->stop();
-    sound_->setSource(QUrl::fromLocalFile(path));
-    sound_->play();
+SoundPlayer& WorkbenchHost::soundPlayer() {
+    if (!sound_) sound_ = new SoundPlayer(&window_);
+    return *sound_;
+}
+
+void WorkbenchHost::PlaySound(const QString&, const QString& path) {
+    // A missing file beeps through the engine; one that cannot be played, here.
+    if (!path.isEmpty() && !soundPlayer().Play(path)) Beep();
 }
 
 void WorkbenchHost::Beep() {

@@ -7,11 +7,10 @@
 #include "engine/frame_signature.h"
 #include "engine/host.h"
 
-class QSoundEffect;
-
 namespace ziglet {
 
 class MainWindow;
+class SoundPlayer;
 
 class WorkbenchHost : public Host {
 public:
@@ -21,6 +20,8 @@ public:
     void NoteInput() { inputSeen_ = true; }
     // Tests and later start-up steps choose the folder themselves.
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
+    // Made at the first sound.
+    SoundPlayer& soundPlayer();
 
     void ProcessMessages() override;
     bool InputWaiting() override;
@@ -30,7 +31,7 @@ public:
     void ShowFrame(const QImage& game) override;
     void ShowGameScreen(bool shown) override;
     void ShowMessage(const QString& text) override;
-    void PlaySound(const QString& path) override;
+    void PlaySound(const QString& name, const QString& path) override;
     void Beep() override;
     QString EditorText() override;
     void SetEditorText(const QString& text) override;
@@ -50,7 +51,7 @@ private:
     MainWindow& window_;
     QElapsedTimer clock_;
     bool inputSeen_ = false;
-    QSoundEffect* sound_ = nullptr;
+    SoundPlayer* sound_ = nullptr;
     QString programFolder_;
     // The frame on the screen, to leave an unchanged one alone.
     FrameSignature shown_, composing_;

@@ -91,7 +91,12 @@ $(turtle 400 300)
 exit 1"
 printf 'звук = ../../снаружи.wav\r\nзвук = %s\r\nвперед 5\r\n' "$work/снаружи.wav" \
     > "$work/sound.txt"
-check sound "$(turtle 400 295)
+# The program's lines are lower-cased, the names it gives with them.
+check sound "SOUND ../../снаружи.wav
+BEEP
+SOUND ${work,,}/снаружи.wav
+BEEP
+$(turtle 400 295)
 exit 0"
 
 echo "$((cases - failures)) passed, $failures failed"

@@ -253,21 +253,24 @@ TEST_F(Pictures, HideAndShowPicturesBeforeTheTurtle) {
 TEST_F(Pictures, SoundsArePlayedFromTheSoundsFolderAndMissingOnesBeep) {
     const struct {
         const char* line;
+        const char* name;  // as the host hears it
         bool played;
     } cases[] = {
-        {"звук = бип.wav", true},  // the folder and the file are spelled otherwise on disk
-        {"звук=бип.wav", true},
-        {"звук = нет.wav", false},
-        {"звук =", false},
-        {"звук = ../картинки/кот.bmp", false},
-        {"звук = ..\\картинки\\кот.bmp", false},
+        {"звук = бип.wav", "бип.wav", true},  // the folder and the file are spelled otherwise on disk
+        {"звук=бип.wav", "бип.wav", true},
+        {"звук = нет.wav", "нет.wav", false},
+        {"звук =", "", false},
+        {"звук = ../картинки/кот.bmp", "../картинки/кот.bmp", false},
+        {"звук = ..\\картинки\\кот.bmp", "..\\картинки\\кот.bmp", false},
     };
     for (const auto& c : cases) {
+        host.soundNames.clear();
         host.sounds.clear();
         host.beeps = 0;
         Run(qPrintable(U("картинка кот\n") + U(c.line) + U("\nкот.x = 7")));
         const QStringList played =
             c.played ? QStringList{dir.path() + U("/Звуки/Бип.wav")} : QStringList();
+        EXPECT_EQ(host.soundNames, QStringList{U(c.name)}) << c.line;
         EXPECT_EQ(host.sounds, played) << c.line;
         EXPECT_EQ(host.beeps, c.played ? 0 : 1) << c.line;
         EXPECT_EQ(host.messages, QStringList()) << c.line;

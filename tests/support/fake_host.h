@@ -18,7 +18,8 @@ public:
     bool modified = false;
     double clock = 0;
     QStringList messages;
-    QStringList sounds;
+    QStringList soundNames;  // every "звук =", as written
+    QStringList sounds;      // the files found for them
     int beeps = 0;
     int locks = 0;
     int unlocks = 0;
@@ -34,7 +35,10 @@ public:
     void ShowFrame(const QImage&) override {}
     void ShowGameScreen(bool) override {}
     void ShowMessage(const QString& t) override { messages << t; }
-    void PlaySound(const QString& path) override { sounds << path; }
+    void PlaySound(const QString& name, const QString& path) override {
+        soundNames << name;
+        if (!path.isEmpty()) sounds << path;
+    }
     void Beep() override { ++beeps; }
     void RunGaveUp(int line, const QString& t) override { gaveUp << QString::number(line) + QStringLiteral(": ") + t; }
     QString EditorText() override { return text; }
