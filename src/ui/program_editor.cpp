@@ -17,8 +17,10 @@ constexpr QRgb BackColour = qRgb(236, 236, 236);
 constexpr QRgb MarginColour = qRgb(221, 224, 236);
 constexpr QRgb NumberColour = qRgb(128, 136, 170);
 constexpr QRgb CurrentNumberColour = qRgb(64, 72, 140);
-constexpr QRgb StopColour = qRgb(255, 170, 30);
+constexpr QRgb StopColour = qRgb(255, 160, 20);
+constexpr QRgb StopTint = qRgb(255, 226, 170);
 constexpr QRgb ErrorStopColour = qRgb(225, 40, 40);
+constexpr QRgb ErrorStopTint = qRgb(255, 196, 196);
 constexpr int StopBarWidth = 4;
 
 // Text as the document takes it: every kind of line break becomes one "\n".
@@ -169,9 +171,12 @@ void ProgramEditor::paintLineNumbers(QPaintEvent* event) {
     const int lineHeight = fontMetrics().height();
     while (block.isValid() && top <= event->rect().bottom()) {
         if (block.isVisible()) {
-            if (block.blockNumber() + 1 == stopLine_)
+            if (block.blockNumber() + 1 == stopLine_) {
+                painter.fillRect(0, top, margin_->width(), lineHeight,
+                                 QColor(stopError_ ? ErrorStopTint : StopTint));
                 painter.fillRect(0, top, StopBarWidth, lineHeight,
                                  QColor(stopError_ ? ErrorStopColour : StopColour));
+            }
             painter.setPen(
                 QColor(block.blockNumber() == current ? CurrentNumberColour : NumberColour));
             painter.drawText(0, top, margin_->width() - 4, lineHeight, Qt::AlignRight,
