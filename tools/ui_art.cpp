@@ -628,6 +628,66 @@ void SmallButtons() {
                 });
 }
 
+// --- watching a run: the speeds, pause, continue and step ---------------------------
+
+// Chevrons pointing right, `count` of them centred on a 19-pixel face.
+void Chevrons(QPainter& p, int count, const QColor& colour) {
+    p.setPen(QPen(colour, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const qreal gap = 3.6;
+    const qreal left = 9.5 - (count - 1) * gap / 2 - 1.6;
+    for (int i = 0; i < count; ++i) {
+        const qreal x = left + i * gap;
+        p.drawPolyline(QPolygonF({QPointF(x, 5.5), QPointF(x + 3.4, 9.5), QPointF(x, 13.5)}));
+    }
+}
+
+// Three stairs going up to the right: one line at a time.
+void Stairs(QPainter& p, const QColor& colour) {
+    p.setPen(QPen(colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(4.5, 14), QPointF(7.5, 14), QPointF(7.5, 11),
+                              QPointF(10.5, 11), QPointF(10.5, 8), QPointF(13.5, 8),
+                              QPointF(13.5, 5), QPointF(15, 5)}));
+}
+
+// Every speed in two colourings: waiting to be chosen, and chosen.
+void SpeedButtons() {
+    const QColor idle(196, 204, 232), chosen(255, 200, 40);
+    const struct {
+        const char* name;
+        int chevrons;  // 0: the stairs
+    } speeds[] = {{"speed_fast", 3}, {"speed_medium", 2}, {"speed_slow", 1}, {"speed_steps", 0}};
+    for (const auto& speed : speeds) {
+        for (bool on : {false, true}) {
+            const QColor ink = on ? QColor(120, 60, 0) : QColor(60, 66, 110);
+            const QString name = QLatin1String(speed.name) + (on ? QStringLiteral("_on") : QString());
+            SmallButton(name, 19, on ? chosen : idle, true, [&](QPainter& p) {
+                if (speed.chevrons > 0) Chevrons(p, speed.chevrons, ink);
+                else Stairs(p, ink);
+            });
+        }
+    }
+    const QColor green(70, 185, 90), blue(70, 140, 230);
+    SmallButton(QStringLiteral("pace_pause"), 19, green, true, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(5.8, 5, 2.8, 9), 0.8, 0.8);
+        p.drawRoundedRect(QRectF(10.4, 5, 2.8, 9), 0.8, 0.8);
+    });
+    SmallButton(QStringLiteral("pace_continue"), 19, green, true, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(7, 5), QPointF(14, 9.5), QPointF(7, 14)}));
+    });
+    SmallButton(QStringLiteral("pace_step"), 19, blue, true, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(5.5, 5), QPointF(11.5, 9.5), QPointF(5.5, 14)}));
+        p.drawRoundedRect(QRectF(12, 5, 2.4, 9), 0.8, 0.8);
+    });
+}
+
 // The Turbo toggle: a lightning bolt, bright when on and grey when off.
 void TurboToggle() {
     for (bool on : {true, false}) {
@@ -772,6 +832,7 @@ int main(int argc, char** argv) {
     EditButtons();
     RunButtonFaces();
     SmallButtons();
+    SpeedButtons();
     TurboToggle();
     Library();
     WindowIcon();

@@ -72,6 +72,9 @@ public:
     // The main program has finished; frames and events go on.
     virtual void MainFinished() {}
     virtual void ShowGameScreen(bool shown) = 0;
+    // The main program's next line, for watching a slowed or paused run; 0
+    // when there is nothing to show.
+    virtual void ShowLineAhead(int /*line*/) {}
 
     // --- messages and sound ------------------------------------------------
     // Show the text in the message panel and return at once; a second call

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "engine/run_pace.h"
 
 namespace ziglet {
 
@@ -89,6 +90,7 @@ public:
 
     Host& host;
     RunState run;
+    RunPace pace;  // the watcher's speed, pause and steps
 
     // The program model, rebuilt by every load pass. Index 0 of each list is a
     // placeholder (the turtle's row for pictures) so that line k is lines[k].

@@ -6,6 +6,7 @@
 #include "engine/compose.h"
 #include "engine/failure.h"
 #include "engine/numbers.h"
+#include "engine/run_pace.h"
 #include "engine/stop.h"
 #include "graphics/pictures.h"
 #include "graphics/surface.h"
@@ -43,6 +44,7 @@ void RunLoop(Machine& m) {
     for (int i = 1; i <= m.PictureCount(); ++i) ReloadPictureImage(m, i);
     TurtleReset(m);
     ResetKeyEvents(m);
+    StartPace(m);
     while (m.run.running) {
         if (!m.run.mainStarted) {
             ComposeFrame(m);
@@ -52,6 +54,7 @@ void RunLoop(Machine& m) {
             main.lastLine = m.LineCount();
             main.passCount = 1;
             RunBlock(m, main, MainPerformer);
+            FinishPacedMain(m);
             m.host.MainFinished();
         }
         // Strictly more than one frame period after t0.

@@ -47,11 +47,13 @@ QString LineMessage(int line, const QString& text) {
 }
 
 void ReportRunError(Machine& m, const QString& text) {
+    m.pace.endedInError = true;
     m.host.ShowMessage(LineMessage(m.run.currentLine, text));
     StopRun(m);
 }
 
 void ReportStandaloneError(Machine& m, const QString& text) {
+    m.pace.endedInError = true;
     m.host.ShowMessage(text);
     StopRun(m);
 }

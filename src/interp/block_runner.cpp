@@ -2,6 +2,7 @@
 
 #include "engine/numbers.h"
 #include "engine/run.h"
+#include "engine/run_pace.h"
 #include "engine/stop.h"
 #include "engine/text.h"
 #include "expr/expression.h"
@@ -237,9 +238,12 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
                 k = pendingJump;
                 pendingJump = 0;
             } else {
+                QString code = StripComment(m.lines[k]);
+                // Empty and comment lines do nothing, and are not waited for.
+                if (!event && !code.isEmpty() && !AwaitMainLine(m, k)) return;
                 if (k == b.lastLine && (!event || !m.run.turbo)) ComposeFrame(m);
                 LineContext c{m, performer, b, k};
-                if (!PrepareAndDispatch(c, StripComment(m.lines[k]))) {
+                if (!PrepareAndDispatch(c, std::move(code))) {
                     ReportRunError(m, NotUnderstood);
                     return;
                 }

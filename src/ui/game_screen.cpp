@@ -5,6 +5,7 @@
 
 #include "ui/art.h"
 #include "ui/graphic_button.h"
+#include "ui/line_strip.h"
 
 namespace ziglet {
 
@@ -29,6 +30,18 @@ void GameScreen::Prepare(int width, int height) {
     setGeometry(0, 0, width, height);
     exit_->move(width - 26, 7);
     snapshot_->move(width - 50, 7);
+    if (speedControl_) speedControl_->move(snapshot_->x() - 8 - speedControl_->width(), 7);
+}
+
+void GameScreen::ShowLineStrip(int line, const QString& text) {
+    if (line == stripLine_ && text == stripText_) return;
+    stripLine_ = line;
+    stripText_ = text;
+    update(LineStripRect(size()));
+}
+
+QString GameScreen::lineStripText() const {
+    return stripLine_ > 0 ? LineStripText(stripLine_, stripText_) : QString();
 }
 
 void GameScreen::paintEvent(QPaintEvent* event) {
@@ -37,6 +50,8 @@ void GameScreen::paintEvent(QPaintEvent* event) {
         p.drawImage(event->rect(), *image_, event->rect());
     else
         p.fillRect(event->rect(), Qt::black);
+    if (stripLine_ > 0 && event->rect().intersects(LineStripRect(size())))
+        DrawLineStrip(p, size(), stripLine_, stripText_);
 }
 
 }  // namespace ziglet

@@ -1,6 +1,7 @@
 // The game screen picGame: covers the window during a run and shows the frames
 // the engine composes; its close button gbtnExit stops the run, the button
-// beside it saves a snapshot of the screen.
+// beside it saves a snapshot of the screen; the watching controls lie beside
+// those, and the next line's strip over the bottom of the frame.
 #pragma once
 
 #include <QImage>
@@ -19,6 +20,12 @@ public:
     void ShowImage(const QImage* image);
     // Sized to the game screen at the window's top-left corner, the close button in its corner.
     void Prepare(int width, int height);
+    // The controls for the speed, left of the snapshot button.
+    void setSpeedControl(QWidget* control) { speedControl_ = control; }
+    // The main program's next line in the strip; 0 hides the strip.
+    void ShowLineStrip(int line, const QString& text);
+    // "12: вперед 100", or empty while the strip is hidden.
+    QString lineStripText() const;
     GraphicButton* exitButton() const { return exit_; }
     GraphicButton* snapshotButton() const { return snapshot_; }
 
@@ -29,6 +36,9 @@ private:
     const QImage* image_ = nullptr;
     GraphicButton* exit_;
     GraphicButton* snapshot_;
+    QWidget* speedControl_ = nullptr;
+    int stripLine_ = 0;
+    QString stripText_;
 };
 
 }  // namespace ziglet

@@ -29,6 +29,7 @@
 #include "ui/program_editor.h"
 #include "ui/program_files.h"
 #include "ui/run_button.h"
+#include "ui/speed_control.h"
 #include "ui/tool_dialog.h"
 #include "ui/workbench_dialogs.h"
 
@@ -116,6 +117,13 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
 
     game_ = new GameScreen(this);
     OnMouseUp(game_->exitButton(), this, [this] { StopRun(machine_); });
+    speed_ = new SpeedControl(machine_, game_);
+    game_->setSpeedControl(speed_);
+    // Where the run stopped stays marked beside the line numbers.
+    connect(this, &MainWindow::AfterStop, this, [this] {
+        const bool error = machine_.pace.endedInError;
+        editor_->MarkStopLine(error ? machine_.run.currentLine : machine_.pace.lineRan, error);
+    });
     new GameSnapshots(*this);
 
     message_ = new MessagePanel(this);
@@ -130,6 +138,7 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     timer1_.setInterval(RunDelay);
     connect(&timer1_, &QTimer::timeout, this, [this] {
         timer1_.stop();
+        editor_->MarkStopLine(0, false);
         StartRun(machine_);
     });
     timer2_.setInterval(SlideTick);

@@ -31,6 +31,7 @@ class MessagePanel;
 class PictureButton;
 class ProgramEditor;
 class RunButton;
+class SpeedControl;
 class WorkbenchDialogs;
 
 class MainWindow : public QWidget {
@@ -76,6 +77,7 @@ public:
     void RequestRun();
     QTimer& timer1() { return timer1_; }
     GameScreen* gameScreen() const { return game_; }
+    SpeedControl* speedControl() const { return speed_; }
     void ShowGameScreen(bool shown);
 
     // --- the palette slide ------------------------------------------------------
@@ -162,6 +164,7 @@ private:
     std::array<ColourButton*, 15> colourButtons_{};
     std::array<PictureButton*, 3> toolButtons_{};
     GameScreen* game_;
+    SpeedControl* speed_;
     MessagePanel* message_;
     WorkbenchDialogs* dialogs_;
 };

@@ -17,6 +17,11 @@ constexpr QRgb BackColour = qRgb(236, 236, 236);
 constexpr QRgb MarginColour = qRgb(221, 224, 236);
 constexpr QRgb NumberColour = qRgb(128, 136, 170);
 constexpr QRgb CurrentNumberColour = qRgb(64, 72, 140);
+constexpr QRgb StopColour = qRgb(255, 160, 20);
+constexpr QRgb StopTint = qRgb(255, 226, 170);
+constexpr QRgb ErrorStopColour = qRgb(225, 40, 40);
+constexpr QRgb ErrorStopTint = qRgb(255, 196, 196);
+constexpr int StopBarWidth = 4;
 
 // Text as the document takes it: every kind of line break becomes one "\n".
 QString DocumentText(QString text) {
@@ -71,6 +76,10 @@ ProgramEditor::ProgramEditor(QWidget* parent)
             margin_->update(0, rect.y(), margin_->width(), rect.height());
     });
     connect(this, &QPlainTextEdit::cursorPositionChanged, margin_, qOverload<>(&QWidget::update));
+    // Qt also reports changes of format; only a change of the text clears the mark.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (stopLine_ != 0 && crLfText() != stopText_) MarkStopLine(0, false);
+    });
     UpdateMargin();
 }
 
@@ -133,6 +142,14 @@ int ProgramEditor::DocumentPosition(const QString& crLfText, int offset) {
     return position;
 }
 
+void ProgramEditor::MarkStopLine(int line, bool error) {
+    if (line == stopLine_ && error == stopError_) return;
+    stopLine_ = std::max(line, 0);
+    stopError_ = error && line > 0;
+    stopText_ = stopLine_ > 0 ? crLfText() : QString();
+    margin_->update();
+}
+
 int ProgramEditor::lineNumberWidth() const {
     const int digits = std::max(2, int(QString::number(blockCount()).size()));
     return 8 + fontMetrics().horizontalAdvance(u'9') * digits;
@@ -154,6 +171,12 @@ void ProgramEditor::paintLineNumbers(QPaintEvent* event) {
     const int lineHeight = fontMetrics().height();
     while (block.isValid() && top <= event->rect().bottom()) {
         if (block.isVisible()) {
+            if (block.blockNumber() + 1 == stopLine_) {
+                painter.fillRect(0, top, margin_->width(), lineHeight,
+                                 QColor(stopError_ ? ErrorStopTint : StopTint));
+                painter.fillRect(0, top, StopBarWidth, lineHeight,
+                                 QColor(stopError_ ? ErrorStopColour : StopColour));
+            }
             painter.setPen(
                 QColor(block.blockNumber() == current ? CurrentNumberColour : NumberColour));
             painter.drawText(0, top, margin_->width() - 4, lineHeight, Qt::AlignRight,

@@ -27,6 +27,12 @@ public:
     static int CrLfOffset(const QString& documentText, int position);
     static int DocumentPosition(const QString& crLfText, int offset);
 
+    // Marks where a run stopped with a bar beside the line's number (red for
+    // an error) until the text changes; the caret stays. Line 0 clears it.
+    void MarkStopLine(int line, bool error);
+    int stopLine() const { return stopLine_; }
+    bool stopLineIsError() const { return stopError_; }
+
     int lineNumberWidth() const;
     void paintLineNumbers(QPaintEvent* event);
 
@@ -45,6 +51,9 @@ private:
     LineNumberMargin* margin_;
     mutable QString cache_;
     mutable bool cacheValid_ = false;
+    int stopLine_ = 0;
+    bool stopError_ = false;
+    QString stopText_;  // the text the mark belongs to
 };
 
 }  // namespace ziglet

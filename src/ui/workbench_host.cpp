@@ -4,12 +4,14 @@
 #include <QTimer>
 #include <cmath>
 
+#include "engine/editor_lines.h"
 #include "ui/game_screen.h"
 #include "ui/main_window.h"
 #include "ui/program_editor.h"
 #include "ui/program_folder.h"
 #include "ui/settings_dialog.h"
 #include "ui/sound_player.h"
+#include "ui/speed_control.h"
 #include "ui/workbench_dialogs.h"
 
 namespace ziglet {
@@ -64,7 +66,14 @@ void WorkbenchHost::ShowFrame(const QImage& game) {
 }
 
 void WorkbenchHost::ShowGameScreen(bool shown) {
+    window_.gameScreen()->ShowLineStrip(0, QString());
     window_.ShowGameScreen(shown);
+}
+
+void WorkbenchHost::ShowLineAhead(int line) {
+    // The line as the child wrote it; the editor is locked during the run.
+    window_.gameScreen()->ShowLineStrip(line, line > 0 ? ReadEditorLine(*this, line).text : QString());
+    window_.speedControl()->Refresh();
 }
 
 void WorkbenchHost::ShowMessage(const QString& text) {

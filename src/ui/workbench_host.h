@@ -30,6 +30,7 @@ public:
     bool FrameWanted() override;
     void ShowFrame(const QImage& game) override;
     void ShowGameScreen(bool shown) override;
+    void ShowLineAhead(int line) override;
     void ShowMessage(const QString& text) override;
     void PlaySound(const QString& name, const QString& path) override;
     void Beep() override;

@@ -1,0 +1,67 @@
+#include "ui/speed_control.h"
+
+#include "engine/machine.h"
+#include "ui/art.h"
+#include "ui/graphic_button.h"
+
+namespace ziglet {
+
+namespace {
+
+constexpr int Pitch = 21;  // from one button to the next
+constexpr int Gap = 6;     // between the speeds and pause/step
+
+const char* const SpeedArt[] = {"speed_fast", "speed_medium", "speed_slow", "speed_steps"};
+const char16_t* const SpeedTips[] = {u" Быстро ", u" Средне ", u" Медленно ",
+                                     u" По шагам: строка за строкой по кнопке «Шаг» "};
+
+void SetFaces(GraphicButton* button, const QString& art) {
+    const ButtonFaces faces = UiButtonFaces(art);
+    button->setPictures(faces.up, faces.down, faces.move);
+}
+
+}  // namespace
+
+SpeedControl::SpeedControl(Machine& machine, QWidget* parent)
+    : QWidget(parent), machine_(machine), pause_(new GraphicButton(this)),
+      step_(new GraphicButton(this)) {
+    for (int i = 0; i < 4; ++i) {
+        const auto speed = RunSpeed(i);
+        speeds_[i] = new GraphicButton(this);
+        speeds_[i]->move(i * Pitch, 0);
+        speeds_[i]->setToolTip(QString::fromUtf16(SpeedTips[i]));
+        connect(speeds_[i], &GraphicButton::MouseUp, this, [this, speed] {
+            SetRunSpeed(machine_, speed);
+            Refresh();
+        });
+    }
+    pause_->move(4 * Pitch + Gap, 0);
+    connect(pause_, &GraphicButton::MouseUp, this, [this] {
+        SetPaused(machine_, !machine_.pace.paused);
+        Refresh();
+    });
+    step_->move(5 * Pitch + Gap, 0);
+    SetFaces(step_, QStringLiteral("pace_step"));
+    step_->setToolTip(QStringLiteral(" Шаг: выполнить одну строку "));
+    connect(step_, &GraphicButton::MouseUp, this, [this] {
+        StepOneLine(machine_);
+        Refresh();
+    });
+    resize(step_->geometry().right() + 1, step_->height());
+    Refresh();
+}
+
+void SpeedControl::Refresh() {
+    const RunPace& pace = machine_.pace;
+    if (drawn_ && pace.speed == shownSpeed_ && pace.paused == shownPaused_) return;
+    drawn_ = true;
+    shownSpeed_ = pace.speed;
+    shownPaused_ = pace.paused;
+    for (int i = 0; i < 4; ++i)
+        SetFaces(speeds_[i], QLatin1String(SpeedArt[i]) +
+                                 (RunSpeed(i) == shownSpeed_ ? QStringLiteral("_on") : QString()));
+    SetFaces(pause_, shownPaused_ ? QStringLiteral("pace_continue") : QStringLiteral("pace_pause"));
+    pause_->setToolTip(shownPaused_ ? QStringLiteral(" Дальше ") : QStringLiteral(" Пауза "));
+}
+
+}  // namespace ziglet

@@ -1,0 +1,206 @@
+// Watching a run in the workbench, by its own clock: the speeds, pause and
+// step on the game screen, the strip with the next line (on the screen only),
+// and the mark beside the line numbers where the run stopped.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "engine/run_pace.h"
+#include "ui/art.h"
+#include "ui/game_screen.h"
+#include "ui/graphic_button.h"
+#include "ui/line_strip.h"
+#include "ui/main_window.h"
+#include "ui/message_panel.h"
+#include "ui/program_editor.h"
+#include "ui/speed_control.h"
+
+#include "mouse_release.h"
+
+using namespace ziglet;
+
+namespace {
+
+const QString Square = QStringLiteral("повторить 4 {\r\nвперед 100\r\nнаправо 90\r\n}");
+constexpr int SquareLines = 13;  // the header once, three lines a pass
+
+// One move of the child's: done as soon as `ready` holds. The run is inside
+// the engine's waits meanwhile, so a move acts and returns at once.
+struct Move {
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
+
+}  // namespace
+
+class WatchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void squareTakesItsTimeAtEachSpeed();
+    void pauseStepAndEscWhilePaused();
+    void stripIsOnTheScreenOnly();
+    void errorLineMarkedInRed();
+
+private:
+    // Runs the program and makes the moves in turn, watched every millisecond
+    // by the workbench's clock; the last move ends the run.
+    void Play(const QString& program, const std::vector<Move>& moves);
+    void Esc() { QTest::keyClick(w_->windowHandle(), Qt::Key_Escape); }
+    double Now() { return w_->host().TickCount(); }
+    QString Strip() const { return w_->gameScreen()->lineStripText(); }
+    QTemporaryDir* folder_ = nullptr;
+    MainWindow* w_ = nullptr;
+    Machine& m() { return w_->machine(); }
+};
+
+void WatchTest::init() {
+    folder_ = new QTemporaryDir;
+    w_ = new MainWindow;
+    w_->host().setProgramFolder(folder_->path());
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_));
+}
+
+void WatchTest::cleanup() {
+    delete w_;
+    delete folder_;
+}
+
+void WatchTest::Play(const QString& program, const std::vector<Move>& moves) {
+    w_->host().SetEditorText(program);
+    size_t next = 0;
+    QTimer watch;
+    watch.setTimerType(Qt::PreciseTimer);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (next < moves.size() && m().run.running && moves[next].ready()) moves[next++].act();
+    });
+    watch.start(1);
+    w_->RequestRun();
+    QTRY_VERIFY_WITH_TIMEOUT(next == moves.size() && !m().run.running, 15000);
+}
+
+void WatchTest::squareTakesItsTimeAtEachSpeed() {
+    const char* art[] = {"speed_fast", "speed_medium", "speed_slow"};
+    for (RunSpeed speed : {RunSpeed::Medium, RunSpeed::Slow, RunSpeed::Fast}) {
+        Release(w_->speedControl()->speedButton(speed));
+        double began = 0, ended = 0;
+        Play(Square, {{[] { return true; }, [&] { began = Now(); }},
+                      {[&] { return m().pace.mainDone; }, [&] {
+                           ended = Now();
+                           Esc();
+                       }}});
+        // "Быстро" takes what the computer takes.
+        const double expected = SquareLines * LinePeriod(speed);
+        if (speed != RunSpeed::Fast)
+            QVERIFY2(qAbs(ended - began - expected) <= FramePeriod,
+                 qPrintable(QStringLiteral("%1 ms, %2 expected").arg(ended - began).arg(expected)));
+        QVERIFY(qAbs(m().turtle.y - 300) < 1e-3);
+        // The speed holds for the next run, and its button shows it.
+        QCOMPARE(m().pace.speed, speed);
+        QCOMPARE(w_->speedControl()->speedButton(speed)->pictureUp().toImage(),
+                 UiArt(QLatin1String(art[int(speed)]) + QStringLiteral("_on_up")).toImage());
+    }
+}
+
+void WatchTest::pauseStepAndEscWhilePaused() {
+    Release(w_->speedControl()->speedButton(RunSpeed::Steps));
+    // A held key counts in every frame; the main program moves the turtle.
+    const QString program = QStringLiteral(
+        "переменная n\r\n"
+        "вперед 10\r\n"
+        "вперед 10\r\n"
+        "событие нажата клавиша 38\r\n"
+        "n = n + 1\r\n"
+        "конец события");
+    auto counter = [this] { return m().variables[1].value.toInt(); };
+    GraphicButton* step = w_->speedControl()->stepButton();
+    double pressed = 0;
+    std::vector<Move> moves = {
+        // "По шагам" begins paused before the first line.
+        {[&] { return Strip() == QStringLiteral("1: переменная n"); },
+         [&] {
+             QVERIFY(m().pace.paused);
+             QTest::keyPress(w_->windowHandle(), Qt::Key_Up);
+             pressed = Now();
+         }},
+        {[&] { return Now() > pressed + 300; },
+         [&] {
+             QVERIFY2(counter() > 5, "keyboard events run while paused");
+             QCOMPARE(m().turtle.y, 300.0);
+             QCOMPARE(Strip(), QStringLiteral("1: переменная n"));
+             Release(step);
+         }}};
+    // Each step runs exactly one line.
+    const struct {
+        const char* strip;
+        double y;
+    } lines[] = {{"2: вперед 10", 300}, {"3: вперед 10", 290}, {"4: событие нажата клавиша 38", 280}};
+    for (const auto& line : lines)
+        moves.push_back({[&] { return Strip() == QString::fromUtf8(line.strip); },
+                         [&, last = &line == &lines[2]] {
+                             QCOMPARE(m().turtle.y, line.y);
+                             QVERIFY(m().pace.paused);
+                             if (!last) Release(step);
+                         }});
+    // Esc while paused: the run is over when the key has been handled.
+    moves.push_back({[] { return true; }, [&] {
+                         Esc();
+                         QTest::keyRelease(w_->windowHandle(), Qt::Key_Up);
+                         QVERIFY(!m().run.running);
+                     }});
+    Play(program, moves);
+    QVERIFY(!w_->gameScreen()->isVisible());
+    // The last line that ran is marked, not in red, and the caret stays at the start.
+    ProgramEditor* editor = w_->editor();
+    QCOMPARE(editor->stopLine(), 3);
+    QVERIFY(!editor->stopLineIsError());
+    QCOMPARE(w_->host().EditorCaret(), 0);
+    // The next run clears the mark; "По шагам" let go goes on at the slow pace.
+    Play(program, {{[&] { return m().pace.paused; },
+                    [&] {
+                        QCOMPARE(editor->stopLine(), 0);
+                        Release(w_->speedControl()->pauseButton());
+                    }},
+                   {[&] { return m().pace.mainDone; }, [&] { Esc(); }}});
+    QCOMPARE(editor->stopLine(), 4);
+    // A change of the text clears it too.
+    QTest::keyClick(editor, Qt::Key_X);
+    QCOMPARE(editor->stopLine(), 0);
+}
+
+void WatchTest::stripIsOnTheScreenOnly() {
+    Release(w_->speedControl()->speedButton(RunSpeed::Steps));
+    const QRect strip = LineStripRect(QSize(ScreenWidth, ScreenHeight));
+    QImage shown, game, back;
+    Play(QStringLiteral("вперед 10\r\nвперед 10"),
+         {{[&] { return Strip() == QStringLiteral("1: вперед 10"); }, [&] {
+               shown = w_->gameScreen()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+               game = m().game.copy(strip);
+               back = m().backBuffer.copy(strip);
+               Release(w_->gameScreen()->snapshotButton());
+               Esc();
+           }}});
+    const QDir projects(folder_->path() + QStringLiteral("/Проекты"));
+    const QStringList files = projects.entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QImage saved(projects.filePath(files[0]));
+    QCOMPARE(shown.size(), QSize(ScreenWidth, ScreenHeight));
+    QVERIFY(shown.copy(strip) != game);
+    QCOMPARE(game, back);
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32).copy(strip), game);
+}
+
+void WatchTest::errorLineMarkedInRed() {
+    w_->host().SetEditorText(QStringLiteral("вперед 10\r\nчепуха\r\nвперед 10"));
+    w_->RequestRun();
+    QTRY_VERIFY(w_->messagePanel()->isVisible());
+    QVERIFY(!m().run.running);
+    QCOMPARE(w_->editor()->stopLine(), 2);
+    QVERIFY(w_->editor()->stopLineIsError());
+}
+
+QTEST_MAIN(WatchTest)
+#include "watch_test.moc"
