@@ -302,6 +302,7 @@ void DialogsTest::soundFolderAndChoice() {
                                        "Положите в нее файлы звуков в формате wav."));
     QVERIFY(QFileInfo(folder_->path() + QStringLiteral("/Звуки")).isDir());
     QVERIFY(sound->isVisible());
+    QTRY_VERIFY(!sound->list()->listing());
     QCOMPARE(sound->list()->count(), 0);
     // With nothing chosen, the test plays nothing and OK inserts nothing.
     sound->testButton()->click();
@@ -319,6 +320,7 @@ void DialogsTest::soundFolderAndChoice() {
     }
     w_->selectSoundButton()->click();
     QCOMPARE(message(), QString());
+    QTRY_VERIFY(!sound->list()->listing());
     QStringList shown;
     for (int i = 0; i < sound->list()->count(); ++i) shown << sound->list()->item(i)->text();
     QCOMPARE(shown, (QStringList{"ау.wav", "бах.wav", "Бум.wav"}));
@@ -328,7 +330,7 @@ void DialogsTest::soundFolderAndChoice() {
     VerifyClosed(sound);
     // A double click inserts as OK does.
     w_->selectSoundButton()->click();
-    sound->list()->Select(QStringLiteral("Бум.wav"));
+    QTRY_VERIFY(sound->list()->Select(QStringLiteral("Бум.wav")));
     emit sound->list()->itemDoubleClicked(sound->list()->currentItem());
     QCOMPARE(host().EditorText(), QStringLiteral("бах.wav\r\nБум.wav\r\n"));
     VerifyClosed(sound);

@@ -147,6 +147,7 @@ void StartUpTest::picturesFillTheLibraryWithoutMessage() {
     Activate();
     QVERIFY(!w_->messagePanel()->isVisible());
     QVERIFY(!w_->dialogShown());
+    QTRY_VERIFY(!w_->library()->previewsPending());
     QCOMPARE(w_->library()->preview(1)->toolTip(), QStringLiteral("кот.bmp 32x24"));
     QVERIFY(w_->library()->preview(1)->isEnabled());
 }
