@@ -53,6 +53,7 @@ private slots:
     void settingsFontSize();
     void settingsTurboAndCaret();
     void soundFolderAndChoice();
+    void soundFolderThatCannotBeMade();
     void helpText();
 
 private:
@@ -334,6 +335,19 @@ void DialogsTest::soundFolderAndChoice() {
     emit sound->list()->itemDoubleClicked(sound->list()->currentItem());
     QCOMPARE(host().EditorText(), QStringLiteral("бах.wav\r\nБум.wav\r\n"));
     VerifyClosed(sound);
+}
+
+void DialogsTest::soundFolderThatCannotBeMade() {
+    // A file stands where the folder should be: the message never says it was made.
+    QFile file(folder_->path() + QStringLiteral("/Звуки"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    w_->selectSoundButton()->click();
+    QCOMPARE(message(), QStringLiteral("Не могу создать папку Звуки.\r\nПроверьте, можно ли "
+                                       "записывать в папку ") +
+                            folder_->path() + QStringLiteral("."));
+    QTRY_VERIFY(!dialogs()->sound()->list()->listing());
+    QCOMPARE(dialogs()->sound()->list()->count(), 0);
 }
 
 void DialogsTest::helpText() {
