@@ -69,6 +69,7 @@ void StopRun(Machine& m) {
     m.run.running = false;
     m.run.mainStarted = false;
     m.sprites.clear();
+    m.images.Clear();  // shown pixels stay with whoever still holds them
     PlaceCaret(m);
     m.host.ShowGameScreen(false);
     m.host.UnlockWorkbench();

@@ -6,6 +6,7 @@
 #include "engine/stop.h"
 #include "graphics/turtle.h"
 #include "platform/files.h"
+#include "platform/image_cache.h"
 
 namespace ziglet {
 
@@ -29,17 +30,32 @@ void ReloadPictureImage(Machine& m, int row) {
     if (row < 1 || row >= int(m.sprites.size())) return;
     const QString& file = m.pictures[row].file;
     if (file.isEmpty()) return;
-    const QImage image = ReadImageFile(FindResourcePath(file));
-    if (!image.isNull()) m.sprites[row] = image;
+    QImage image;
+    if (m.images.Load(FindResourcePath(file), image) == ImageLoad::Ok) m.sprites[row] = image;
+}
+
+bool LoadResourceImage(Machine& m, const QString& folder, const QString& name,
+                       const QString& notFound, QImage& image) {
+    switch (m.images.Load(FindResourceFile(m.host.ProgramFolder(), folder, name), image)) {
+        case ImageLoad::Ok:
+            return true;
+        case ImageLoad::Unusable:
+            // A file that cannot be decoded is as useless to the program as a missing one.
+            ReportRunError(m, notFound);
+            return false;
+        case ImageLoad::OverBudget:
+            // The file is there: "not found" would send a child looking for it.
+            ReportRunError(m, QStringLiteral("Картинки не помещаются в память: "
+                                             "слишком много больших картинок."));
+            return false;
+    }
+    return false;
 }
 
 void AssignPictureFile(Machine& m, int row, const QString& name) {
-    // A file that cannot be decoded is as useless to the program as a missing one.
-    const QImage image = ReadResourceImage(m.host.ProgramFolder(), PicturesFolder, name);
-    if (image.isNull()) {
-        ReportRunError(m, QStringLiteral("Файл картинки не найден."));
+    QImage image;
+    if (!LoadResourceImage(m, PicturesFolder, name, QStringLiteral("Файл картинки не найден."), image))
         return;
-    }
     PictureRow& p = m.pictures[row];
     // The path as the program wrote it; the file is found again regardless of case.
     p.file = ResourcePath(m.host.ProgramFolder(), PicturesFolder, name);

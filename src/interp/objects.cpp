@@ -102,11 +102,9 @@ void PictureCommand(LineContext& c, int row, char form, const QString& text) {
 void SetBackground(LineContext& c, const QString& text) {
     Machine& m = c.m;
     const QString name = TrimBlanks(AfterEquals(text, QString()));
-    const QImage image = ReadResourceImage(m.host.ProgramFolder(), BackgroundsFolder, name);
-    if (image.isNull()) {
-        ReportRunError(m, QStringLiteral("Файл фона не найден."));
+    QImage image;
+    if (!LoadResourceImage(m, BackgroundsFolder, name, QStringLiteral("Файл фона не найден."), image))
         return;
-    }
     // The image at its natural size from the top-left corner, the colour around a smaller one.
     QImage picture(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
     picture.fill(ToQRgb(BackBufferColour));

@@ -2,19 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QPainter>
+
+#include "platform/regular_file.h"
 
 namespace ziglet {
 
 namespace {
 
-bool IsKind(const QFileInfo& info, EntryKind kind) {
-    return kind == EntryKind::File ? info.isFile() : info.isDir();
-}
-
-bool TooLarge(QSize size) {
-    return qint64(size.width()) * size.height() > MaxImagePixels;
+bool IsKind(const QString& path, EntryKind kind) {
+    return kind == EntryKind::File ? IsRegularFile(path) : QFileInfo(path).isDir();
 }
 
 // Everything after the last "/" (the whole text when there is none) and what comes before it.
@@ -29,21 +25,30 @@ void SplitLast(const QString& path, QString& head, QString& tail) {
 QString FindEntry(const QString& folder, const QString& name, EntryKind kind) {
     if (name.isEmpty() || name.contains(u'/')) return QString();
     const QString exact = folder + u'/' + name;
-    if (IsKind(QFileInfo(exact), kind)) return exact;
+    if (IsKind(exact, kind)) return exact;
     const QDir::Filters filters =
         QDir::Hidden | QDir::NoDotAndDotDot | (kind == EntryKind::File ? QDir::Files : QDir::Dirs);
     // Names copied from some systems keep letters such as "й" in two code points.
     const QString wanted = name.normalized(QString::NormalizationForm_C);
     const QStringList entries = QDir(folder).entryList(filters, QDir::Name);
+    // A listing of files may hold links to FIFOs and devices.
     for (const QString& entry : entries)
-        if (entry.normalized(QString::NormalizationForm_C).compare(wanted, Qt::CaseInsensitive) == 0)
+        if (entry.normalized(QString::NormalizationForm_C).compare(wanted, Qt::CaseInsensitive) == 0 &&
+            IsKind(folder + u'/' + entry, kind))
             return folder + u'/' + entry;
     return QString();
 }
 
+QStringList RegularFileNames(const QString& folder, QDir::SortFlags sort) {
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, sort);
+    // The listing keeps links to FIFOs and devices.
+    names.removeIf([&](const QString& name) { return !IsRegularFile(folder + u'/' + name); });
+    return names;
+}
+
 bool IsPlainFileName(const QString& name) {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') &&
-           !name.contains(QStringLiteral(".."));
+    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && name != u"." &&
+           name != u"..";
 }
 
 QString ResourcePath(const QString& programFolder, const QString& folder, const QString& name) {
@@ -62,27 +67,6 @@ QString FindResourcePath(const QString& resourcePath) {
     SplitLast(rest, programFolder, folder);
     if (rest.isEmpty() || folder.isEmpty()) return QString();
     return FindResourceFile(programFolder, folder, name);
-}
-
-QImage ReadImageFile(const QString& path) {
-    if (path.isEmpty()) return QImage();
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    if (format != "bmp" && format != "gif" && format != "jpeg" && format != "jpg") return QImage();
-    if (reader.size().isValid() && TooLarge(reader.size())) return QImage();
-    const QImage image = reader.read();
-    if (image.isNull() || TooLarge(image.size())) return QImage();
-    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
-    QImage opaque(image.size(), QImage::Format_RGB32);
-    opaque.fill(Qt::black);
-    QPainter painter(&opaque);
-    painter.drawImage(0, 0, image);
-    return opaque;
-}
-
-QImage ReadResourceImage(const QString& programFolder, const QString& folder, const QString& name) {
-    return ReadImageFile(FindResourceFile(programFolder, folder, name));
 }
 
 }  // namespace ziglet

@@ -4,8 +4,9 @@
 // without regard to case ("звуки" finds "Звуки", "кот.bmp" finds "Кот.BMP").
 #pragma once
 
-#include <QImage>
+#include <QDir>
 #include <QString>
+#include <QStringList>
 
 namespace ziglet {
 
@@ -17,10 +18,15 @@ enum class EntryKind { File, Folder };
 
 // The path of the entry called `name` in `folder`: the exact spelling when it
 // exists, otherwise the first entry in name order that equals it regardless of
-// case (Cyrillic too). Empty when there is none.
+// case (Cyrillic too). Empty when there is none. A file is a regular file,
+// links followed: a FIFO, a device or a link to one is no file.
 QString FindEntry(const QString& folder, const QString& name, EntryKind kind);
 
-// A name that stays inside its folder: not empty, no "/", "\" or "..".
+// The names of the regular files in `folder` (links followed), sorted by `sort`.
+QStringList RegularFileNames(const QString& folder, QDir::SortFlags sort);
+
+// A name that stays inside its folder: not empty, no "/" or "\", not "." or
+// ".." (two dots inside a name, as in "кот..bmp", are only part of it).
 bool IsPlainFileName(const QString& name);
 
 // The path a program's file name stands for: programFolder/folder/name, as written.
@@ -32,16 +38,5 @@ QString FindResourceFile(const QString& programFolder, const QString& folder, co
 
 // The same for a path made by ResourcePath.
 QString FindResourcePath(const QString& resourcePath);
-
-// Images far larger than any screen are refused rather than decoded.
-constexpr qint64 MaxImagePixels = 4096LL * 4096;
-
-// A bmp, gif or jpg file (recognised by its content) as a 32-bit image without
-// alpha; transparent pixels become black, the colour that sprites leave out.
-// A null image when the file cannot be read or decoded, or is too large.
-QImage ReadImageFile(const QString& path);
-
-// ReadImageFile of FindResourceFile: null when the file is missing or unusable.
-QImage ReadResourceImage(const QString& programFolder, const QString& folder, const QString& name);
 
 }  // namespace ziglet

@@ -1,10 +1,9 @@
 #include "platform/program_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include "platform/codepage.h"
+#include "platform/regular_file.h"
 
 namespace ziglet {
 
@@ -56,16 +55,20 @@ QByteArray EncodeProgramText(const QString& editorText) {
 }
 
 ReadResult ReadProgramFile(const QString& path, QString& editorText) {
-    const QFileInfo info(path);
-    if (!info.exists()) return ReadResult::Missing;
-    if (!info.isFile()) return ReadResult::Unreadable;
-    if (info.size() > ProgramFileLimit) return ReadResult::TooLarge;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return ReadResult::Unreadable;
-    const QByteArray bytes = file.read(ProgramFileLimit + 1);
-    if (bytes.size() > ProgramFileLimit) return ReadResult::TooLarge;
-    editorText = DecodeProgramBytes(bytes);
-    return ReadResult::Ok;
+    QByteArray bytes;
+    switch (ReadRegularFile(path, ProgramFileLimit, bytes)) {
+        case FileRead::Ok:
+            editorText = DecodeProgramBytes(bytes);
+            return ReadResult::Ok;
+        case FileRead::Missing:
+            return ReadResult::Missing;
+        case FileRead::TooLarge:
+            return ReadResult::TooLarge;
+        case FileRead::NotRegular:
+        case FileRead::Unreadable:
+            break;
+    }
+    return ReadResult::Unreadable;
 }
 
 }  // namespace ziglet

@@ -20,6 +20,7 @@ QString DecodeProgramBytes(const QByteArray& bytes);
 QByteArray EncodeProgramText(const QString& editorText);
 
 enum class ReadResult { Ok, Missing, TooLarge, Unreadable };
+// Only a regular file is read; a FIFO, a device or a folder is Unreadable.
 ReadResult ReadProgramFile(const QString& path, QString& editorText);
 
 }  // namespace ziglet

@@ -1,7 +1,9 @@
 #include "ui/file_list.h"
 
-#include <QDir>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include "platform/files.h"
 #include "ui/ui_fonts.h"
 
 namespace ziglet {
@@ -19,8 +21,18 @@ FileList::FileList(QWidget* parent) : QListWidget(parent) {
 void FileList::ShowFolder(const QString& folder) {
     folder_ = folder;
     clear();
-    addItems(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot,
-                                    QDir::Name | QDir::IgnoreCase | QDir::LocaleAware));
+    const quint64 generation = ++generation_;
+    listing_ = true;
+    auto* watcher = new QFutureWatcher<QStringList>(this);
+    connect(watcher, &QFutureWatcher<QStringList>::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != generation_) return;
+        listing_ = false;
+        addItems(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(RegularFileNames, folder,
+                                         QDir::SortFlags(QDir::Name | QDir::IgnoreCase |
+                                                         QDir::LocaleAware)));
 }
 
 QString FileList::selectedName() const {

@@ -1,13 +1,17 @@
 #include "ui/library_panel.h"
 
 #include <QDir>
+#include <QFutureWatcher>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
 #include "engine/numbers.h"
 #include "platform/files.h"
+#include "platform/image_file.h"
 #include "ui/art.h"
+#include "ui/folder_messages.h"
 
 namespace ziglet {
 
@@ -127,6 +131,10 @@ LibraryPanel::LibraryPanel(QWidget* parent)
     connect(scroll_, &QScrollBar::valueChanged, this, &LibraryPanel::ShowLibraryPage);
 }
 
+QString LibraryPanel::NotMade(const QString& name) const {
+    return FolderNotMadeMessage(name, programFolder ? programFolder() : QString());
+}
+
 QString LibraryPanel::LibraryPath(const QString& name) const {
     const QString folder = programFolder ? programFolder() : QString();
     const QString found = FindEntry(folder, name, EntryKind::Folder);
@@ -140,8 +148,7 @@ void LibraryPanel::StartUpStep() {
         if (libraryFiles_.isEmpty()) emit MessageWanted(NoPictures);
         return;
     }
-    QDir().mkpath(folder);
-    emit MessageWanted(PicturesCreated);
+    emit MessageWanted(MakeFolder(folder) ? PicturesCreated : NotMade(PicturesFolder));
     LoadLibraryList(folder);
 }
 
@@ -153,26 +160,28 @@ void LibraryPanel::PicturesTabClicked() {
 }
 
 void LibraryPanel::BackgroundsTabClicked() {
-    EnsureBackgroundsFolder();
+    const bool there = EnsureBackgroundsFolder();
     picBox4_->show();
     LoadLibraryList(LibraryPath(BackgroundsFolder));
-    // When the folder has just been made, this message replaces that one.
-    if (libraryFiles_.isEmpty()) emit MessageWanted(NoBackgrounds);
+    // When the folder has just been made, this message replaces that one; a
+    // folder that could not be made keeps its own.
+    if (there && libraryFiles_.isEmpty()) emit MessageWanted(NoBackgrounds);
 }
 
 bool LibraryPanel::EnsureBackgroundsFolder() {
     const QString folder = LibraryPath(BackgroundsFolder);
-    if (!QFileInfo(folder).isDir()) {
-        QDir().mkpath(folder);
-        emit MessageWanted(BackgroundsCreated);
-    }
-    return true;
+    if (QFileInfo(folder).isDir()) return true;
+    const bool made = MakeFolder(folder);
+    emit MessageWanted(made ? BackgroundsCreated : NotMade(BackgroundsFolder));
+    return made;
 }
 
 void LibraryPanel::LoadLibraryList(const QString& folder) {
+    ++page_;  // the previews of the folder shown before are dropped
+    pending_ = 0;
     libraryFolder_ = folder;
     libraryFiles_.clear();
-    const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = RegularFileNames(folder, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names) libraryFiles_ << (IsPictureName(name) ? name : QString());
     const int n = int(libraryFiles_.size());
     for (LibraryPreview* preview : previews_) preview->Clear();
@@ -192,6 +201,8 @@ void LibraryPanel::LoadLibraryList(const QString& folder) {
 }
 
 void LibraryPanel::ShowLibraryPage() {
+    ++page_;
+    pending_ = 0;
     for (LibraryPreview* preview : previews_) {
         preview->Clear();
         preview->setToolTip(QString());
@@ -231,13 +242,23 @@ void LibraryPanel::ShowEntry(int k, int entry) {
     if (entry < 1 || entry > libraryFiles_.size()) return;
     const QString& name = libraryFiles_[entry - 1];
     if (name.isEmpty()) return;
-    const QImage image = ReadImageFile(QDir(libraryFolder_).filePath(name));
-    // A file that cannot be decoded leaves its preview empty.
-    if (image.isNull()) return;
-    LibraryPreview* preview = previews_[k - 1];
-    preview->ShowImage(image);
-    preview->setToolTip(name.normalized(QString::NormalizationForm_C) + NumberText(image.width()) +
-                        QStringLiteral("x") + TrimmedNumberText(image.height()));
+    const quint64 page = page_;
+    ++pending_;
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, page, k, name] {
+        watcher->deleteLater();
+        if (page != page_) return;
+        --pending_;
+        const QImage image = watcher->result();
+        // A file that cannot be decoded leaves its preview empty.
+        if (image.isNull()) return;
+        LibraryPreview* preview = previews_[k - 1];
+        preview->ShowImage(image);
+        preview->setToolTip(name.normalized(QString::NormalizationForm_C) +
+                            NumberText(image.width()) + QStringLiteral("x") +
+                            TrimmedNumberText(image.height()));
+    });
+    watcher->setFuture(QtConcurrent::run(ReadImageFile, QDir(libraryFolder_).filePath(name)));
 }
 
 void LibraryPanel::PreviewDoubleClicked(int k) {

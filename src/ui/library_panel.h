@@ -1,6 +1,7 @@
 // The library panel Picture4: the tabs of the picture and background
 // libraries, three previews and their scroll bar. Double-clicking a preview
-// types the bare file name into the program.
+// types the bare file name into the program. Previews are decoded off the
+// window's thread, so no file can stall start-up or scrolling.
 #pragma once
 
 #include <QImage>
@@ -62,14 +63,18 @@ public:
     void StartUpStep();
     void PicturesTabClicked();
     void BackgroundsTabClicked();
-    // Makes the backgrounds folder when it is missing, with a message.
+    // Makes the backgrounds folder when it is missing, with a message (which
+    // says so when it cannot be made). True when the folder is there.
     bool EnsureBackgroundsFolder();
 
     // Lists a folder (every file counts; pictures by the last three letters of
     // their names) and shows the first page.
     void LoadLibraryList(const QString& folder);
-    // Redraws the previews of the current page (also after every run).
+    // Redraws the previews of the current page (also after every run); each
+    // preview shows when its file is decoded, unless the page has changed.
     void ShowLibraryPage();
+    // Previews of the page shown are still being decoded.
+    bool previewsPending() const { return pending_ > 0; }
     // picPreviewPic1_DblClick … picPreviewPic3_DblClick.
     void PreviewDoubleClicked(int k);
 
@@ -87,6 +92,7 @@ protected:
 
 private:
     QString LibraryPath(const QString& name) const;
+    QString NotMade(const QString& name) const;
     void ShowEntry(int k, int entry);
 
     ClickLabel* picBox1_;
@@ -99,6 +105,8 @@ private:
 
     QString libraryFolder_;
     QStringList libraryFiles_;
+    quint64 page_ = 0;  // counts the pages shown, so that late previews are dropped
+    int pending_ = 0;
 };
 
 }  // namespace ziglet

@@ -9,12 +9,13 @@ namespace ziglet {
 // can be written and no installed content lies beside it); otherwise the
 // user's writable application-data folder, filled on first start with what
 // ships.
-QString FindProgramFolder();
+// `problem` gets a message when the data folder cannot be made or filled.
+QString FindProgramFolder(QString* problem = nullptr);
 
 // The same choice with the places given. `shipped` is the installed content
 // (empty when the program is not installed); `data` the per-user folder.
 QString ChooseProgramFolder(const QString& executableFolder, const QString& shipped,
-                            const QString& data);
+                            const QString& data, QString* problem = nullptr);
 
 // The installed content: share/ziglet beside the executable's bin folder.
 // Empty when there is none.

@@ -37,7 +37,10 @@ std::unique_ptr<MainWindow> StartUp() {
         wait.exec();
     }
     window->show();
-    ActivateWorkbench(*window, FindProgramFolder());
+    QString problem;
+    ActivateWorkbench(*window, FindProgramFolder(&problem));
+    // The folder's own trouble says more than the messages of what is missing in it.
+    if (!problem.isEmpty()) window->ShowMessage(problem);
 
     splash.finish(window.get());
     window->repaint();

@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "ui/art.h"
+#include "ui/folder_messages.h"
 #include "ui/graphic_button.h"
 #include "ui/main_window.h"
 #include "ui/message_panel.h"
@@ -19,11 +20,10 @@ QString FolderBeside(MainWindow& window, const QString& name) {
 
 bool EnsureFolder(MainWindow& window, const QString& name, const QString& message) {
     const QString programFolder = window.host().ProgramFolder();
-    if (FindEntry(programFolder, name, EntryKind::Folder).isEmpty()) {
-        QDir(programFolder).mkdir(name);
-        window.ShowMessage(message);
-    }
-    return true;
+    if (!FindEntry(programFolder, name, EntryKind::Folder).isEmpty()) return true;
+    const bool made = MakeFolder(QDir(programFolder).filePath(name));
+    window.ShowMessage(made ? message : FolderNotMadeMessage(name, programFolder));
+    return made;
 }
 
 GraphicButton* FaceButton(QWidget* parent, const QString& art, const QPoint& place) {

@@ -11,8 +11,9 @@ class MainWindow;
 
 // ProgramFolder/NAME, found regardless of case when it exists.
 QString FolderBeside(MainWindow& window, const QString& name);
-// Creates the folder ProgramFolder/NAME with a message when it is missing.
-// Always true: the caller goes on in either case.
+// Creates the folder ProgramFolder/NAME with a message when it is missing;
+// when it cannot be made, the message says so instead. True when the folder
+// is there afterwards; the callers go on in either case.
 bool EnsureFolder(MainWindow& window, const QString& name, const QString& message);
 
 // A button with the picture faces NAME_up, NAME_down and NAME_move at a place.

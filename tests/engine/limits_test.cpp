@@ -11,6 +11,7 @@
 #include "engine/run.h"
 #include "engine/stop.h"
 #include "interp/nesting.h"
+#include "support/crafted_images.h"
 #include "support/fake_host.h"
 
 using namespace ziglet;
@@ -152,17 +153,7 @@ TEST(Limits, AThousandPicturesMovedAndDrawn) {
 // A picture file 10000 by 10000 pixels whose whole image is one run-length
 // code: a kilobyte on disk, 400 megabytes decoded. It is refused unread.
 TEST(Limits, AHugePictureIsNotFound) {
-    QByteArray bmp;
-    auto put = [&](quint32 value, int bytes) {
-        for (int i = 0; i < bytes; ++i) bmp += char((value >> (8 * i)) & 0xFF);
-    };
-    const quint32 palette = 256 * 4, offset = 14 + 40 + palette;
-    bmp += "BM";
-    put(offset + 2, 4), put(0, 4), put(offset, 4);
-    put(40, 4), put(10000, 4), put(10000, 4), put(1, 2), put(8, 2);
-    put(1, 4), put(2, 4), put(2835, 4), put(2835, 4), put(256, 4), put(0, 4);  // RLE8
-    bmp += QByteArray(int(palette), '\0');
-    bmp += QByteArray("\0\1", 2);  // end of the image
+    const QByteArray bmp = crafted::HugeBmp(10000, 10000);
     const struct {
         const char* folder;
         const char* line;

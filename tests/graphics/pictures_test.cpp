@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "engine/run.h"
 #include "engine/stop.h"
@@ -161,6 +162,33 @@ TEST_F(Pictures, AFailedAssignmentKeepsThePreviousFile) {
     EXPECT_EQ(Picture("кот").width, U("32"));
 }
 
+TEST_F(Pictures, PicturesOfOneFileShareOneDecodedImage) {
+    QString program;
+    for (int i = 1; i <= 20; ++i) program += U("картинка p%1\n").arg(i);
+    for (int i = 1; i <= 20; ++i) program += U("p%1 = %2\n").arg(i).arg(i % 2 ? U("кот.bmp") : U("КОТ.BMP"));
+    Run(qPrintable(program));
+    EXPECT_EQ(host.messages, QStringList());
+    ASSERT_EQ(host.sprites.size(), 21u);
+    for (int i = 2; i <= 20; ++i) EXPECT_EQ(host.sprites[i].constBits(), host.sprites[1].constBits()) << i;
+}
+
+TEST_F(Pictures, PicturesBeyondTheRunsMemoryAreToldApartFromMissingOnes) {
+    const QString noRoom = U("Картинки не помещаются в память: слишком много больших картинок.");
+    const struct {
+        const char* program;
+        int line;
+    } cases[] = {
+        {"картинка кот\nкартинка мяч\nкот = кот.bmp\nмяч = мяч.bmp", 4},
+        {"картинка кот\nкот = кот.bmp\nфон = поле.bmp", 3},
+    };
+    for (const auto& c : cases) {
+        m.images = ImageCache(32 * 32 * 4);  // room for the cat only
+        Run(c.program);
+        EXPECT_EQ(host.messages, QStringList{LineMessage(c.line, noRoom)}) << c.program;
+        EXPECT_EQ(Picture("кот").width, U("32")) << c.program;
+    }
+}
+
 TEST_F(Pictures, KeepOnScreenJumpsToTheOppositeEdge) {
     const struct {
         const char* size;  // width and height
@@ -262,7 +290,11 @@ TEST_F(Pictures, SoundsArePlayedFromTheSoundsFolderAndMissingOnesBeep) {
         {"звук =", "", false},
         {"звук = ../картинки/кот.bmp", "../картинки/кот.bmp", false},
         {"звук = ..\\картинки\\кот.bmp", "..\\картинки\\кот.bmp", false},
+        {"звук = труба.wav", "труба.wav", false},  // a FIFO: playing it would wait for ever
+        {"звук = ввод.wav", "ввод.wav", false},    // a link to a device
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(U("Звуки/труба.wav"))).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(U("/dev/null"), dir.filePath(U("Звуки/ввод.wav"))));
     for (const auto& c : cases) {
         host.soundNames.clear();
         host.sounds.clear();

@@ -53,6 +53,7 @@ private slots:
     void settingsFontSize();
     void settingsTurboAndCaret();
     void soundFolderAndChoice();
+    void soundFolderThatCannotBeMade();
     void helpText();
 
 private:
@@ -302,6 +303,7 @@ void DialogsTest::soundFolderAndChoice() {
                                        "Положите в нее файлы звуков в формате wav."));
     QVERIFY(QFileInfo(folder_->path() + QStringLiteral("/Звуки")).isDir());
     QVERIFY(sound->isVisible());
+    QTRY_VERIFY(!sound->list()->listing());
     QCOMPARE(sound->list()->count(), 0);
     // With nothing chosen, the test plays nothing and OK inserts nothing.
     sound->testButton()->click();
@@ -319,6 +321,7 @@ void DialogsTest::soundFolderAndChoice() {
     }
     w_->selectSoundButton()->click();
     QCOMPARE(message(), QString());
+    QTRY_VERIFY(!sound->list()->listing());
     QStringList shown;
     for (int i = 0; i < sound->list()->count(); ++i) shown << sound->list()->item(i)->text();
     QCOMPARE(shown, (QStringList{"ау.wav", "бах.wav", "Бум.wav"}));
@@ -328,10 +331,23 @@ void DialogsTest::soundFolderAndChoice() {
     VerifyClosed(sound);
     // A double click inserts as OK does.
     w_->selectSoundButton()->click();
-    sound->list()->Select(QStringLiteral("Бум.wav"));
+    QTRY_VERIFY(sound->list()->Select(QStringLiteral("Бум.wav")));
     emit sound->list()->itemDoubleClicked(sound->list()->currentItem());
     QCOMPARE(host().EditorText(), QStringLiteral("бах.wav\r\nБум.wav\r\n"));
     VerifyClosed(sound);
+}
+
+void DialogsTest::soundFolderThatCannotBeMade() {
+    // A file stands where the folder should be: the message never says it was made.
+    QFile file(folder_->path() + QStringLiteral("/Звуки"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    w_->selectSoundButton()->click();
+    QCOMPARE(message(), QStringLiteral("Не могу создать папку Звуки.\r\nПроверьте, можно ли "
+                                       "записывать в папку ") +
+                            folder_->path() + QStringLiteral("."));
+    QTRY_VERIFY(!dialogs()->sound()->list()->listing());
+    QCOMPARE(dialogs()->sound()->list()->count(), 0);
 }
 
 void DialogsTest::helpText() {

@@ -128,8 +128,8 @@ void FilesTest::ConfirmSaveAs(const QString& name) {
 void FilesTest::ChooseInOpenDialog(const QString& name) {
     FileDialogPanel* open = files()->openDialog();
     QVERIFY(open->isVisible());
-    // A click on the file copies its name into the name box.
-    QVERIFY(open->list()->Select(name));
+    // A click on the file copies its name into the name box (once the folder is listed).
+    QTRY_VERIFY(open->list()->Select(name));
     QCOMPARE(open->nameBox()->text(), name);
     Release(open->okButton());
 }
@@ -281,7 +281,7 @@ void FilesTest::openRefusesWhatItCannotRead() {
     Release(command(1));
     // A double click opens as OK does.
     FileDialogPanel* open = files()->openDialog();
-    open->list()->Select(QStringLiteral("empty.txt"));
+    QTRY_VERIFY(open->list()->Select(QStringLiteral("empty.txt")));
     emit open->list()->itemDoubleClicked(open->list()->currentItem());
     QCOMPARE(host().EditorText(), QString());
     QCOMPARE(label1(), QStringLiteral("empty.txt"));
@@ -310,6 +310,7 @@ void FilesTest::projectsFolderIsMadeWithAMessage() {
     QDir(projects()).mkdir(QStringLiteral("папка"));
     Release(command(1));
     FileList* list = files()->openDialog()->list();
+    QTRY_VERIFY(!list->listing());
     QStringList shown;
     for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
     QCOMPARE(shown, (QStringList{"a.txt", "B.txt", "c"}));

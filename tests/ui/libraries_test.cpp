@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "ui/game_screen.h"
 #include "ui/graphic_button.h"
@@ -51,6 +52,8 @@ private slots:
     void backgroundDrawnScaledOnBlack();
     void doubleClickTypesTheBareName();
     void undecodableImageShowsNothing();
+    void fifosAndDevicesNeverStallThePanel();
+    void latePreviewsOfAnotherPageAreDropped();
     void backgroundsFolderMadeOnFirstChoice();
     void tabRelistsTheFolder();
     void vanishedFolderListsEmpty();
@@ -61,6 +64,8 @@ private:
     QString Pictures() const { return QDir(folder_->path()).filePath(QStringLiteral("Картинки")); }
     QString Backgrounds() const { return QDir(folder_->path()).filePath(QStringLiteral("Фоны")); }
     LibraryPanel* library() const { return w_->library(); }
+    // Previews are decoded off the window's thread: waits until the page shows them.
+    void Settle() const { QTRY_VERIFY(!library()->previewsPending()); }
     QStringList Tooltips() const {
         return {library()->preview(1)->toolTip(), library()->preview(2)->toolTip(),
                 library()->preview(3)->toolTip()};
@@ -119,6 +124,7 @@ void LibrariesTest::controlsFollowTheFileCount() {
     QDir().mkpath(Pictures());
     for (int i = 1; i <= files; ++i) Put(Pictures(), QStringLiteral("0%1.bmp").arg(i));
     library()->PicturesTabClicked();
+    Settle();
     for (int k = 1; k <= 3; ++k) {
         QCOMPARE(library()->preview(k)->isEnabled(), previews[k - 1]);
         QCOMPARE(library()->preview(k)->hasImage(), previews[k - 1]);
@@ -144,6 +150,7 @@ void LibrariesTest::picturesByTheLastThreeLetters() {
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.close();
     library()->PicturesTabClicked();
+    Settle();
     // Every file counts; only names ending in bmp, gif or jpg are pictures.
     QCOMPARE(library()->libraryFiles(),
              QStringList({QString(), QStringLiteral("КОТ.BMP"), QString(), QString(),
@@ -153,12 +160,14 @@ void LibrariesTest::picturesByTheLastThreeLetters() {
     QCOMPARE(Tooltips(), QStringList({QString(), QStringLiteral("КОТ.BMP 32x24"), QString()}));
     QVERIFY(!library()->preview(1)->hasImage());
     library()->scrollBar()->setValue(3);
+    Settle();
     QCOMPARE(Tooltips(), QStringList({QString(), QString(), QStringLiteral("собакаjpg 20x10")}));
 }
 
 void LibrariesTest::backgroundDrawnScaledOnBlack() {
     Put(Backgrounds(), QStringLiteral("02.jpg"), QSize(640, 480), "JPG");
     library()->BackgroundsTabClicked();
+    Settle();
     LibraryPreview* preview = library()->preview(1);
     QCOMPARE(preview->imagePlace(), QRectF(0, 12.5, 100, 75));
     QCOMPARE(preview->toolTip(), QStringLiteral("02.jpg 640x480"));
@@ -175,7 +184,9 @@ void LibrariesTest::backgroundDrawnScaledOnBlack() {
 void LibrariesTest::doubleClickTypesTheBareName() {
     for (int i = 1; i <= 6; ++i) Put(Pictures(), QStringLiteral("0%1.bmp").arg(i));
     library()->PicturesTabClicked();
+    Settle();
     library()->scrollBar()->setValue(4);
+    Settle();
     QCOMPARE(Tooltips(),
              QStringList({QStringLiteral("04.bmp 32x24"), QStringLiteral("05.bmp 32x24"),
                           QStringLiteral("06.bmp 32x24")}));
@@ -187,6 +198,7 @@ void LibrariesTest::doubleClickTypesTheBareName() {
     QVERIFY(w_->editor()->hasFocus());
     // Every step of the bar moves the page by one file.
     QTest::keyClick(library()->scrollBar(), Qt::Key_PageUp);
+    Settle();
     QCOMPARE(library()->scrollBar()->value(), 3);
     QCOMPARE(library()->preview(1)->toolTip(), QStringLiteral("03.bmp 32x24"));
 }
@@ -200,6 +212,7 @@ void LibrariesTest::undecodableImageShowsNothing() {
     Put(Pictures(), QStringLiteral("кот.bmp"));
     Put(Pictures(), QStringLiteral("кот.png"), QSize(32, 24), "PNG");
     library()->PicturesTabClicked();
+    Settle();
     QCOMPARE(Tooltips(), QStringList({QString(), QStringLiteral("кот.bmp 32x24"), QString()}));
     w_->host().SetEditorText(QStringLiteral("x"));
     QTest::mouseDClick(library()->preview(1), Qt::LeftButton);
@@ -209,12 +222,45 @@ void LibrariesTest::undecodableImageShowsNothing() {
     QCOMPARE(w_->host().EditorText(), QStringLiteral("кот.bmpx"));
 }
 
+void LibrariesTest::fifosAndDevicesNeverStallThePanel() {
+    // A FIFO nobody writes to, a link to it and a link to a device: reading
+    // any of them would wait for ever. They are no files of the library.
+    Put(Pictures(), QStringLiteral("кот.bmp"));
+    const QString fifo = QDir(Pictures()).filePath(QStringLiteral("труба.bmp"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(fifo, QDir(Pictures()).filePath(QStringLiteral("а ссылка.bmp"))));
+    QVERIFY(QFile::link(QStringLiteral("/dev/stdin"),
+                        QDir(Pictures()).filePath(QStringLiteral("б ввод.bmp"))));
+    library()->PicturesTabClicked();
+    Settle();
+    QCOMPARE(library()->libraryFiles(), QStringList{QStringLiteral("кот.bmp")});
+    QCOMPARE(Tooltips(), QStringList({QStringLiteral("кот.bmp 32x24"), QString(), QString()}));
+}
+
+void LibrariesTest::latePreviewsOfAnotherPageAreDropped() {
+    for (int i = 1; i <= 6; ++i) Put(Pictures(), QStringLiteral("0%1.bmp").arg(i));
+    Put(Backgrounds(), QStringLiteral("фон.bmp"), QSize(64, 48));
+    // No event is handled between the two: every preview of the first page is still on its way.
+    library()->PicturesTabClicked();
+    library()->scrollBar()->setValue(4);
+    Settle();
+    QCOMPARE(Tooltips(),
+             QStringList({QStringLiteral("04.bmp 32x24"), QStringLiteral("05.bmp 32x24"),
+                          QStringLiteral("06.bmp 32x24")}));
+    library()->BackgroundsTabClicked();
+    Settle();
+    QTest::qWait(50);  // room for a late preview of the pictures to arrive
+    QCOMPARE(Tooltips(), QStringList({QStringLiteral("фон.bmp 64x48"), QString(), QString()}));
+}
+
 void LibrariesTest::backgroundsFolderMadeOnFirstChoice() {
     Put(Pictures(), QStringLiteral("кот.bmp"));
     library()->PicturesTabClicked();
+    Settle();
     QSignalSpy messages(library(), &LibraryPanel::MessageWanted);
     QVERIFY(!QFileInfo::exists(Backgrounds()));
     QTest::mouseClick(library()->picBox2(), Qt::LeftButton);
+    Settle();
     QVERIFY(QFileInfo(Backgrounds()).isDir());
     QVERIFY(library()->picBox4()->isVisible());
     // The message about the new folder is replaced at once by the one about its files.
@@ -229,6 +275,7 @@ void LibrariesTest::backgroundsFolderMadeOnFirstChoice() {
     QTest::mouseClick(w_->messagePanel()->okButton(), Qt::LeftButton);
     QVERIFY(!w_->messagePanel()->isVisible());
     QTest::mouseClick(library()->picBox1(), Qt::LeftButton);
+    Settle();
     QVERIFY(!library()->picBox4()->isVisible());
     QCOMPARE(library()->preview(1)->toolTip(), QStringLiteral("кот.bmp 32x24"));
     QCOMPARE(messages.count(), 2);
@@ -237,9 +284,11 @@ void LibrariesTest::backgroundsFolderMadeOnFirstChoice() {
 void LibrariesTest::tabRelistsTheFolder() {
     Put(Pictures(), QStringLiteral("01.bmp"));
     library()->PicturesTabClicked();
+    Settle();
     QVERIFY(!library()->scrollBar()->isEnabled());
     for (int i = 2; i <= 4; ++i) Put(Pictures(), QStringLiteral("0%1.bmp").arg(i));
     QTest::mouseClick(library()->picBox1(), Qt::LeftButton);
+    Settle();
     QCOMPARE(library()->libraryFiles().size(), 4);
     QVERIFY(library()->scrollBar()->isEnabled());
 }
@@ -247,8 +296,10 @@ void LibrariesTest::tabRelistsTheFolder() {
 void LibrariesTest::vanishedFolderListsEmpty() {
     Put(Pictures(), QStringLiteral("01.bmp"));
     library()->PicturesTabClicked();
+    Settle();
     QVERIFY(QDir(Pictures()).removeRecursively());
     QTest::mouseClick(library()->picBox1(), Qt::LeftButton);
+    Settle();
     QVERIFY(library()->libraryFiles().isEmpty());
     QCOMPARE(w_->messagePanel()->text(), NoPictures);
     QVERIFY(!library()->preview(1)->hasImage());
@@ -257,12 +308,15 @@ void LibrariesTest::vanishedFolderListsEmpty() {
 void LibrariesTest::pageKeptAcrossARun() {
     for (int i = 1; i <= 5; ++i) Put(Pictures(), QStringLiteral("0%1.bmp").arg(i));
     library()->PicturesTabClicked();
+    Settle();
     library()->scrollBar()->setValue(3);
+    Settle();
     w_->host().SetEditorText(QStringLiteral("вперед 10"));
     bool lockedWhileScrolled = false, stopped = false;
     QTimer::singleShot(400, w_, [&] {
         // The bar stays usable during a run, the previews stay locked.
         library()->scrollBar()->setValue(2);
+        Settle();
         lockedWhileScrolled = library()->preview(1)->hasImage() &&
                               !library()->preview(1)->isEnabled() &&
                               !library()->preview(3)->isEnabled();
@@ -272,6 +326,7 @@ void LibrariesTest::pageKeptAcrossARun() {
     w_->RequestRun();
     QTRY_VERIFY(stopped);
     QVERIFY(lockedWhileScrolled);
+    Settle();
     QCOMPARE(library()->scrollBar()->value(), 2);
     QCOMPARE(Tooltips(),
              QStringList({QStringLiteral("02.bmp 32x24"), QStringLiteral("03.bmp 32x24"),
@@ -282,10 +337,12 @@ void LibrariesTest::pageKeptAcrossARun() {
 void LibrariesTest::unlockEnablesNothingToInsert() {
     Put(Pictures(), QStringLiteral("01.bmp"));
     library()->PicturesTabClicked();
+    Settle();
     QVERIFY(!library()->preview(2)->isEnabled());
     // Closing a message unlocks every preview; the empty ones still insert nothing.
     w_->ShowMessage(QStringLiteral("Сообщение"));
     QTest::mouseClick(w_->messagePanel()->okButton(), Qt::LeftButton);
+    Settle();
     w_->host().SetEditorText(QString());
     QTest::mouseDClick(library()->preview(2), Qt::LeftButton);
     QTest::mouseDClick(library()->preview(3), Qt::LeftButton);

@@ -46,6 +46,7 @@ private slots:
     void cleanup();
     void programFolder();
     void firstStartMakesThePictureFolder();
+    void foldersThatCannotBeMadeAreToldAsSuch();
     void emptyPictureFolderIsTold();
     void picturesFillTheLibraryWithoutMessage();
     void startUpHandsOverFromTheSplash();
@@ -109,6 +110,29 @@ void StartUpTest::programFolder() {
     // An executable's folder that cannot be written: the user's folder.
     const QString gone = QDir(root.path()).filePath(QStringLiteral("gone"));
     QCOMPARE(ChooseProgramFolder(gone, QString(), data), data);
+
+    // Nothing is said when all went well; a folder that cannot be made is told.
+    QString problem = QStringLiteral("before");
+    const QString fresh = QDir(root.path()).filePath(QStringLiteral("fresh/Ziglet"));
+    QCOMPARE(ChooseProgramFolder(bin, shipped, fresh, &problem), fresh);
+    QCOMPARE(problem, QString());
+    const QString blocked = QDir(bin).filePath(QStringLiteral("Ziglet"));
+    WriteFile(blocked);  // a file where the folder should be made inside
+    const QString inside = QDir(blocked).filePath(QStringLiteral("data"));
+    QCOMPARE(ChooseProgramFolder(bin, shipped, inside, &problem), inside);
+    QCOMPARE(problem, QStringLiteral("Не могу создать папку ") + inside +
+                          QStringLiteral(".\r\nПроверьте, можно ли записывать в папку ") +
+                          blocked + QStringLiteral("."));
+}
+
+void StartUpTest::foldersThatCannotBeMadeAreToldAsSuch() {
+    // A file of that name stands where the folder should be.
+    WriteFile(Pictures());
+    Activate();
+    QCOMPARE(w_->messagePanel()->text(),
+             QStringLiteral("Не могу создать папку Картинки.\r\nПроверьте, можно ли записывать "
+                            "в папку ") +
+                 folder_->path() + QStringLiteral("."));
 }
 
 void StartUpTest::firstStartMakesThePictureFolder() {
@@ -147,6 +171,7 @@ void StartUpTest::picturesFillTheLibraryWithoutMessage() {
     Activate();
     QVERIFY(!w_->messagePanel()->isVisible());
     QVERIFY(!w_->dialogShown());
+    QTRY_VERIFY(!w_->library()->previewsPending());
     QCOMPARE(w_->library()->preview(1)->toolTip(), QStringLiteral("кот.bmp 32x24"));
     QVERIFY(w_->library()->preview(1)->isEnabled());
 }
