@@ -47,9 +47,8 @@ QString SnapshotMessage(const QList<SavedSnapshot>& snapshots) {
         if (!snapshot.name.isEmpty()) saved << snapshot.name;
     }
     QStringList lines;
-    if (made)
-        lines << QStringLiteral("Папка Снимки не обнаружена и создана заново.")
-              << QStringLiteral("В ней хранятся картинки с игрового экрана.") << QString();
+    // One line, so that the names still fit the message panel below it.
+    if (made) lines << QStringLiteral("Папка Снимки не обнаружена и создана заново.");
     if (saved.size() == 1)
         lines << QStringLiteral("Картинка с экрана сохранена в папке Снимки:") << saved;
     else if (saved.size() > 1)

@@ -68,9 +68,7 @@ void SnapshotsTest::messages_data() {
     const SavedSnapshot saved{QStringLiteral("b.png"), false, false};
     const SavedSnapshot notWritten{QString(), false, false};
     const SavedSnapshot noFolder{QString(), false, true};
-    const QString madeLines = QStringLiteral(
-        "Папка Снимки не обнаружена и создана заново.\r\n"
-        "В ней хранятся картинки с игрового экрана.\r\n\r\n");
+    const QString madeLines = QStringLiteral("Папка Снимки не обнаружена и создана заново.\r\n");
     QTest::newRow("one, folder made")
         << QList{made} << madeLines + "Картинка с экрана сохранена в папке Снимки:\r\na.png";
     QTest::newRow("two") << QList{made, saved}
