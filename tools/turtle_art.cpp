@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -103,21 +104,25 @@ QImage TurtleSheet() {
 // A dark, warm grey, so that every pen colour shows, even blue, and the green
 // turtle stands out; a soft glow in the middle
 // and a faint dot every 50 pixels to judge distances by.
+// The default background is a night sky as dark as it can be while still a
+// picture: the default pen is pure blue, which reads at best 2.44:1 on black,
+// and pictures are OR-ed over it, so every pixel stays at or below level 24.
+// The faint stars stand between the 50-pixel lines a first square follows.
 QImage Background() {
     QImage image(800, 600, QImage::Format_RGB32);
     QPainter p(&image);
     QLinearGradient sky(0, 0, 0, 600);
-    sky.setColorAt(0, QColor(52, 45, 62));
-    sky.setColorAt(1, QColor(32, 28, 40));
+    sky.setColorAt(0, QColor(11, 10, 16));
+    sky.setColorAt(1, QColor(5, 5, 8));
     p.fillRect(image.rect(), sky);
     QRadialGradient glow(QPointF(400, 300), 420);
-    glow.setColorAt(0, QColor(96, 84, 108, 60));
-    glow.setColorAt(1, QColor(96, 84, 108, 0));
+    glow.setColorAt(0, QColor(22, 20, 28, 90));
+    glow.setColorAt(1, QColor(22, 20, 28, 0));
     p.fillRect(image.rect(), glow);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 30));
-    for (int y = 50; y < 600; y += 50)
-        for (int x = 50; x < 800; x += 50) p.drawRect(x, y, 1, 1);
+    p.setBrush(QColor(24, 22, 30));
+    for (int y = 25; y < 600; y += 50)
+        for (int x = 25; x < 800; x += 50) p.drawRect(x, y, 1, 1);
     p.end();
     // A fine ordered dither hides the steps of the dark gradients.
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -125,7 +130,8 @@ QImage Background() {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const int d = bayer[y % 4][x % 4] * 3 / 16 - 1;
-            row[x] = qRgb(qRed(row[x]) + d, qGreen(row[x]) + d, qBlue(row[x]) + d);
+            row[x] = qRgb(std::max(0, qRed(row[x]) + d), std::max(0, qGreen(row[x]) + d),
+                          std::max(0, qBlue(row[x]) + d));
         }
     }
     return image;

@@ -12,6 +12,7 @@
 #include "ui/banner.h"
 #include "ui/graphic_button.h"
 #include "ui/main_window.h"
+#include "ui/manual_key.h"
 #include "ui/program_folder.h"
 #include "ui/ui_fonts.h"
 
@@ -144,6 +145,8 @@ AboutPanels::AboutPanels(MainWindow& window)
     });
     connect(controlPanel_, &ClickLabel::Clicked, this, [this] { OpenWebPage(MakerPage()); });
     connect(link_, &ClickLabel::Clicked, this, [this] { OpenWebPage(MakerPage()); });
+    // F1 in the editor opens the same page at the command under the caret.
+    new ManualKey(window.editor(), [this](const QUrl& address) { OpenWebPage(address); });
     window.installEventFilter(this);
 }
 

@@ -13,16 +13,19 @@ namespace ziglet {
 
 namespace {
 
-const QString ProjectsFolder = QStringLiteral("Проекты");
+const QString SnapshotsFolder = QStringLiteral("Снимки");
 
 }  // namespace
 
-QString SaveGameSnapshot(const QImage& screen, const QString& programFolder,
-                         const QDateTime& when) {
-    QString folder = FindEntry(programFolder, ProjectsFolder, EntryKind::Folder);
+SavedSnapshot SaveGameSnapshot(const QImage& screen, const QString& programFolder,
+                               const QDateTime& when) {
+    SavedSnapshot saved;
+    QString folder = FindEntry(programFolder, SnapshotsFolder, EntryKind::Folder);
     if (folder.isEmpty()) {
-        folder = QDir(programFolder).filePath(ProjectsFolder);
-        if (!QDir().mkpath(folder)) return QString();
+        folder = QDir(programFolder).filePath(SnapshotsFolder);
+        saved.folderMade = QDir().mkpath(folder);
+        saved.folderFailed = !saved.folderMade;
+        if (saved.folderFailed) return saved;
     }
     // Colons are left out of the time: the name must also be valid on Windows.
     const QString stem =
@@ -30,20 +33,30 @@ QString SaveGameSnapshot(const QImage& screen, const QString& programFolder,
     QString name = stem + QStringLiteral(".png");
     for (int n = 2; QFileInfo::exists(QDir(folder).filePath(name)); ++n)
         name = stem + QStringLiteral(" (%1).png").arg(n);
-    return screen.save(QDir(folder).filePath(name), "PNG") ? name : QString();
+    if (screen.save(QDir(folder).filePath(name), "PNG")) saved.name = name;
+    return saved;
 }
 
-QString SnapshotMessage(const QStringList& names) {
+QString SnapshotMessage(const QList<SavedSnapshot>& snapshots) {
     QStringList saved;
-    for (const QString& name : names)
-        if (!name.isEmpty()) saved << name;
+    bool made = false, folderFailed = false, fileFailed = false;
+    for (const SavedSnapshot& snapshot : snapshots) {
+        made |= snapshot.folderMade;
+        folderFailed |= snapshot.folderFailed;
+        fileFailed |= snapshot.name.isEmpty() && !snapshot.folderFailed;
+        if (!snapshot.name.isEmpty()) saved << snapshot.name;
+    }
     QStringList lines;
+    // One line, so that the names still fit the message panel below it.
+    if (made) lines << QStringLiteral("Папка Снимки не обнаружена и создана заново.");
     if (saved.size() == 1)
-        lines << QStringLiteral("Картинка с экрана сохранена в папке Проекты:") << saved;
+        lines << QStringLiteral("Картинка с экрана сохранена в папке Снимки:") << saved;
     else if (saved.size() > 1)
-        lines << QStringLiteral("Картинки с экрана сохранены в папке Проекты:") << saved;
-    if (saved.size() < names.size())
-        lines << QStringLiteral("Картинку с экрана не удалось сохранить в папке Проекты.");
+        lines << QStringLiteral("Картинки с экрана сохранены в папке Снимки:") << saved;
+    if (folderFailed)
+        lines << QStringLiteral("Папку Снимки не удалось создать, картинка с экрана не сохранена.");
+    if (fileFailed)
+        lines << QStringLiteral("Картинку с экрана не удалось сохранить в папке Снимки.");
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -54,14 +67,14 @@ GameSnapshots::GameSnapshots(MainWindow& window) : QObject(&window), window_(win
 }
 
 void GameSnapshots::Save() {
-    names_ << SaveGameSnapshot(window_.machine().game, window_.host().ProgramFolder(),
-                               QDateTime::currentDateTime());
+    snapshots_ << SaveGameSnapshot(window_.machine().game, window_.host().ProgramFolder(),
+                                   QDateTime::currentDateTime());
 }
 
 void GameSnapshots::Report() {
-    if (names_.isEmpty()) return;
-    QString text = SnapshotMessage(names_);
-    names_.clear();
+    if (snapshots_.isEmpty()) return;
+    QString text = SnapshotMessage(snapshots_);
+    snapshots_.clear();
     // A run that ended with a message keeps it: the snapshots are told below it.
     if (window_.messagePanel()->isVisible())
         text = window_.messagePanel()->text() + QStringLiteral("\r\n\r\n") + text;

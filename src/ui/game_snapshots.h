@@ -1,24 +1,32 @@
 // Snapshots of the game screen: the button beside the game screen's close
-// button saves the screen as it is shown as a PNG in "Проекты", named by the
-// date and time; when the run ends, the message panel says where it went.
+// button saves the screen as it is shown as a PNG in "Снимки" beside
+// "Проекты", named by the date and time; when the run ends, the message panel
+// says where it went (and that the folder was made, when it was).
 #pragma once
 
 #include <QDateTime>
 #include <QImage>
+#include <QList>
 #include <QObject>
-#include <QStringList>
+#include <QString>
 
 namespace ziglet {
 
 class MainWindow;
 
-// Writes the picture into programFolder/Проекты (made when missing) as
-// "снимок YYYY-MM-DD HH-MM-SS.png", with " (2)", " (3)" … when that name is
-// taken. Returns the file's name, or an empty text when it could not be written.
-QString SaveGameSnapshot(const QImage& screen, const QString& programFolder, const QDateTime& when);
+struct SavedSnapshot {
+    QString name;  // the file's name; empty when it could not be written
+    bool folderMade = false;
+    bool folderFailed = false;  // the missing folder could not be made
+};
 
-// The message about the snapshots of a run; empty names stand for failures.
-QString SnapshotMessage(const QStringList& names);
+// Writes the picture into programFolder/Снимки (made when missing) as
+// "снимок YYYY-MM-DD HH-MM-SS.png", with " (2)", " (3)" … when that name is taken.
+SavedSnapshot SaveGameSnapshot(const QImage& screen, const QString& programFolder,
+                               const QDateTime& when);
+
+// The message about the snapshots of a run.
+QString SnapshotMessage(const QList<SavedSnapshot>& snapshots);
 
 class GameSnapshots : public QObject {
     Q_OBJECT
@@ -31,7 +39,7 @@ public:
 
 private:
     MainWindow& window_;
-    QStringList names_;
+    QList<SavedSnapshot> snapshots_;
 };
 
 }  // namespace ziglet

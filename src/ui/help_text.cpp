@@ -160,6 +160,8 @@ QString HelpText() {
                 lines << QString(entry.exampleIndent, u' ') + QString::fromUtf16(line);
         }
     }
+    // After the commands: where the rest of the language is told.
+    lines << QString() << QStringLiteral("Полный справочник с примерами — F1 на команде.");
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 

@@ -1,4 +1,5 @@
-// The text of the help dialog: the commands of the language with examples.
+// The text of the help dialog: the commands of the language with examples,
+// and at the end a line pointing to F1 and the manual.
 #pragma once
 
 #include <QString>

@@ -4,25 +4,36 @@ namespace ziglet {
 
 namespace {
 
-// The US keys and what the Russian layout puts on them: the letters in the
-// order of the keyboard's rows, unshifted and shifted, then the point, the
-// comma, the slash and the question mark, which that layout moves to other keys
-// because its letters take theirs.
-constexpr char16_t UsKeys[] =
-    u"`qwertyuiop[]asdfghjkl;'zxcvbnm,."
-    u"QWERTYUIOPASDFGHJKLZXCVBNM"
-    u"/?|&";
-constexpr char16_t RussianKeys[] =
-    u"ёйцукенгшщзхъфывапролджэячсмитьбю"
-    u"ЙЦУКЕНГШЩЗФЫВАПРОЛДЯЧСМИТЬ"
-    u".,/?";
-static_assert(sizeof(UsKeys) == sizeof(RussianKeys));
+// Every key where the two layouts differ, as its four caps: the US sign
+// unshifted and shifted, then the Russian ones.
+struct KeyCaps {
+    char16_t us, usShifted, russian, russianShifted;
+};
+constexpr KeyCaps Keys[] = {
+    {u'`', u'~', u'ё', u'Ё'}, {u'2', u'@', u'2', u'"'}, {u'3', u'#', u'3', u'№'},
+    {u'4', u'$', u'4', u';'}, {u'6', u'^', u'6', u':'}, {u'7', u'&', u'7', u'?'},
+    {u'q', u'Q', u'й', u'Й'}, {u'w', u'W', u'ц', u'Ц'}, {u'e', u'E', u'у', u'У'},
+    {u'r', u'R', u'к', u'К'}, {u't', u'T', u'е', u'Е'}, {u'y', u'Y', u'н', u'Н'},
+    {u'u', u'U', u'г', u'Г'}, {u'i', u'I', u'ш', u'Ш'}, {u'o', u'O', u'щ', u'Щ'},
+    {u'p', u'P', u'з', u'З'}, {u'[', u'{', u'х', u'Х'}, {u']', u'}', u'ъ', u'Ъ'},
+    {u'\\', u'|', u'\\', u'/'},
+    {u'a', u'A', u'ф', u'Ф'}, {u's', u'S', u'ы', u'Ы'}, {u'd', u'D', u'в', u'В'},
+    {u'f', u'F', u'а', u'А'}, {u'g', u'G', u'п', u'П'}, {u'h', u'H', u'р', u'Р'},
+    {u'j', u'J', u'о', u'О'}, {u'k', u'K', u'л', u'Л'}, {u'l', u'L', u'д', u'Д'},
+    {u';', u':', u'ж', u'Ж'}, {u'\'', u'"', u'э', u'Э'},
+    {u'z', u'Z', u'я', u'Я'}, {u'x', u'X', u'ч', u'Ч'}, {u'c', u'C', u'с', u'С'},
+    {u'v', u'V', u'м', u'М'}, {u'b', u'B', u'и', u'И'}, {u'n', u'N', u'т', u'Т'},
+    {u'm', u'M', u'ь', u'Ь'}, {u',', u'<', u'б', u'Б'}, {u'.', u'>', u'ю', u'Ю'},
+    {u'/', u'?', u'.', u','},
+};
 
 }  // namespace
 
 QChar RussianOnSameKey(QChar c) {
-    for (size_t i = 0; i + 1 < std::size(UsKeys); ++i)
-        if (UsKeys[i] == c.unicode()) return QChar(RussianKeys[i]);
+    for (const KeyCaps& key : Keys) {
+        if (key.us == c.unicode()) return QChar(key.russian);
+        if (key.usShifted == c.unicode()) return QChar(key.russianShifted);
+    }
     return c;
 }
 

@@ -13,12 +13,11 @@ namespace ziglet {
 inline const QString RussianLayout = QStringLiteral("00000419");
 inline const QString EnglishLayout = QStringLiteral("00000409");
 
-// What the Russian layout types on the key that types `c` on a US keyboard:
-// q gives й, [ gives х, Q gives Й, / a point, ? a comma, | a slash. The shifted
-// punctuation keys keep their signs ({ } : " < > ~), so that braces, labels,
-// texts and comparisons need no switch: program lines are lower-cased, so the
-// capitals Х Ъ Ж Э Б Ю Ё those keys would give are never needed there. Digits,
-// blanks, + - * = ( ) and anything else are kept.
+// What the Russian layout types on the key that types `c` on a US keyboard,
+// Shift included: q gives й, Q gives Й, ; gives ж, : gives Ж, / a point,
+// ? a comma, @ a double quote, # №, $ ;, ^ :, & ?, | a slash. Braces therefore
+// come from the palette or the English layout. Keys both layouts agree on
+// (digits, blanks, + - * = ( ) % ! \ and anything else) are kept.
 QChar RussianOnSameKey(QChar c);
 QString RussianOnSameKeys(const QString& text);
 

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "ui/program_highlighter.h"
 #include "ui/ui_fonts.h"
 
 namespace ziglet {
@@ -67,6 +68,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
         p.setColor(group, QPalette::Base, BackColour);
     }
     setPalette(p);
+    new ProgramHighlighter(document());
     connect(document(), &QTextDocument::contentsChange, this, [this] { cacheValid_ = false; });
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateMargin(); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {

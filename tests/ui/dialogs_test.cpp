@@ -357,7 +357,8 @@ void DialogsTest::helpText() {
                                        "     Команда.\r\n")));
     QVERIFY(text.endsWith(
         QStringLiteral("\r\n\r\nСПРЯТАТЬ\r\n     Команда.\r\n     Прячет черепаху.\r\n"
-                       "     Пример:\r\n           спрятать черепаху\r\n")));
+                       "     Пример:\r\n           спрятать черепаху\r\n"
+                       "\r\nПолный справочник с примерами — F1 на команде.\r\n")));
     // Blocks indent their inner lines by three more blanks; ПЕРЕМЕННАЯ's examples by ten.
     const char16_t* pieces[] = {
         u"\r\nЦВЕТ\r\n     Команда.\r\n     Задает цвет пера черепахи.\r\n     Примеры:\r\n"

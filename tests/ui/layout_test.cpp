@@ -67,19 +67,31 @@ void LayoutTest::russianOnTheSameKeys_data() {
         const char16_t* us;
         const char16_t* russian;
     };
-    const Row rows[] = {
+    // The standard Russian (ЙЦУКЕН) layout, row by row of the keyboard: each
+    // key's US sign above the Russian sign on the same key, without and with Shift.
+    const Row keyboard[] = {
+        {"digit row", u"`1234567890-=", u"ё1234567890-="},
+        {"digit row, Shift", u"~!@#$%^&*()_+", u"Ё!\"№;%:?*()_+"},
+        {"upper row", u"qwertyuiop[]\\", u"йцукенгшщзхъ\\"},
+        {"upper row, Shift", u"QWERTYUIOP{}|", u"ЙЦУКЕНГШЩЗХЪ/"},
+        {"home row", u"asdfghjkl;'", u"фывапролджэ"},
+        {"home row, Shift", u"ASDFGHJKL:\"", u"ФЫВАПРОЛДЖЭ"},
+        {"lower row", u"zxcvbnm,./", u"ячсмитьбю."},
+        {"lower row, Shift", u"ZXCVBNM<>?", u"ЯЧСМИТЬБЮ,"},
+    };
+    const Row typing[] = {
         {"a keyword", u"dgthtl 100", u"вперед 100"},
         {"capitals", u"Gjdnjhbnm", u"Повторить"},
-        {"letters on punctuation keys", u"`[];',.", u"ёхъжэбю"},
-        {"point, comma, slash, question", u"/?|&", u".,/?"},
-        {"shifted punctuation kept", u"~{}:\"<>", u"~{}:\"<>"},
-        {"kept", u"0123456789 +-*=()%!@#$^\\", u"0123456789 +-*=()%!@#$^\\"},
         {"already Cyrillic", u"кот", u"кот"},
-        {"a loop", u"gjdnjhbnm 4 {", u"повторить 4 {"},
-        {"a condition", u"tckb [>5 nj", u"если х>5 то"},
-        {"a label", u"vtnrf1:", u"метка1:"},
+        {"a loop; its brace comes from the palette", u"gjdnjhbnm 4 {", u"повторить 4 Х"},
+        {"a condition", u"tckb [=5 nj", u"если х=5 то"},
+        {"a label", u"vtnrf1^", u"метка1:"},
+        {"a text", u"gbib @Ghbdtn!@", u"пиши \"Привет!\""},
+        {"space and tab kept", u" \t", u" \t"},
     };
-    for (const Row& row : rows)
+    for (const Row& row : keyboard)
+        QTest::newRow(row.name) << QString::fromUtf16(row.us) << QString::fromUtf16(row.russian);
+    for (const Row& row : typing)
         QTest::newRow(row.name) << QString::fromUtf16(row.us) << QString::fromUtf16(row.russian);
 }
 

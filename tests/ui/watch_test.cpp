@@ -92,10 +92,11 @@ void WatchTest::squareTakesItsTimeAtEachSpeed() {
                            ended = Now();
                            Esc();
                        }}});
-        // "Быстро" takes what the computer takes.
+        // "Быстро" takes what the computer takes. The exact beat is the engine
+        // test's (a virtual clock); here a busy machine may only make it late.
         const double expected = SquareLines * LinePeriod(speed);
         if (speed != RunSpeed::Fast)
-            QVERIFY2(qAbs(ended - began - expected) <= FramePeriod,
+            QVERIFY2(ended - began >= expected - FramePeriod && ended - began <= expected + 1000,
                  qPrintable(QStringLiteral("%1 ms, %2 expected").arg(ended - began).arg(expected)));
         QVERIFY(qAbs(m().turtle.y - 300) < 1e-3);
         // The speed holds for the next run, and its button shows it.
@@ -183,10 +184,10 @@ void WatchTest::stripIsOnTheScreenOnly() {
                Release(w_->gameScreen()->snapshotButton());
                Esc();
            }}});
-    const QDir projects(folder_->path() + QStringLiteral("/Проекты"));
-    const QStringList files = projects.entryList(QDir::Files);
+    const QDir snapshots(folder_->path() + QStringLiteral("/Снимки"));
+    const QStringList files = snapshots.entryList(QDir::Files);
     QCOMPARE(files.size(), 1);
-    const QImage saved(projects.filePath(files[0]));
+    const QImage saved(snapshots.filePath(files[0]));
     QCOMPARE(shown.size(), QSize(ScreenWidth, ScreenHeight));
     QVERIFY(shown.copy(strip) != game);
     QCOMPARE(game, back);

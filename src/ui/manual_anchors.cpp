@@ -1,0 +1,122 @@
+#include "ui/manual_anchors.h"
+
+#include <array>
+
+namespace ziglet {
+
+namespace {
+
+struct WordSection {
+    const char16_t* word;
+    const char16_t* section;
+};
+
+// Words of the language and their sections; words of a phrase ("поднять
+// перо", "конец условия") are looked up with the phrase's first word.
+constexpr std::array<WordSection, 51> Sections = {{
+    {u"вперед", u"вперед"},          {u"вперёд", u"вперед"},
+    {u"назад", u"назад"},            {u"налево", u"налево"},
+    {u"направо", u"направо"},        {u"место", u"место"},
+    {u"домой", u"домой"},            {u"точка", u"точка"},
+    {u"поднять", u"поднять-перо"},   {u"опустить", u"опустить-перо"},
+    {u"цвет", u"цвет"},              {u"rgb", u"цвет"},
+    {u"перо", u"перо"},              {u"спрятать", u"спрятать"},
+    {u"показать", u"показать"},      {u"черепаха", u"черепаха"},
+    {u"черепаху", u"спрятать"},      {u"повторить", u"повторить"},
+    {u"повторять", u"повторить"},    {u"для", u"повторять-для"},
+    {u"до", u"повторять-для"},       {u"шаг", u"повторять-для"},
+    {u"пока", u"повторять-пока"},    {u"если", u"если"},
+    {u"то", u"если"},                {u"иначе", u"если"},
+    {u"условия", u"если"},           {u"перейти", u"метка"},
+    {u"переменная", u"переменная"},  {u"случайное", u"случайное"},
+    {u"случайный", u"случайное"},    {u"случайная", u"случайное"},
+    {u"датчик", u"датчик"},          {u"sin", u"выражения"},
+    {u"cos", u"выражения"},          {u"tan", u"выражения"},
+    {u"atn", u"выражения"},          {u"exp", u"выражения"},
+    {u"log", u"выражения"},          {u"int", u"выражения"},
+    {u"pi", u"выражения"},           {u"картинка", u"картинка"},
+    {u"видимость", u"свойства-картинки"}, {u"угол", u"свойства-картинки"},
+    {u"очистить", u"очистить"},      {u"фон", u"фон"},
+    {u"звук", u"звук"},              {u"пиши", u"пиши"},
+    {u"пауза", u"пауза"},            {u"событие", u"событие"},
+    {u"клавиша", u"событие"},
+}};
+
+bool IsWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+QString SectionOfWord(QStringView word) {
+    for (const WordSection& entry : Sections)
+        if (word.compare(QStringView(entry.word), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf16(entry.section);
+    return {};
+}
+
+// The section of the whole line: the loop forms, labels, properties after a
+// point, and then its first word that has one.
+QString SectionOfLine(QStringView line) {
+    const QStringView code = line.left(line.indexOf(u'\'') < 0 ? line.size() : line.indexOf(u'\''));
+    const QStringView t = code.trimmed();
+    if (t.isEmpty()) return line.trimmed().startsWith(u'\'') ? QStringLiteral("комментарий") : QString();
+    if (t.size() > 1 && t.indexOf(u':') == t.size() - 1) return QStringLiteral("метка");
+    const QString lower = t.toString().toLower();
+    if (lower.startsWith(u"повтор")) {
+        if (lower.contains(u" для ")) return QStringLiteral("повторять-для");
+        if (lower.contains(u" пока ")) return QStringLiteral("повторять-пока");
+    }
+    if (lower.startsWith(u"конец событ") || lower.startsWith(u"нажата")) return QStringLiteral("событие");
+    if (lower.startsWith(u"черепаха.")) return QStringLiteral("черепаха");
+    int start = 0;
+    for (int i = 0; i <= lower.size(); ++i) {
+        if (i < lower.size() && IsWordCharacter(lower[i])) continue;
+        if (i > start) {
+            if (const QString section = SectionOfWord(QStringView(lower).mid(start, i - start));
+                !section.isEmpty())
+                return section;
+            // A name and a point: a picture's command.
+            if (i < lower.size() && lower[i] == u'.' && start == 0)
+                return QStringLiteral("свойства-картинки");
+            // A name and "=": an assignment.
+            if (start == 0 && QStringView(lower).mid(i).trimmed().startsWith(u'='))
+                return QStringLiteral("переменная");
+        }
+        start = i + 1;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString ManualAnchor(QStringView line, int column) {
+    column = std::clamp(column, 0, int(line.size()));
+    const qsizetype comment = line.indexOf(u'\'');
+    if (comment >= 0 && column > comment) return QStringLiteral("комментарий");
+    int start = column, end = column;
+    while (start > 0 && IsWordCharacter(line[start - 1])) --start;
+    while (end < line.size() && IsWordCharacter(line[end])) ++end;
+    const QStringView word = line.mid(start, end - start);
+    if (word.isEmpty()) return SectionOfLine(line);
+    if (start > 0 && line[start - 1] == u'.')
+        return line.trimmed().startsWith(u"черепаха.", Qt::CaseInsensitive)
+                   ? QStringLiteral("черепаха")
+                   : QStringLiteral("свойства-картинки");
+    // Words whose section depends on the rest of the line: "перо" after
+    // "поднять", the verbs of the three loops.
+    for (const char16_t* open : {u"перо", u"повторить", u"повторять"})
+        if (word.compare(QStringView(open), Qt::CaseInsensitive) == 0) return SectionOfLine(line);
+    if (const QString section = SectionOfWord(word); !section.isEmpty()) return section;
+    return SectionOfLine(line);
+}
+
+QStringList ManualAnchors() {
+    QStringList anchors = {QStringLiteral("комментарий"), QStringLiteral("метка"),
+                           QStringLiteral("повторять-для"), QStringLiteral("повторять-пока"),
+                           QStringLiteral("событие"), QStringLiteral("черепаха"),
+                           QStringLiteral("свойства-картинки"), QStringLiteral("переменная")};
+    for (const WordSection& entry : Sections) anchors << QString::fromUtf16(entry.section);
+    anchors.removeDuplicates();
+    return anchors;
+}
+
+}  // namespace ziglet

@@ -1,0 +1,231 @@
+#include "ui/program_highlighter.h"
+
+#include <QTextDocument>
+#include <array>
+
+namespace ziglet {
+
+namespace {
+
+// Keywords as the language reads them, lower case; the words of a phrase
+// stand apart by blanks. Longer phrases come before their first words.
+constexpr std::array<const char16_t*, 11> Phrases = {
+    u"поднять перо",  u"поднять хвост",     u"опустить перо",     u"опустить хвост",
+    u"перейти к",     u"конец условия",     u"конец события",     u"нажата клавиша",
+    u"очистить фон",  u"спрятать черепаху", u"показать черепаху"};
+constexpr std::array<const char16_t*, 32> Words = {
+    u"вперед",   u"вперёд",    u"назад",     u"налево",    u"направо",   u"место",
+    u"домой",    u"цвет",      u"перо",      u"спрятать",  u"показать",  u"очистить",
+    u"переменная", u"картинка", u"пауза",    u"звук",      u"пиши",      u"событие",
+    u"повторить", u"повторять", u"для",      u"до",        u"шаг",       u"пока",
+    u"если",     u"то",        u"иначе",     u"фон",       u"точка",     u"черепаха",
+    u"датчик",   u"случайное"};
+// Words of expressions: random numbers, colours, the functions and pi.
+constexpr std::array<const char16_t*, 11> ExpressionWords = {
+    u"случайный", u"случайная", u"rgb", u"sin", u"cos", u"tan", u"atn", u"exp", u"log", u"int", u"pi"};
+// Properties written after a point: кот.угол, черепаха.x.
+constexpr std::array<const char16_t*, 14> Properties = {
+    u"угол",    u"х",      u"у",       u"x",     u"y",         u"вперед", u"вперёд",
+    u"назад",   u"налево", u"направо", u"место", u"видимость", u"цвет",   u"перо"};
+
+bool IsWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// The length of ".bmp" and the like at `at`, or 0.
+int FileExtensionLength(QStringView code, int at) {
+    if (at >= code.size() || code[at] != u'.') return 0;
+    int stop = at + 1;
+    while (stop < code.size() && IsWordCharacter(code[stop])) ++stop;
+    const QStringView extension = code.mid(at + 1, stop - at - 1);
+    for (const char16_t* known : {u"bmp", u"gif", u"jpg", u"jpeg", u"png", u"wav"})
+        if (extension.compare(QStringView(known), Qt::CaseInsensitive) == 0) return stop - at;
+    return 0;
+}
+
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+template <size_t N>
+bool Contains(const std::array<const char16_t*, N>& list, QStringView word) {
+    for (const char16_t* entry : list)
+        if (word.compare(QStringView(entry), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// The length of `phrase` at `at` in `line`, blanks between its words allowed
+// to be several, when it ends at a word's end; 0 when it is not there.
+int PhraseLength(QStringView line, int at, QStringView phrase) {
+    int i = at;
+    for (qsizetype p = 0; p < phrase.size(); ++p) {
+        if (phrase[p] == u' ') {
+            if (i >= line.size() || !IsBlank(line[i])) return 0;
+            while (i < line.size() && IsBlank(line[i])) ++i;
+            continue;
+        }
+        if (i >= line.size() || line[i].toLower() != phrase[p]) return 0;
+        ++i;
+    }
+    if (i < line.size() && IsWordCharacter(line[i])) return 0;
+    return i - at;
+}
+
+// A line holding a label alone: its first ":" is its last sign.
+bool IsLabelLine(QStringView code) {
+    const QStringView t = code.trimmed();
+    return t.size() > 1 && t.indexOf(u':') == t.size() - 1;
+}
+
+QStringView WithoutComment(QStringView line) {
+    const qsizetype quote = line.indexOf(u'\'');
+    return quote < 0 ? line : line.left(quote);
+}
+
+}  // namespace
+
+QColor WordColour(WordKind kind) {
+    switch (kind) {
+    case WordKind::Keyword: return QColor(0, 70, 170);
+    case WordKind::Number: return QColor(176, 0, 110);
+    case WordKind::Text: return QColor(0, 112, 32);
+    case WordKind::Comment: return QColor(30, 100, 110);
+    case WordKind::Label: return QColor(160, 70, 0);
+    case WordKind::Brace: return QColor(200, 0, 0);
+    case WordKind::Name: return QColor(110, 50, 180);
+    }
+    return {};
+}
+
+QString DeclaredName(QStringView line) {
+    QStringView t = WithoutComment(line).trimmed();
+    for (const char16_t* keyword : {u"переменная", u"картинка"}) {
+        const QStringView k(keyword);
+        if (!t.startsWith(k, Qt::CaseInsensitive)) continue;
+        const QStringView name = t.mid(k.size()).trimmed();
+        if (name.isEmpty() || t.size() == k.size() || !IsBlank(t[k.size()])) return {};
+        return name.toString().toLower();
+    }
+    return {};
+}
+
+std::vector<WordSpan> ColouredSpans(QStringView line, const QSet<QString>& names) {
+    std::vector<WordSpan> found;
+    const QStringView code = WithoutComment(line);
+    const int end = int(code.size());
+    const WordSpan comment{end, int(line.size()) - end, WordKind::Comment};
+    if (IsLabelLine(code)) {
+        const QStringView label = code.trimmed();
+        found.push_back({int(label.data() - code.data()), int(label.size()), WordKind::Label});
+        if (comment.length) found.push_back(comment);
+        return found;
+    }
+    bool labelNext = false;  // the word after "перейти к" names a label
+    for (int i = 0; i < end;) {
+        const QChar c = code[i];
+        if (c == u'"') {
+            const qsizetype close = code.indexOf(u'"', i + 1);
+            const int stop = close < 0 ? end : int(close) + 1;
+            found.push_back({i, stop - i, WordKind::Text});
+            i = stop;
+        } else if (c == u'{' || c == u'}') {
+            found.push_back({i, 1, WordKind::Brace});
+            ++i;
+        } else if (c.isDigit() || (c == u'.' && i + 1 < end && code[i + 1].isDigit() &&
+                                   (i == 0 || !IsWordCharacter(code[i - 1])))) {
+            int stop = i + 1;
+            while (stop < end && (code[stop].isDigit() || code[stop] == u'.' ||
+                                  (code[stop] == u',' && stop + 1 < end && code[stop + 1].isDigit())))
+                ++stop;
+            // A number that runs on into letters is part of a name (x1, 2кот).
+            if (stop < end && IsWordCharacter(code[stop])) {
+                while (stop < end && IsWordCharacter(code[stop])) ++stop;
+            } else {
+                found.push_back({i, stop - i, WordKind::Number});
+            }
+            i = stop;
+        } else if (IsWordCharacter(c)) {
+            int length = 0;
+            for (const char16_t* phrase : Phrases)
+                if ((length = PhraseLength(code, i, QStringView(phrase)))) break;
+            int stop = i + 1;
+            while (stop < end && IsWordCharacter(code[stop])) ++stop;
+            const QStringView word = code.mid(i, stop - i);
+            if (const int file = FileExtensionLength(code, stop)) {
+                i = stop + file;  // кот.bmp names a file, not the picture
+                continue;
+            }
+            const bool property = i > 0 && code[i - 1] == u'.';
+            if (labelNext) {
+                found.push_back({i, stop - i, WordKind::Label});
+                labelNext = false;
+            } else if (length) {
+                found.push_back({i, length, WordKind::Keyword});
+                labelNext = QStringView(code.mid(i, 7)).compare(u"перейти", Qt::CaseInsensitive) == 0;
+                stop = i + length;
+            } else if (property && Contains(Properties, word)) {
+                found.push_back({i - 1, stop - i + 1, WordKind::Keyword});
+            } else if (Contains(Words, word) || Contains(ExpressionWords, word)) {
+                found.push_back({i, stop - i, WordKind::Keyword});
+            } else if (names.contains(word.toString().toLower())) {
+                found.push_back({i, stop - i, WordKind::Name});
+            }
+            i = stop;
+        } else {
+            ++i;
+        }
+    }
+    if (comment.length) found.push_back(comment);
+    return found;
+}
+
+ProgramHighlighter::ProgramHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (const QString name = DeclaredName(block.text()); !name.isEmpty()) names_.insert(name);
+    // Connected after the base class: the edited lines are coloured by then.
+    connect(document, &QTextDocument::contentsChange, this, &ProgramHighlighter::UpdateNames);
+}
+
+ProgramHighlighter::~ProgramHighlighter() {
+    // The base class takes its formats away when it goes, which is an edit this
+    // object must no longer hear.
+    if (document()) disconnect(document(), nullptr, this, nullptr);
+}
+
+void ProgramHighlighter::highlightBlock(const QString& text) {
+    for (const WordSpan& span : ColouredSpans(text, names_)) {
+        QTextCharFormat format;
+        format.setForeground(WordColour(span.kind));
+        if (span.kind == WordKind::Keyword || span.kind == WordKind::Label ||
+            span.kind == WordKind::Brace)
+            format.setFontWeight(QFont::Bold);
+        if (span.kind == WordKind::Comment) format.setFontItalic(true);
+        setFormat(span.start, span.length, format);
+    }
+}
+
+void ProgramHighlighter::UpdateNames() {
+    QSet<QString> names;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        // Most lines declare nothing: a cheap look at the first letter first.
+        const QStringView t = QStringView(text).trimmed();
+        if (t.isEmpty() || (t[0].toLower() != u'п' && t[0].toLower() != u'к')) continue;
+        if (const QString name = DeclaredName(text); !name.isEmpty()) names.insert(name);
+    }
+    if (names == names_) return;
+    QSet<QString> changed = names;
+    changed.unite(names_);
+    changed.subtract(QSet<QString>(names).intersect(names_));
+    names_ = std::move(names);
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (const QString& name : changed) {
+            if (block.text().contains(name, Qt::CaseInsensitive)) {
+                rehighlightBlock(block);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace ziglet
