@@ -84,7 +84,7 @@ void HeadlessHost::RunGaveUp(int line, const QString& text) {
                                   : QStringLiteral("STOPPED: line %1: ").arg(line) + VisibleText(text));
 }
 
-void HeadlessHost::PlaySound(const QString& name, const QString&) {
+void HeadlessHost::PlaySound(const QString& name, const QString&, const WaveSound&) {
     // "звук =" without a name: the line is SOUND alone, no trailing blank.
     PrintLine(name.isEmpty() ? QStringLiteral("SOUND") : QStringLiteral("SOUND ") + VisibleText(name));
     std::fflush(stdout);

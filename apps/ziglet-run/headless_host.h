@@ -61,7 +61,7 @@ public:
     void MainFinished() override;
     void ShowGameScreen(bool) override {}
     void ShowMessage(const QString& text) override;
-    void PlaySound(const QString& name, const QString& path) override;
+    void PlaySound(const QString& name, const QString& path, const WaveSound& sound) override;
     void Beep() override;
     void RunGaveUp(int line, const QString& text) override;
     QString EditorText() override { return text_; }

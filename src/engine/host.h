@@ -11,6 +11,7 @@
 #include <span>
 
 #include "platform/file_identity.h"
+#include "platform/wave_file.h"
 
 namespace ziglet {
 
@@ -85,9 +86,10 @@ public:
     // the editor has it. The workbench shows nothing, as it always has.
     virtual void RunGaveUp(int /*line*/, const QString& /*text*/) {}
     // "звук =": `name` as the program wrote it, `path` the file found for it in
-    // the sounds folder, empty when there is none (Beep follows). Returns at
-    // once; the sound replaces any that is playing.
-    virtual void PlaySound(const QString& name, const QString& path) = 0;
+    // the sounds folder and `sound` its samples; the path is empty when there is
+    // no such file or it cannot be played (Beep follows). Returns at once; the
+    // sound replaces any that is playing.
+    virtual void PlaySound(const QString& name, const QString& path, const WaveSound& sound) = 0;
     // The system's alert sound.
     virtual void Beep() = 0;
 

@@ -13,6 +13,7 @@
 #include "engine/host.h"
 #include "engine/run_pace.h"
 #include "platform/image_cache.h"
+#include "platform/sound_cache.h"
 
 namespace ziglet {
 
@@ -120,6 +121,7 @@ public:
     QImage turtleSheet;  // 432 by 48: two rows of 18 frames
     std::vector<QImage> sprites;  // one per picture row; index 0 unused
     ImageCache images;  // the picture and background files decoded during this run
+    SoundCache sounds;  // the sound files read during this run
     int printLine = 0;            // automatic lines printed so far
     std::vector<int> linePixels;  // room for the pixels of the line being drawn
 

@@ -41,6 +41,7 @@ void RunLoop(Machine& m) {
     m.run.running = true;
     m.run.screenReady = true;
     m.images.Clear();
+    m.sounds.Clear();
     m.sprites.assign(m.pictures.size(), QImage());
     for (int i = 1; i <= m.PictureCount(); ++i) ReloadPictureImage(m, i);
     TurtleReset(m);

@@ -70,6 +70,7 @@ void StopRun(Machine& m) {
     m.run.mainStarted = false;
     m.sprites.clear();
     m.images.Clear();  // shown pixels stay with whoever still holds them
+    m.sounds.Clear();  // and a playing sound with the player
     PlaceCaret(m);
     m.host.ShowGameScreen(false);
     m.host.UnlockWorkbench();

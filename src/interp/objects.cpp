@@ -145,9 +145,11 @@ void PlaySoundCommand(LineContext& c, const QString& text) {
     Machine& m = c.m;
     const QString name = TrimBlanks(AfterEquals(text, QString()));
     const QString found = FindResourceFile(m.host.ProgramFolder(), SoundsFolder, name);
-    m.host.PlaySound(name, found);
-    // A missing sound is not an error: the system's alert sound plays instead.
-    if (found.isEmpty()) m.host.Beep();
+    const WaveSound sound = found.isEmpty() ? WaveSound() : m.sounds.Load(found);
+    m.host.PlaySound(name, sound.playable() ? found : QString(), sound);
+    // A missing sound, or one that cannot be played, is not an error: the
+    // system's alert sound plays instead.
+    if (!sound.playable()) m.host.Beep();
 }
 
 }  // namespace ziglet

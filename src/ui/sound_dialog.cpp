@@ -38,7 +38,9 @@ void SoundDialog::Opening() {
 void SoundDialog::Test() {
     // With nothing selected there is nothing to play.
     const QString name = list_->selectedName();
-    if (!name.isEmpty()) window_.host().soundPlayer().Play(list_->folder() + u'/' + name);
+    // A file that cannot be played gives the alert sound, as in a program.
+    if (!name.isEmpty() && !window_.host().soundPlayer().PlayFile(list_->folder() + u'/' + name))
+        window_.host().Beep();
 }
 
 void SoundDialog::Ok() {

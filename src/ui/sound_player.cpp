@@ -1,25 +1,21 @@
 #include "ui/sound_player.h"
 
+#include <QAudioFormat>
 #include <QAudioSink>
-#include <QFile>
-#include <QFileInfo>
-#include <QWaveDecoder>
 
 namespace ziglet {
 
 namespace {
 
-// The samples of a wave file whose header the audio output understands.
-bool ReadWave(const QString& path, QAudioFormat& format, QByteArray& samples) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QWaveDecoder wave(&file);
-    // A whole file is at hand, so the header is read here and now.
-    if (!wave.open(QIODevice::ReadOnly) || !wave.audioFormat().isValid()) return false;
-    format = wave.audioFormat();
-    samples = wave.readAll();
-    samples.truncate(samples.size() - samples.size() % format.bytesPerFrame());
-    return !samples.isEmpty();
+QAudioFormat FormatOf(const WaveSound& sound) {
+    QAudioFormat format;
+    format.setChannelCount(sound.channels);
+    format.setSampleRate(sound.sampleRate);
+    format.setSampleFormat(sound.floating                ? QAudioFormat::Float
+                           : sound.bitsPerSample == 8  ? QAudioFormat::UInt8
+                           : sound.bitsPerSample == 16 ? QAudioFormat::Int16
+                                                       : QAudioFormat::Int32);
+    return format;
 }
 
 }  // namespace
@@ -30,29 +26,24 @@ SoundPlayer::~SoundPlayer() {
     delete sink_;  // before the buffer it reads
 }
 
-const SoundPlayer::Sound& SoundPlayer::Load(const QString& path) {
-    const QFileInfo info(path);
-    Sound& sound = sounds_[path];
-    if (sound.size != info.size() || sound.modified != info.lastModified()) {
-        sound = Sound{info.lastModified(), info.size(), {}, {}};
-        if (!ReadWave(path, sound.format, sound.samples)) sound.samples.clear();
-    }
-    return sound;
-}
-
-bool SoundPlayer::Play(const QString& path) {
+void SoundPlayer::Play(const QString& path, const WaveSound& sound) {
     emit Asked(path);
-    const Sound& sound = Load(path);
-    if (sound.samples.isEmpty()) return false;
+    if (!sound.playable()) return;
     // A new sound replaces the one playing, on an output of its own: an
     // output stopped and started again does not reliably play.
     delete sink_;
-    sink_ = new QAudioSink(sound.format, this);
+    sink_ = new QAudioSink(FormatOf(sound), this);
     playing_.close();
     playing_.setData(sound.samples);  // shared, not copied
     playing_.open(QIODevice::ReadOnly);
     sink_->start(&playing_);
-    return true;
+}
+
+bool SoundPlayer::PlayFile(const QString& path) {
+    WaveSound sound;
+    const bool playable = ReadWaveFile(path, sound);
+    Play(path, sound);
+    return playable;
 }
 
 }  // namespace ziglet

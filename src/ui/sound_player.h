@@ -1,15 +1,14 @@
-// The workbench's sounds: "звук =" and the sound dialog's test button. Each
-// wave file is read once (again when it changes on disk) and played from
-// memory through one audio output, so a sound starts as soon as it is asked
-// for, however often and whatever played before.
+// The workbench's sounds: "звук =" and the sound dialog's test button. A
+// sound is played from memory, read by the run (or the dialog) beforehand, on
+// an audio output of its own, so it starts as soon as it is asked for,
+// however often and whatever played before.
 #pragma once
 
-#include <QAudioFormat>
 #include <QBuffer>
-#include <QDateTime>
-#include <QHash>
 #include <QObject>
 #include <QString>
+
+#include "platform/wave_file.h"
 
 class QAudioSink;
 
@@ -21,24 +20,17 @@ public:
     explicit SoundPlayer(QObject* parent = nullptr);
     ~SoundPlayer() override;
 
-    // Plays the file from its start at once, replacing the sound that plays.
-    // False when the file is not a wave file that can be played.
-    bool Play(const QString& path);
+    // Plays the sound from its start at once, replacing the sound that plays.
+    // `path` is only told to listeners.
+    void Play(const QString& path, const WaveSound& sound);
+    // Reads the wave file and plays it; false when it cannot be played.
+    bool PlayFile(const QString& path);
 
 signals:
     // A sound was asked for; emitted before it starts.
     void Asked(const QString& path);
 
 private:
-    struct Sound {
-        QDateTime modified;
-        qint64 size = -1;
-        QAudioFormat format;
-        QByteArray samples;  // empty: nothing to play
-    };
-    const Sound& Load(const QString& path);
-
-    QHash<QString, Sound> sounds_;
     QAudioSink* sink_ = nullptr;
     QBuffer playing_;
 };

@@ -85,9 +85,9 @@ SoundPlayer& WorkbenchHost::soundPlayer() {
     return *sound_;
 }
 
-void WorkbenchHost::PlaySound(const QString&, const QString& path) {
-    // A missing file beeps through the engine; one that cannot be played, here.
-    if (!path.isEmpty() && !soundPlayer().Play(path)) Beep();
+void WorkbenchHost::PlaySound(const QString&, const QString& path, const WaveSound& sound) {
+    // A file missing or unplayable beeps through the engine.
+    if (sound.playable()) soundPlayer().Play(path, sound);
 }
 
 void WorkbenchHost::Beep() {

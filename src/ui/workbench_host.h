@@ -32,7 +32,7 @@ public:
     void ShowGameScreen(bool shown) override;
     void ShowLineAhead(int line) override;
     void ShowMessage(const QString& text) override;
-    void PlaySound(const QString& name, const QString& path) override;
+    void PlaySound(const QString& name, const QString& path, const WaveSound& sound) override;
     void Beep() override;
     QString EditorText() override;
     void SetEditorText(const QString& text) override;

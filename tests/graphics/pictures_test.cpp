@@ -58,7 +58,8 @@ protected:
         Save("Картинки/Мяч.BMP", 10, 12, Blue);
         Save("Фоны/поле.bmp", 200, 100, Field);
         Write("Картинки/битый.bmp", "not an image");
-        Write("Звуки/Бип.wav", "RIFF");
+        ASSERT_TRUE(QFile::copy(U(ZIGLET_ASSETS "/content/Звуки/бип.wav"), dir.filePath(U("Звуки/Бип.wav"))));
+        Write("Звуки/шум.wav", "RIFF, and then words");
     }
 
     void Save(const char* name, int w, int h, QRgb colour) {
@@ -292,6 +293,7 @@ TEST_F(Pictures, SoundsArePlayedFromTheSoundsFolderAndMissingOnesBeep) {
         {"звук = ..\\картинки\\кот.bmp", "..\\картинки\\кот.bmp", false},
         {"звук = труба.wav", "труба.wav", false},  // a FIFO: playing it would wait for ever
         {"звук = ввод.wav", "ввод.wav", false},    // a link to a device
+        {"звук = шум.wav", "шум.wav", false},      // there, but not a wave
     };
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(U("Звуки/труба.wav"))).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(U("/dev/null"), dir.filePath(U("Звуки/ввод.wav"))));

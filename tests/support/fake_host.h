@@ -35,7 +35,7 @@ public:
     void ShowFrame(const QImage&) override {}
     void ShowGameScreen(bool) override {}
     void ShowMessage(const QString& t) override { messages << t; }
-    void PlaySound(const QString& name, const QString& path) override {
+    void PlaySound(const QString& name, const QString& path, const WaveSound&) override {
         soundNames << name;
         if (!path.isEmpty()) sounds << path;
     }
