@@ -17,6 +17,7 @@
 #include "output.h"
 #include "platform/native_path.h"
 #include "platform/program_file.h"
+#include "platform/runtime_folder.h"
 
 using namespace ziglet;
 
@@ -202,6 +203,9 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
     // No window is ever shown; fonts and images still need a GUI application.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries only our own lines: without a runtime folder Qt
+    // would warn about it at start-up.
+    const auto runtimeFolder = EnsurePrivateRuntimeFolder();
     // Never destroyed: the process ends with main, and tearing the application
     // down would load the whole font configuration only to free it (a third of
     // a short run's time). It takes its own options out of argv.
