@@ -13,10 +13,12 @@
 #include "engine/machine.h"
 #include "engine/numbers.h"
 #include "engine/run.h"
+#include "gallery.h"
 #include "headless_host.h"
 #include "output.h"
 #include "platform/native_path.h"
 #include "platform/program_file.h"
+#include "platform/runtime_folder.h"
 
 using namespace ziglet;
 
@@ -31,6 +33,9 @@ constexpr int ExitStopped = 5;
 
 const char* const Usage =
     "usage: ziglet-run [options] PROGRAM\n"
+    "       ziglet-run --gallery PAGE.html [options] PROGRAM... | FOLDER\n"
+    "  --gallery PAGE    run every PROGRAM (every .txt of FOLDER), several at once, and write\n"
+    "                    one HTML page of their screens, messages and texts\n"
     "  --folder DIR      program folder (Картинки, Фоны, Звуки, backup.txt); default: PROGRAM's\n"
     "  --frames N        frames to compose after the main program, then stop as Esc (default 0)\n"
     "  --max-frames N    stop as Esc after N frames in all (default 100000; exit code 4)\n"
@@ -106,6 +111,11 @@ int Run(int argc, char** argv) {
     RunOptions options;
     QByteArray program, folder, png;
     bool dump = false;
+    GalleryRequest gallery;
+    // What every run of a gallery is given as it was given here.
+    auto passOn = [&](const QByteArray& option, const QByteArray& value) {
+        gallery.runOptions << QString::fromUtf8(option) << QString::fromUtf8(value);
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const QByteArray& a = args[i];
         const QString option = QString::fromUtf8(a);
@@ -120,6 +130,9 @@ int Run(int argc, char** argv) {
             return ExitOk;
         } else if (a == "--dump") {
             dump = true;
+        } else if (a == "--gallery") {
+            if (!value(gallery.page) || gallery.page.isEmpty())
+                return Fail(QStringLiteral("--gallery needs a file name"));
         } else if (a == "--folder") {
             if (!value(folder)) return Fail(QStringLiteral("--folder needs a folder"));
         } else if (a == "--png") {
@@ -128,24 +141,39 @@ int Run(int argc, char** argv) {
             long long n = 0;
             if (!value(v) || !ParseCount(v, n)) return Fail(option + QStringLiteral(" needs a count"));
             (a == "--frames" ? options.framesAfterMain : options.maxFrames) = n;
+            passOn(a, v);
         } else if (a == "--max-seconds") {
             if (!value(v) || !ParseSeconds(v, options.maxSeconds))
                 return Fail(QStringLiteral("--max-seconds needs a number of seconds from 0 to 1000000000"));
+            passOn(a, v);
         } else if (a == "--turbo") {
             if (!value(v) || (v != "on" && v != "off")) return Fail(QStringLiteral("--turbo needs on or off"));
             options.turbo = v == "on";
+            passOn(a, v);
         } else if (a == "--key") {
             ScriptedKey key;
             if (!value(v) || !ParseKey(v, key))
                 return Fail(QStringLiteral("--key needs CODE@A-B with CODE 0..256 and 1 <= A <= B"));
             options.keys.push_back(key);
+            passOn(a, v);
         } else if (a.startsWith("--")) {
             return Fail(QStringLiteral("unknown option ") + option + QStringLiteral("\n") + QString::fromUtf8(Usage));
         } else if (program.isEmpty()) {
             program = a;
+            gallery.inputs.push_back(a);
+        } else if (!gallery.page.isEmpty()) {
+            gallery.inputs.push_back(a);
         } else {
             return Fail(QStringLiteral("only one program can be run"));
         }
+    }
+    if (!gallery.page.isEmpty()) {
+        // Each run writes its own screen; a dump has no place on the page.
+        if (!png.isEmpty() || dump) return Fail(QStringLiteral("--png and --dump do not go with --gallery"));
+        if (gallery.inputs.empty()) return Fail(QStringLiteral("--gallery needs programs or a folder of them"));
+        gallery.folder = folder;
+        gallery.maxSeconds = options.maxSeconds;
+        return RunGallery(gallery);
     }
     if (program.isEmpty()) {
         std::fputs(Usage, stderr);
@@ -202,6 +230,9 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
     // No window is ever shown; fonts and images still need a GUI application.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries only our own lines: without a runtime folder Qt
+    // would warn about it at start-up.
+    const auto runtimeFolder = EnsurePrivateRuntimeFolder();
     // Never destroyed: the process ends with main, and tearing the application
     // down would load the whole font configuration only to free it (a third of
     // a short run's time). It takes its own options out of argv.

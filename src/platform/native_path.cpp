@@ -15,6 +15,14 @@ QString QtPathOf(const QByteArray& nativePath) {
     return QStringLiteral("/proc/self/fd/%1").arg(descriptor);
 }
 
+QString QtPathForChildProcess(const QByteArray& nativePath) {
+    static const QString self = QStringLiteral("/proc/self/");
+    QString path = QtPathOf(nativePath);
+    if (path.startsWith(self) && QFile::decodeName(nativePath) != path)
+        path.replace(0, self.size(), QStringLiteral("/proc/%1/").arg(::getpid()));
+    return path;
+}
+
 QByteArray ParentOf(const QByteArray& nativePath) {
     const qsizetype slash = nativePath.lastIndexOf('/');
     if (slash < 0) return QByteArrayLiteral(".");

@@ -14,6 +14,10 @@ namespace ziglet {
 // nothing is read, so a FIFO does not block). Empty when it cannot be reached.
 QString QtPathOf(const QByteArray& nativePath);
 
+// The same for another process of this user started from this one (given
+// on its command line): a descriptor's name points at this process's table.
+QString QtPathForChildProcess(const QByteArray& nativePath);
+
 // The folder that holds the path: everything before its last "/" ("." when
 // there is none, "/" for a name at the root).
 QByteArray ParentOf(const QByteArray& nativePath);

@@ -49,6 +49,25 @@ OUT=/dev/full expect 3 "the help on a full disk" -- --help
 expect 0 "a plain program" -- --folder "$work" "$work/ok.txt"
 expect 0 "a png" -- --png "$work/screen.png" "$work/ok.txt"
 if ! head -c 8 "$work/screen.png" | grep -q PNG; then echo "FAIL: no PNG written"; failures=$((failures + 1)); fi
+# Standard error holds only ziglet-run's own lines, whatever the runtime folder
+# (Qt warns at start-up when it is missing or not private); a private one made
+# for the run is gone after it.
+mkdir -p "$work/tmp" "$work/shared-runtime" "$work/private-runtime"
+chmod 755 "$work/shared-runtime"
+chmod 700 "$work/private-runtime"
+for runtime in unset "" "$work/none" "$work/ok.txt" "$work/shared-runtime" "$work/private-runtime"; do
+    cases=$((cases + 1))
+    if [ "$runtime" = unset ]; then
+        env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" timeout 60 "$runner" "$work/ok.txt" >/dev/null 2>"$work/err"
+    else
+        XDG_RUNTIME_DIR=$runtime TMPDIR="$work/tmp" timeout 60 "$runner" "$work/ok.txt" >/dev/null 2>"$work/err"
+    fi
+    if [ -s "$work/err" ] || [ -n "$(ls -A "$work/tmp")" ]; then
+        echo "FAIL: XDG_RUNTIME_DIR $runtime: stderr or a folder left in TMPDIR"; cat "$work/err"; ls -A "$work/tmp"
+        failures=$((failures + 1))
+    fi
+done
+
 timeout 60 "$runner" --folder "$work" "$work/garbage.txt" >/dev/null 2>&1
 code=$?
 cases=$((cases + 1))

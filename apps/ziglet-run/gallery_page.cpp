@@ -1,0 +1,179 @@
+#include "gallery_page.h"
+
+#include <QRegularExpression>
+
+namespace ziglet {
+
+namespace {
+
+// 1 секунду, 2 секунды, 5 секунд; a fraction takes the second form.
+QString CountOf(const QString& number, const char* one, const char* few, const char* many) {
+    bool whole = false;
+    const qlonglong n = number.toLongLong(&whole);
+    const char* form = many;
+    if (!whole) form = few;
+    else if (n % 10 == 1 && n % 100 != 11) form = one;
+    else if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) form = few;
+    return number + u' ' + QString::fromUtf8(form);
+}
+
+// The line an error names, in either of the language's two wordings.
+QString ErrorLineOf(const QString& message) {
+    static const QRegularExpression line(QStringLiteral("Ошибка в (?:строке (\\d+)|(\\d+) строке)"));
+    const QRegularExpressionMatch match = line.match(message);
+    if (!match.hasMatch()) return QString();
+    return match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+}
+
+QString BudgetText(const QStringList& errorLines) {
+    static const QRegularExpression budget(QStringLiteral("stopped after (\\S+) (frames|s) "));
+    for (const QString& l : errorLines) {
+        const QRegularExpressionMatch match = budget.match(l);
+        if (!match.hasMatch()) continue;
+        return QStringLiteral("не уложилась в ") +
+               (match.captured(2) == u's' ? CountOf(match.captured(1), "секунду", "секунды", "секунд")
+                                          : CountOf(match.captured(1), "кадр", "кадра", "кадров"));
+    }
+    return QStringLiteral("не уложилась в отведённое время");
+}
+
+QString StoppedText(const QStringList& errorLines) {
+    static const QRegularExpression stopped(QStringLiteral("^STOPPED: line (\\d+):"));
+    for (const QString& l : errorLines) {
+        const QRegularExpressionMatch match = stopped.match(l);
+        if (match.hasMatch()) return QStringLiteral("остановилась в строке ") + match.captured(1);
+    }
+    return QStringLiteral("остановилась");
+}
+
+QString FinishedText(const GalleryEntry& e) {
+    const QString lastMessage = e.messages.isEmpty() ? QString() : e.messages.last();
+    const QString line = ErrorLineOf(lastMessage);
+    switch (e.exitCode) {
+        case 0:
+            return QStringLiteral("без ошибок");
+        case 1:
+            // Every message the language shows is an error; some name no line.
+            return line.isEmpty() ? QStringLiteral("ошибка: ") + lastMessage : QStringLiteral("ошибка в строке ") + line;
+        case 2:
+            return line.isEmpty() ? QStringLiteral("не загрузилась")
+                                  : QStringLiteral("не загрузилась: ошибка в строке ") + line;
+        case 4:
+            return BudgetText(e.errorLines);
+        case 5:
+            return StoppedText(e.errorLines);
+        default:
+            return QStringLiteral("не запустилась");
+    }
+}
+
+// Good, an error, or nothing to see: the card's colour.
+const char* KindOf(const GalleryEntry& e) {
+    if (e.outcome != GalleryEntry::Outcome::Finished) return "broken";
+    switch (e.exitCode) {
+        case 0: return "ok";
+        case 1: case 2: case 5: return "error";
+        case 4: return "budget";
+        default: return "broken";
+    }
+}
+
+QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+
+// A program's text for a <pre>: its own line breaks, control characters
+// shown as their pictures rather than passed on to the page.
+QString ShownText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+        if (c == u'\n' || c == u'\r' || c == u'\t') shown += c == u'\t' ? c : QChar(u'\n');
+        else if (c.unicode() < 0x20) shown += QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7f) shown += QChar(0x2421);
+        else if (c.category() == QChar::Other_Control) shown += QChar(0xfffd);
+        else shown += c;
+    }
+    return Escaped(shown);
+}
+
+const char* const Style = R"(
+body { font-family: "DejaVu Sans", sans-serif; margin: 16px; background: #f4f4f0; color: #202020; }
+h1 { font-size: 22px; margin: 0 0 6px; }
+.summary { font-size: 16px; margin: 0 0 16px; }
+.cards { display: grid; grid-template-columns: repeat(auto-fill, minmax(420px, 1fr)); gap: 14px; }
+.card { background: #fff; border: 1px solid #ccc; border-left: 8px solid #888; padding: 10px 12px; }
+.card.ok { border-left-color: #2e8b3a; }
+.card.error { border-left-color: #d08a00; }
+.card.budget, .card.broken { border-left-color: #c0392b; }
+h2 { font-size: 17px; margin: 0 0 4px; overflow-wrap: anywhere; }
+.status { font-weight: bold; margin: 0 0 8px; }
+.card.ok .status { color: #1f6b29; }
+.card.error .status { color: #8a5a00; }
+.card.budget .status, .card.broken .status { color: #a0281c; }
+img { display: block; width: 100%; max-width: 800px; aspect-ratio: 4 / 3; border: 1px solid #999; background: #000; }
+.noscreen { padding: 40px 0; text-align: center; color: #666; border: 1px dashed #aaa; }
+.messages { margin: 8px 0 0; padding-left: 20px; }
+.messages li { overflow-wrap: anywhere; }
+details { margin-top: 8px; }
+summary { cursor: pointer; color: #3a3a3a; }
+pre { font-family: "DejaVu Sans Mono", monospace; font-size: 13px; background: #f7f7f7; padding: 6px;
+      overflow-x: auto; max-height: 480px; }
+)";
+
+}  // namespace
+
+QString OutcomeText(const GalleryEntry& e) {
+    switch (e.outcome) {
+        case GalleryEntry::Outcome::Finished: return FinishedText(e);
+        case GalleryEntry::Outcome::Unreadable: return e.whyUnreadable;
+        case GalleryEntry::Outcome::Crashed: return QStringLiteral("программа упала");
+        case GalleryEntry::Outcome::Killed: return QStringLiteral("зависла и была остановлена");
+        case GalleryEntry::Outcome::FailedToStart:
+        case GalleryEntry::Outcome::NotRun: break;
+    }
+    return QStringLiteral("не запустилась");
+}
+
+QByteArray GalleryPage(const QString& title, const std::vector<GalleryEntry>& entries) {
+    int ok = 0, errors = 0, other = 0;
+    for (const GalleryEntry& e : entries) {
+        const QByteArray kind = KindOf(e);
+        if (kind == "ok") ++ok;
+        else if (kind == "error") ++errors;
+        else ++other;
+    }
+    const QString heading = title.isEmpty() ? QStringLiteral("Программы класса")
+                                            : QStringLiteral("Программы класса: ") + title;
+    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
+                   Escaped(heading) + QStringLiteral("</title>\n<style>") + QString::fromUtf8(Style) +
+                   QStringLiteral("</style>\n</head>\n<body>\n<h1>") + Escaped(heading) + QStringLiteral("</h1>\n");
+    html += QStringLiteral("<p class=\"summary\">Программ: %1. Без ошибок: %2. С ошибками: %3. "
+                           "Не уложились, упали или не прочитаны: %4.</p>\n<div class=\"cards\">\n")
+                .arg(entries.size()).arg(ok).arg(errors).arg(other);
+    for (const GalleryEntry& e : entries) {
+        html += QStringLiteral("<section class=\"card %1\">\n<h2>%2</h2>\n<p class=\"status\">%3</p>\n")
+                    .arg(QString::fromLatin1(KindOf(e)), Escaped(e.name), Escaped(OutcomeText(e)));
+        if (e.png.isEmpty())
+            html += QStringLiteral("<div class=\"noscreen\">нет экрана</div>\n");
+        else
+            html += QStringLiteral("<img alt=\"Экран программы %1\" src=\"data:image/png;base64,%2\">\n")
+                        .arg(Escaped(e.name), QString::fromLatin1(e.png.toBase64()));
+        if (!e.messages.isEmpty()) {
+            html += QStringLiteral("<ul class=\"messages\">\n");
+            // The runner joins a message's lines with " | "; here they are lines again.
+            for (const QString& m : e.messages)
+                html += QStringLiteral("<li>") + Escaped(m).replace(QStringLiteral(" | "), QStringLiteral("<br>")) +
+                        QStringLiteral("</li>\n");
+            html += QStringLiteral("</ul>\n");
+        }
+        if (e.outcome != GalleryEntry::Outcome::Unreadable)
+            html += QStringLiteral("<details>\n<summary>Текст программы</summary>\n<pre>") + ShownText(e.text) +
+                    QStringLiteral("</pre>\n</details>\n");
+        html += QStringLiteral("</section>\n");
+    }
+    html += QStringLiteral("</div>\n</body>\n</html>\n");
+    return html.toUtf8();
+}
+
+}  // namespace ziglet
