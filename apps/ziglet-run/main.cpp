@@ -17,6 +17,7 @@
 #include "output.h"
 #include "platform/native_path.h"
 #include "platform/program_file.h"
+#include "version.h"
 
 using namespace ziglet;
 
@@ -38,7 +39,8 @@ const char* const Usage =
     "  --key CODE@A-B    key CODE down before frame A, up after frame B (repeatable)\n"
     "  --turbo on|off    keyboard events per frame (on, default) or per key-down (off)\n"
     "  --png FILE        write the last composed game screen as PNG\n"
-    "  --dump            print the turtle, the variables and the pictures after the run\n";
+    "  --dump            print the turtle, the variables and the pictures after the run\n"
+    "  --version         print the version\n";
 
 // The longest --max-seconds: some thirty years.
 constexpr double MaxSeconds = 1e9;
@@ -200,6 +202,15 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Answered before Qt starts, which may warn about the environment.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs("ziglet-run " ZIGLET_VERSION "\n", stdout);
+        return ExitOk;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(Usage, stdout);
+        return ExitOk;
+    }
     // No window is ever shown; fonts and images still need a GUI application.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: the process ends with main, and tearing the application
