@@ -203,21 +203,20 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // Answered before Qt starts, which may warn about the environment.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::fputs("ziglet-run " ZIGLET_VERSION "\n", stdout);
-        return ExitOk;
+    const bool version = argc == 2 && std::strcmp(argv[1], "--version") == 0;
+    const bool help = argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+    int code = ExitOk;
+    if (version || help) {
+        std::fputs(version ? "ziglet-run " ZIGLET_VERSION "\n" : Usage, stdout);
+    } else {
+        // No window is ever shown; fonts and images still need a GUI application.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Never destroyed: the process ends with main, and tearing the application
+        // down would load the whole font configuration only to free it (a third of
+        // a short run's time). It takes its own options out of argv.
+        new QGuiApplication(argc, argv);
+        code = Run(argc, argv);
     }
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(Usage, stdout);
-        return ExitOk;
-    }
-    // No window is ever shown; fonts and images still need a GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the process ends with main, and tearing the application
-    // down would load the whole font configuration only to free it (a third of
-    // a short run's time). It takes its own options out of argv.
-    new QGuiApplication(argc, argv);
-    const int code = Run(argc, argv);
     // Output that did not arrive (a full disk, say) must not pass for a clean run.
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

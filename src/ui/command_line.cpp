@@ -14,7 +14,7 @@ namespace ziglet {
 
 namespace {
 
-constexpr int ExitNoDesktop = 1;
+constexpr int ExitNoDesktop = 1;  // and output that cannot be written
 constexpr int ExitUsage = 2;
 
 const char* const Usage =
@@ -38,6 +38,14 @@ bool DesktopNamed(int argc, char** argv) {
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The answer on standard output; a full disk is an error, not a clean answer.
+int Answer(const char* text) {
+    std::fputs(text, stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fputs("ziglet: cannot write to standard output\n", stderr);
+    return ExitNoDesktop;
 }
 
 struct HeldMessage {
@@ -65,14 +73,8 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
         if (a == "--") break;
-        if (a == "--help" || a == "-h") {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        if (a == "--version") {
-            std::fputs("ziglet " ZIGLET_VERSION "\n", stdout);
-            return 0;
-        }
+        if (a == "--help" || a == "-h") return Answer(Usage);
+        if (a == "--version") return Answer("ziglet " ZIGLET_VERSION "\n");
     }
     if (DesktopNamed(argc, argv)) return std::nullopt;
     std::fputs(NoDesktop, stderr);

@@ -55,4 +55,10 @@ expect 1 '' "$no_desktop" -- DISPLAY=:999 "$ziglet"
 # Qt's own options are taken before the file; an unknown one of ours is refused.
 expect 2 '' 'unknown option --frames' -- QT_QPA_PLATFORM=offscreen "$ziglet" --frames
 
+# An answer that cannot be written is no clean answer.
+for program in "$ziglet" "$runner"; do
+    env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version >/dev/full 2>/dev/null
+    [ $? != 0 ] || { echo "FAIL: $program --version on a full disk: exit 0"; failures=$((failures + 1)); }
+done
+
 [ $failures = 0 ] && echo "command line: all cases pass" || exit 1
