@@ -19,6 +19,7 @@
 #include "platform/native_path.h"
 #include "platform/program_file.h"
 #include "platform/runtime_folder.h"
+#include "version.h"
 
 using namespace ziglet;
 
@@ -43,7 +44,8 @@ const char* const Usage =
     "  --key CODE@A-B    key CODE down before frame A, up after frame B (repeatable)\n"
     "  --turbo on|off    keyboard events per frame (on, default) or per key-down (off)\n"
     "  --png FILE        write the last composed game screen as PNG\n"
-    "  --dump            print the turtle, the variables and the pictures after the run\n";
+    "  --dump            print the turtle, the variables and the pictures after the run\n"
+    "  --version         print the version\n";
 
 // The longest --max-seconds: some thirty years.
 constexpr double MaxSeconds = 1e9;
@@ -228,16 +230,25 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // No window is ever shown; fonts and images still need a GUI application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Standard error carries only our own lines: without a runtime folder Qt
-    // would warn about it at start-up.
-    const auto runtimeFolder = EnsurePrivateRuntimeFolder();
-    // Never destroyed: the process ends with main, and tearing the application
-    // down would load the whole font configuration only to free it (a third of
-    // a short run's time). It takes its own options out of argv.
-    new QGuiApplication(argc, argv);
-    const int code = Run(argc, argv);
+    // Answered before Qt starts, which may warn about the environment.
+    const bool version = argc == 2 && std::strcmp(argv[1], "--version") == 0;
+    const bool help = argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+    int code = ExitOk;
+    std::unique_ptr<QTemporaryDir> runtimeFolder;  // removed when main returns
+    if (version || help) {
+        std::fputs(version ? "ziglet-run " ZIGLET_VERSION "\n" : Usage, stdout);
+    } else {
+        // No window is ever shown; fonts and images still need a GUI application.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error carries only our own lines: without a runtime folder Qt
+        // would warn about it at start-up.
+        runtimeFolder = EnsurePrivateRuntimeFolder();
+        // Never destroyed: the process ends with main, and tearing the application
+        // down would load the whole font configuration only to free it (a third of
+        // a short run's time). It takes its own options out of argv.
+        new QGuiApplication(argc, argv);
+        code = Run(argc, argv);
+    }
     // Output that did not arrive (a full disk, say) must not pass for a clean run.
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -1,6 +1,7 @@
 #include "ui/library_panel.h"
 
 #include <QDir>
+#include <QDropEvent>
 #include <QFutureWatcher>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +12,9 @@
 #include "platform/files.h"
 #include "platform/image_file.h"
 #include "ui/art.h"
+#include "ui/dropped_files.h"
 #include "ui/folder_messages.h"
+#include "ui/picture_import.h"
 
 namespace ziglet {
 
@@ -129,6 +132,7 @@ LibraryPanel::LibraryPanel(QWidget* parent)
     scroll_->setPageStep(1);
     scroll_->setEnabled(false);
     connect(scroll_, &QScrollBar::valueChanged, this, &LibraryPanel::ShowLibraryPage);
+    setAcceptDrops(true);
 }
 
 QString LibraryPanel::NotMade(const QString& name) const {
@@ -274,6 +278,53 @@ void LibraryPanel::PreviewDoubleClicked(int k) {
 
 void LibraryPanel::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(0, 0, UiArt(QStringLiteral("library")));
+}
+
+// While the workbench is locked (a run, a dialog) nothing is taken.
+void LibraryPanel::dragEnterEvent(QDragEnterEvent* event) {
+    if (picBox1_->isEnabled() && !DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void LibraryPanel::dropEvent(QDropEvent* event) {
+    const QStringList paths = DroppedFiles(event->mimeData());
+    if (!picBox1_->isEnabled() || paths.isEmpty()) return;
+    event->acceptProposedAction();
+    ImportDroppedFiles(paths);
+}
+
+void LibraryPanel::ImportDroppedFiles(const QStringList& paths) {
+    const bool backgrounds = picBox4_->isVisible();
+    const QString folderName = backgrounds ? BackgroundsFolder : PicturesFolder;
+    const QString folder = LibraryPath(folderName);
+    if (!QFileInfo(folder).isDir() && !MakeFolder(folder)) {
+        emit MessageWanted(NotMade(folderName));
+        return;
+    }
+    QStringList refused;
+    QString shown;
+    for (const QString& path : paths) {
+        QString saved;
+        switch (ImportPicture(path, folder, saved)) {
+            case PictureImport::Copied:
+                shown = saved;
+                break;
+            case PictureImport::NotAPicture:
+                refused << QFileInfo(path).fileName();
+                break;
+            case PictureImport::NotWritten:
+                emit MessageWanted(QStringLiteral("Не могу сохранить файл: ") + QDir(folder).filePath(saved));
+                return;
+        }
+    }
+    if (!shown.isEmpty()) {
+        LoadLibraryList(folder);
+        const int entry = int(libraryFiles_.indexOf(shown)) + 1;
+        scroll_->setValue(std::min(std::max(entry, 1), scroll_->maximum()));
+    }
+    if (!refused.isEmpty())
+        emit MessageWanted(QStringLiteral("Это не картинка: ") + refused.join(QStringLiteral(", ")) +
+                           QStringLiteral("\r\nВ папку ") + folderName +
+                           QStringLiteral(" можно положить картинки bmp, gif, jpg или png."));
 }
 
 }  // namespace ziglet

@@ -77,6 +77,9 @@ public:
     bool previewsPending() const { return pending_ > 0; }
     // picPreviewPic1_DblClick … picPreviewPic3_DblClick.
     void PreviewDoubleClicked(int k);
+    // Files dropped on the panel go into the folder of the tab shown, as
+    // pictures the language reads; the last one is shown.
+    void ImportDroppedFiles(const QStringList& paths);
 
     const QString& libraryFolder() const { return libraryFolder_; }
     // Entry k-1 is file k's name when it is a picture, else empty.
@@ -89,6 +92,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QString LibraryPath(const QString& name) const;

@@ -32,6 +32,7 @@
 #include "ui/speed_control.h"
 #include "ui/tool_dialog.h"
 #include "ui/workbench_dialogs.h"
+#include "version.h"
 
 namespace ziglet {
 
@@ -58,7 +59,7 @@ void OnMouseUp(Control* control, QObject* context, Action action) {
 }  // namespace
 
 MainWindow::MainWindow() : host_(*this), machine_(host_) {
-    setWindowTitle(QStringLiteral(" Ziglet 1.33 beta"));
+    setWindowTitle(QStringLiteral(" Ziglet " ZIGLET_VERSION " beta"));
     setWindowIcon(QIcon(UiArt(QStringLiteral("icon"))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -1,11 +1,13 @@
 #include "ui/program_editor.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "ui/dropped_files.h"
 #include "ui/program_highlighter.h"
 #include "ui/ui_fonts.h"
 
@@ -212,6 +214,24 @@ void ProgramEditor::resizeEvent(QResizeEvent* event) {
 void ProgramEditor::changeEvent(QEvent* event) {
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange) UpdateMargin();
+}
+
+void ProgramEditor::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFiles(event->mimeData()).isEmpty()) return QPlainTextEdit::dragEnterEvent(event);
+    event->acceptProposedAction();
+}
+
+void ProgramEditor::dragMoveEvent(QDragMoveEvent* event) {
+    if (DroppedFiles(event->mimeData()).isEmpty()) return QPlainTextEdit::dragMoveEvent(event);
+    event->acceptProposedAction();
+}
+
+// One program at a time: the first file of the drop is opened.
+void ProgramEditor::dropEvent(QDropEvent* event) {
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty()) return QPlainTextEdit::dropEvent(event);
+    event->acceptProposedAction();
+    emit FileDropped(files.first());
 }
 
 }  // namespace ziglet

@@ -39,11 +39,17 @@ public:
 signals:
     // F5: a run is requested as by the Run button.
     void RunRequested();
+    // A file from a file manager was dropped on the editor; text drags are
+    // the editor's own.
+    void FileDropped(const QString& path);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void UpdateMargin();

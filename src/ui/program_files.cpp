@@ -189,6 +189,10 @@ void ProgramFiles::OpenProgramFile() {
         window_.ShowMessage(NoName);
         return;
     }
+    if (!LoadProgramFile(path, name)) open_->hide();
+}
+
+bool ProgramFiles::LoadProgramFile(const QString& path, const QString& shownName) {
     QString text;
     ReadResult result;
     {
@@ -196,23 +200,32 @@ void ProgramFiles::OpenProgramFile() {
         result = ReadProgramFile(path, text);
     }
     if (result == ReadResult::TooLarge) {
-        open_->hide();
         window_.ShowMessage(QStringLiteral("Файл слишком велик для открытия."));
-        return;
+        return false;
     }
     if (result != ReadResult::Ok) {
-        open_->hide();
         window_.ShowMessage(QStringLiteral("Не могу открыть файл: ") + path);
-        return;
+        return false;
     }
     LoadIntoEditor(text);
-    SetCurrentFile(path, name);
+    SetCurrentFile(path, shownName);
     window_.ResetUndo();
     window_.setTextModified(false);
     pending_ = FileAction::None;
     window_.UnlockWorkbench();
     window_.host().SetEditorCaret(0);
     window_.FocusEditorIfEnabled();
+    return true;
+}
+
+void ProgramFiles::OpenGivenFile(const QString& path) {
+    if (window_.dialogShown()) return;
+    given_ = path;
+    if (window_.textModified()) {
+        AskSaveChanges(FileAction::OpenGiven);
+        return;
+    }
+    LoadProgramFile(path, FileNameOf(path));
 }
 
 void ProgramFiles::CloseFileDialog(FileDialogPanel* panel) {
@@ -297,6 +310,9 @@ bool ProgramFiles::SaveProgramFile(const QString& path) {
         case FileAction::Open:
             ShowOpenDialog(true);
             break;
+        case FileAction::OpenGiven:
+            LoadProgramFile(given_, FileNameOf(given_));
+            break;
         case FileAction::Close:
             // The window stays when characters were lost, so that the warning is read.
             if (warning.isEmpty()) CloseWindow();
@@ -351,6 +367,13 @@ void ProgramFiles::No() {
             // The workbench stays locked from the prompt; the action waits for the open.
             prompt_->hide();
             ShowOpenDialog(false);
+            break;
+        case FileAction::OpenGiven:
+            prompt_->hide();
+            window_.setDialogShown(false);
+            window_.UnlockWorkbench();
+            LoadProgramFile(given_, FileNameOf(given_));
+            pending_ = FileAction::None;
             break;
         case FileAction::Close:
             prompt_->hide();

@@ -17,7 +17,8 @@ class QuestionPanel;
 inline const QString NoFileName = QStringLiteral("Файл без имени");
 
 // What waits for the save-changes prompt or for a save (PendingFileAction).
-enum class FileAction { None, New, Open, Close };
+// OpenGiven opens givenFile() rather than the open dialog.
+enum class FileAction { None, New, Open, OpenGiven, Close };
 
 // Writes the bytes through a temporary file renamed over the old one, so that
 // a failure or a crash leaves the old file whole. False when it failed.
@@ -33,6 +34,7 @@ public:
     explicit ProgramFiles(MainWindow& window);
 
     QString currentFile() const { return currentFile_; }
+    QString givenFile() const { return given_; }
     FileAction pendingFileAction() const { return pending_; }
     FileDialogPanel* openDialog() const { return open_; }
     FileDialogPanel* saveDialog() const { return save_; }
@@ -45,6 +47,10 @@ public:
     void OpenClick();
     void SaveClick();
     void SaveAsClick();
+    // A file named from outside (the command line, a drop), opened as the
+    // open dialog would open it, after the save-changes prompt when the
+    // program has changes. A file outside Проекты is saved back where it is.
+    void OpenGivenFile(const QString& path);
     // The OK actions of the open and save dialogs.
     void ConfirmOpen();
     void ConfirmSave();
@@ -61,6 +67,8 @@ public:
 
 private:
     void OpenProgramFile();
+    // Reads the file into the editor; a failure is told in the message panel.
+    bool LoadProgramFile(const QString& path, const QString& shownName);
     void ShowOpenDialog(bool lock);
     void ShowSaveDialog(const QString& name);
     void FinishSaveDialog();
@@ -77,6 +85,7 @@ private:
     MainWindow& window_;
     QString currentFile_ = NoFileName;
     FileAction pending_ = FileAction::None;
+    QString given_;
     FileDialogPanel* open_;
     FileDialogPanel* save_;
     QuestionPanel* prompt_;

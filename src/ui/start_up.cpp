@@ -10,7 +10,9 @@
 #include "ui/layout_indicator.h"
 #include "ui/library_panel.h"
 #include "ui/main_window.h"
+#include "ui/program_files.h"
 #include "ui/program_folder.h"
+#include "ui/workbench_dialogs.h"
 
 namespace ziglet {
 
@@ -20,7 +22,7 @@ constexpr qint64 SplashShownFor = 1000;  // milliseconds at the least
 
 }  // namespace
 
-std::unique_ptr<MainWindow> StartUp() {
+std::unique_ptr<MainWindow> StartUp(const QString& fileToOpen) {
     // frmSplash: 471×404, no border, centred, not in the task bar.
     QSplashScreen splash(UiArt(QStringLiteral("splash")));
     splash.show();
@@ -37,6 +39,8 @@ std::unique_ptr<MainWindow> StartUp() {
         wait.exec();
     }
     window->show();
+    // Before the folder's messages, which lock the workbench until they are read.
+    if (!fileToOpen.isEmpty()) window->dialogs()->files()->OpenGivenFile(fileToOpen);
     QString problem;
     ActivateWorkbench(*window, FindProgramFolder(&problem));
     // The folder's own trouble says more than the messages of what is missing in it.

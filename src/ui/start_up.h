@@ -2,9 +2,8 @@
 // begins with, the picture folder's check, and the hand-over to the window.
 #pragma once
 
+#include <QString>
 #include <memory>
-
-class QString;
 
 namespace ziglet {
 
@@ -12,7 +11,8 @@ class MainWindow;
 
 // Shows the splash, builds and shows the main window with its start-up duties
 // done, closes the splash. The window lives as long as the returned pointer.
-std::unique_ptr<MainWindow> StartUp();
+// A file given (the command line's) is opened as the open dialog would open it.
+std::unique_ptr<MainWindow> StartUp(const QString& fileToOpen = QString());
 
 // The main window's activation at start-up, with the program folder chosen:
 // the picture library (its folder made when missing, with a message), the

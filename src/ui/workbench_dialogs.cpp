@@ -6,6 +6,7 @@
 #include "ui/key_code_dialog.h"
 #include "ui/main_window.h"
 #include "ui/message_panel.h"
+#include "ui/program_editor.h"
 #include "ui/program_files.h"
 #include "ui/settings_dialog.h"
 #include "ui/sound_dialog.h"
@@ -31,6 +32,7 @@ WorkbenchDialogs::WorkbenchDialogs(MainWindow& window)
                 panel->setFocus();
     });
     connect(&window, &MainWindow::RestoreRequested, files_, &ProgramFiles::RestoreBackup);
+    connect(window.editor(), &ProgramEditor::FileDropped, files_, &ProgramFiles::OpenGivenFile);
     connect(&window, &MainWindow::SettingsRequested, settings_, &ToolDialog::OpenTool);
     connect(&window, &MainWindow::HelpRequested, help_, &ToolDialog::OpenTool);
     connect(&window, &MainWindow::ColourDialogRequested, colour_, &ToolDialog::OpenTool);

@@ -1,0 +1,238 @@
+// The workbench as a desktop program: the command line's file opened through
+// the start-up that main uses, files dropped on the editor and pictures
+// dropped on the library.
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "mouse_release.h"
+#include "platform/codepage.h"
+#include "ui/banner.h"
+#include "ui/command_line.h"
+#include "ui/file_dialogs.h"
+#include "ui/graphic_button.h"
+#include "ui/graphic_label.h"
+#include "ui/library_panel.h"
+#include "ui/main_window.h"
+#include "ui/message_panel.h"
+#include "ui/program_editor.h"
+#include "ui/program_files.h"
+#include "ui/start_up.h"
+#include "ui/workbench_dialogs.h"
+
+using namespace ziglet;
+
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A drag from a file manager entering the widget and dropped on it: true when
+// the widget took it.
+bool Drop(QWidget* target, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    const QPoint at(10, 10);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+// 2×1: an opaque red pixel and a transparent white one.
+QByteArray PngWithTransparency() {
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    image.setPixel(1, 0, qRgba(255, 255, 255, 0));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void commandLineFile_data();
+    void commandLineFile();
+    void startUpOpensTheGivenFileWhereItIs();
+    void startUpWithAMissingFile();
+    void programDroppedOnTheEditor();
+    void pictureDroppedOnTheLibrary();
+    void backgroundDroppedOnItsTab();
+    void notAPictureIsTold();
+
+private:
+    QString Outside(const QString& name) const { return outside_->filePath(name); }
+    QString message() const {
+        return w_->messagePanel()->isVisible() ? w_->messagePanel()->text() : QString();
+    }
+    QString label1() const { return w_->banner()->fileName()->text(); }
+    ProgramFiles* files() const { return w_->dialogs()->files(); }
+
+    QTemporaryDir* folder_ = nullptr;   // the program folder
+    QTemporaryDir* outside_ = nullptr;  // where dragged and given files come from
+    MainWindow* w_ = nullptr;
+};
+
+void DesktopTest::init() {
+    folder_ = new QTemporaryDir;
+    outside_ = new QTemporaryDir;
+    w_ = new MainWindow;
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w_));
+    ActivateWorkbench(*w_, folder_->path());
+    // The message of the made picture folder is read.
+    if (w_->messagePanel()->isVisible()) Release(w_->messagePanel()->okButton());
+    QVERIFY(w_->editor()->isEnabled());
+}
+
+void DesktopTest::cleanup() {
+    delete w_;
+    delete outside_;
+    delete folder_;
+}
+
+void DesktopTest::commandLineFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");  // -1: the workbench starts
+    QTest::addColumn<QString>("file");
+    const QString here = QDir::currentPath();
+    QTest::newRow("none") << QStringList{"ziglet"} << -1 << QString();
+    QTest::newRow("relative") << QStringList{"ziglet", "a.txt"} << -1 << here + "/a.txt";
+    QTest::newRow("absolute") << QStringList{"ziglet", "/x/a.txt"} << -1 << "/x/a.txt";
+    QTest::newRow("after --") << QStringList{"ziglet", "--", "-a.txt"} << -1 << here + "/-a.txt";
+    QTest::newRow("unknown option") << QStringList{"ziglet", "--frames"} << 2 << QString();
+    QTest::newRow("two files") << QStringList{"ziglet", "a.txt", "b.txt"} << 2 << QString();
+}
+
+void DesktopTest::commandLineFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, file);
+    QString given;
+    const std::optional<int> code = FileToOpen(arguments, given);
+    QCOMPARE(code.value_or(-1), exitCode);
+    if (!code) QCOMPARE(given, file);
+}
+
+void DesktopTest::startUpOpensTheGivenFileWhereItIs() {
+    const QString path = Outside(QStringLiteral("Черепаха.txt"));
+    WriteBytes(path, EncodeCp1251(QStringLiteral("вперед 10\r\nналево 90\r\n")));
+    const auto window = StartUp(path);
+    ProgramFiles* given = window->dialogs()->files();
+    QCOMPARE(window->host().EditorText(), QStringLiteral("вперед 10\r\nналево 90"));
+    QCOMPARE(window->banner()->fileName()->text(), QStringLiteral("Черепаха.txt"));
+    QCOMPARE(given->currentFile(), path);
+    QVERIFY(!window->textModified());
+    // Saved back where it came from, not into Проекты.
+    window->host().SetEditorText(QStringLiteral("назад 5"));
+    Release(window->banner()->fileCommand(2));
+    QCOMPARE(ReadBytes(path), EncodeCp1251(QStringLiteral("назад 5\r\n")));
+    QVERIFY(!window->textModified());
+}
+
+void DesktopTest::startUpWithAMissingFile() {
+    const QString path = Outside(QStringLiteral("нет такого.txt"));
+    const auto window = StartUp(path);
+    QVERIFY(window->messagePanel()->isVisible());
+    QCOMPARE(window->messagePanel()->text(), QStringLiteral("Не могу открыть файл: ") + path);
+    QCOMPARE(window->host().EditorText(), QString());
+    QCOMPARE(window->dialogs()->files()->currentFile(), NoFileName);
+}
+
+void DesktopTest::programDroppedOnTheEditor() {
+    const QString a = Outside(QStringLiteral("a.txt")), b = Outside(QStringLiteral("b.txt"));
+    WriteBytes(a, "a\r\n");
+    WriteBytes(b, EncodeCp1251(QStringLiteral("б\r\n")));
+    QWidget* editor = w_->editor()->viewport();
+    QVERIFY(Drop(editor, {a}));
+    QCOMPARE(w_->host().EditorText(), QStringLiteral("a"));
+    QCOMPARE(label1(), QStringLiteral("a.txt"));
+
+    // With changes the prompt comes first; No drops them and opens the file.
+    w_->host().SetEditorText(QStringLiteral("a2"));
+    QVERIFY(Drop(editor, {b}));
+    QVERIFY(files()->prompt()->isVisible());
+    QCOMPARE(files()->pendingFileAction(), FileAction::OpenGiven);
+    QCOMPARE(w_->host().EditorText(), QStringLiteral("a2"));
+    Release(files()->prompt()->noButton());
+    QCOMPARE(w_->host().EditorText(), QStringLiteral("б"));
+    QCOMPARE(label1(), QStringLiteral("b.txt"));
+    QCOMPARE(ReadBytes(a), QByteArray("a\r\n"));
+    QVERIFY(!w_->dialogShown());
+    QVERIFY(w_->editor()->isEnabled());
+
+    // Yes saves the changes where they belong, then opens the dropped file.
+    w_->host().SetEditorText(QStringLiteral("б2"));
+    QVERIFY(Drop(editor, {a}));
+    Release(files()->prompt()->yesButton());
+    QCOMPARE(ReadBytes(b), EncodeCp1251(QStringLiteral("б2\r\n")));
+    QCOMPARE(w_->host().EditorText(), QStringLiteral("a"));
+    QCOMPARE(label1(), QStringLiteral("a.txt"));
+}
+
+void DesktopTest::pictureDroppedOnTheLibrary() {
+    const QString png = Outside(QStringLiteral("кот.png"));
+    WriteBytes(png, PngWithTransparency());
+    LibraryPanel* library = w_->library();
+    const QDir pictures(folder_->filePath(QStringLiteral("Картинки")));
+    QVERIFY(Drop(library, {png}));
+    QVERIFY(Drop(library, {png}));
+    // The second copy gets a number; each is a bmp with a black surround.
+    for (const QString& name : {QStringLiteral("кот.bmp"), QStringLiteral("кот2.bmp")}) {
+        const QImage copy(pictures.filePath(name), "BMP");
+        QCOMPARE(copy.size(), QSize(2, 1));
+        QCOMPARE(copy.pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(copy.pixel(1, 0), qRgb(0, 0, 0));
+    }
+    QCOMPARE(ReadBytes(png), PngWithTransparency());
+    QVERIFY(library->libraryFiles().contains(QStringLiteral("кот2.bmp")));
+    QTRY_VERIFY(!library->previewsPending());
+    QVERIFY(library->preview(1)->hasImage());
+    QCOMPARE(message(), QString());
+}
+
+void DesktopTest::backgroundDroppedOnItsTab() {
+    // A bmp is copied byte for byte.
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString bmp = Outside(QStringLiteral("небо.bmp"));
+    QVERIFY(image.save(bmp, "BMP"));
+    w_->library()->BackgroundsTabClicked();
+    Release(w_->messagePanel()->okButton());  // the made folder's message
+    QVERIFY(Drop(w_->library(), {bmp}));
+    QCOMPARE(ReadBytes(folder_->filePath(QStringLiteral("Фоны/небо.bmp"))), ReadBytes(bmp));
+    QVERIFY(!QFileInfo::exists(folder_->filePath(QStringLiteral("Картинки/небо.bmp"))));
+    QCOMPARE(w_->library()->libraryFiles(), QStringList{QStringLiteral("небо.bmp")});
+}
+
+void DesktopTest::notAPictureIsTold() {
+    const QString text = Outside(QStringLiteral("кот.png"));
+    WriteBytes(text, "вперед 10\r\n");
+    QVERIFY(Drop(w_->library(), {text}));
+    QVERIFY(message().startsWith(QStringLiteral("Это не картинка: кот.png")));
+    QCOMPARE(QDir(folder_->filePath(QStringLiteral("Картинки"))).entryList(QDir::Files), QStringList());
+}
+
+QTEST_MAIN(DesktopTest)
+#include "desktop_test.moc"
