@@ -12,11 +12,11 @@
 
 #include "engine/machine.h"
 #include "engine/numbers.h"
-#include "engine/run.h"
 #include "headless_host.h"
 #include "output.h"
 #include "platform/native_path.h"
 #include "platform/program_file.h"
+#include "run/run.h"
 
 using namespace ziglet;
 

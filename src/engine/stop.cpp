@@ -3,7 +3,6 @@
 #include "engine/editor_lines.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
-#include "loader/load.h"
 
 namespace ziglet {
 

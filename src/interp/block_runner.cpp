@@ -1,14 +1,16 @@
 #include "interp/block_runner.h"
 
+#include "engine/messages.h"
 #include "engine/numbers.h"
-#include "engine/run.h"
-#include "engine/run_pace.h"
 #include "engine/stop.h"
 #include "engine/text.h"
 #include "expr/expression.h"
 #include "graphics/turtle.h"
 #include "interp/block_scan.h"
 #include "interp/commands.h"
+#include "interp/drawing_arguments.h"
+#include "interp/frame.h"
+#include "interp/main_pace.h"
 #include "interp/nesting.h"
 
 namespace ziglet {
@@ -120,13 +122,6 @@ bool DispatchPicture(LineContext& c, const QString& text) {
 }
 
 }  // namespace
-
-QString StripComment(const QString& line) {
-    const qsizetype quote = IndexOf(line, u'\'');
-    if (quote < 0) return line;
-    if (quote == 0) return QString();
-    return TrimBlanks(line.left(quote));
-}
 
 int& PendingJumpOf(Machine& m, Performer performer) {
     return performer == MainPerformer ? m.run.pendingJump

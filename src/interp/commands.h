@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "interp/block_runner.h"
 
@@ -30,5 +31,8 @@ bool ConditionCommand(LineContext& c, const QString& text);
 
 // Text output (main interpreter only).
 void WriteCommand(LineContext& c, const QString& argument);
+// The printed text of quoted literals joined by "+" to expressions; reports
+// its own errors and gives nothing then.
+std::optional<QString> JoinText(Machine& m, const QString& text);
 
 }  // namespace ziglet

@@ -1,11 +1,12 @@
 // "перейти к метка": the label is searched over the whole program. A label
 // outside the running block leaves the block with the jump pending; each
 // enclosing block takes it at the head of its next line or leaves in turn.
-#include "engine/run.h"
+#include "engine/messages.h"
 #include "engine/stop.h"
 #include "engine/text.h"
 #include "interp/block_scan.h"
 #include "interp/commands.h"
+#include "interp/frame.h"
 
 namespace ziglet {
 

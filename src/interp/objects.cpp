@@ -9,6 +9,7 @@
 #include "graphics/pictures.h"
 #include "graphics/surface.h"
 #include "interp/commands.h"
+#include "interp/drawing_arguments.h"
 #include "platform/files.h"
 
 namespace ziglet {
@@ -125,12 +126,7 @@ void ShowObject(LineContext& c, const QString& name) {
 void ClearObject(LineContext& c, const QString& name) {
     Machine& m = c.m;
     if (name == u"фон") {
-        // Trails, dots and text go; the back buffer's picture shows again.
-        AnnounceWholeBackBuffer(m);
-        if (m.backPicture.isNull())
-            m.backBuffer.fill(ToQRgb(BackBufferColour));
-        else
-            m.backBuffer = m.backPicture;
+        ClearBackground(m);
         return;
     }
     if (const int row = PictureRowNamed(m, name))

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "engine/run.h"
 #include "engine/stop.h"
 #include "interp/nesting.h"
+#include "run/run.h"
 #include "support/crafted_images.h"
 #include "support/fake_host.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run.h"
 #include "loader/load.h"
+#include "run/run.h"
 #include "support/fake_host.h"
 
 using namespace ziglet;

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "engine/run.h"
+#include "run/run.h"
 #include "support/fake_host.h"
 
 using namespace ziglet;
