@@ -8,6 +8,7 @@
 #include "expr/expression.h"
 #include "graphics/pictures.h"
 #include "graphics/turtle.h"
+#include "interp/keywords.h"
 
 namespace ziglet {
 
@@ -70,8 +71,8 @@ void TurtlePoint(Machine& m, const QString& argument) {
 void TurtleColour(Machine& m, const QString& argument) {
     const QString s = TrimBlanks(argument);
     unsigned colour = 0;
-    if (s.startsWith(u"rgb")) {
-        const QString written = TrimBlanks(s.mid(3));
+    if (s.startsWith(keyword::Rgb.Text())) {
+        const QString written = TrimBlanks(keyword::Rgb.ArgumentOf(s));
         QString p = WithoutParentheses(written);
         QString red, green, blue;
         if (const qsizetype c = SplittingComma(p)) {

@@ -7,6 +7,7 @@
 #include "interp/block_scan.h"
 #include "interp/commands.h"
 #include "interp/frame.h"
+#include "interp/keywords.h"
 
 namespace ziglet {
 
@@ -30,7 +31,7 @@ void JumpCommand(LineContext& c, const QString& text) {
     // Every jump shows a frame, so that a loop made of a jump animates.
     ComposeFrame(m);
     if (m.host.InputWaiting()) ProcessMessages(m);
-    const QString name = TrimBlanks(text.mid(9));
+    const QString name = TrimBlanks(keyword::JumpTo.ArgumentOf(text));
     const QString target = name + u':';
     int& pending = PendingJumpOf(m, c.performer);
     pending = 0;
