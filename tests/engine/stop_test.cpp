@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "loader/load.h"
-#include "run/run.h"
 #include "support/fake_host.h"
+#include "support/program_run.h"
 
 using namespace ziglet;
 
@@ -67,10 +67,6 @@ TEST(StopRun, ClearsTheRunAndGivesTheWorkbenchBack) {
 // A command that gives up (a number it cannot take) ends the run without a
 // message; the host alone hears of the line, as the editor has it.
 TEST(StartRun, TellsTheHostOnlyOfTheLineWhereACommandGaveUp) {
-    struct OneRunHost : FakeHost {
-        Machine* machine = nullptr;
-        void MainFinished() override { machine->run.running = false; }
-    };
     const struct {
         const char* program;
         QStringList gaveUp;
@@ -82,11 +78,8 @@ TEST(StartRun, TellsTheHostOnlyOfTheLineWhereACommandGaveUp) {
         {"вперед 1", {}},
     };
     for (const auto& c : cases) {
-        OneRunHost host;
-        Machine m(host);
-        host.machine = &m;
-        host.text = U(c.program);
-        StartRun(m);
-        EXPECT_EQ(host.gaveUp, c.gaveUp) << c.program;
+        ProgramRun run(U(c.program));
+        run.Run();
+        EXPECT_EQ(run.host.gaveUp, c.gaveUp) << c.program;
     }
 }
