@@ -64,6 +64,23 @@ TEST(StopRun, ClearsTheRunAndGivesTheWorkbenchBack) {
     EXPECT_EQ(host.unlocks, 1);
 }
 
+// A second report of the same run still shows its message, but the run, and
+// the workbench's lock, end only once.
+TEST(StopRun, EndsARunOnce) {
+    FakeHost host;
+    Machine m(host);
+    m.run.running = m.run.screenReady = m.run.mainStarted = true;
+    m.run.currentLine = 3;
+    host.text = U("вперед 1\r\nвперед 2\r\nвперед 3");
+    ReportRunError(m, U("Первая."));
+    host.caret = 5;  // the user moved the caret since
+    ReportRunError(m, U("Вторая."));
+    StopRun(m);
+    EXPECT_EQ(host.messages.size(), 2);
+    EXPECT_EQ(host.unlocks, 1);
+    EXPECT_EQ(host.caret, 5) << "the caret is put back once";
+}
+
 // A command that gives up (a number it cannot take) ends the run without a
 // message; the host alone hears of the line, as the editor has it.
 TEST(StartRun, TellsTheHostOnlyOfTheLineWhereACommandGaveUp) {
