@@ -2,7 +2,7 @@
 // back buffer) against a plain copy of the same 800 x 600 x 4 bytes.
 //   build/bench/bench_compose --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 // The frame should cost at most three times the copy.
-#include "engine/compose.h"
+#include "graphics/compose.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@
 
 #include "../tests/support/fake_host.h"
 #include "engine/numbers.h"
-#include "engine/run.h"
+#include "interp/frame.h"
 
 using namespace ziglet;
 

@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 
 #include "../tests/support/fake_host.h"
-#include "engine/run.h"
 #include "graphics/turtle.h"
 #include "interp/block_runner.h"
 #include "interp/key_events.h"

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/deferred_frame.h"
 #include "engine/host.h"
 #include "engine/machine.h"
+#include "run/deferred_frame.h"
 
 namespace ziglet {
 

@@ -12,13 +12,13 @@
 
 #include "engine/machine.h"
 #include "engine/numbers.h"
-#include "engine/run.h"
 #include "gallery.h"
 #include "headless_host.h"
 #include "output.h"
 #include "platform/native_path.h"
 #include "platform/program_file.h"
 #include "platform/runtime_folder.h"
+#include "run/run.h"
 #include "version.h"
 
 using namespace ziglet;

@@ -32,10 +32,6 @@ void StartPace(Machine& m);
 // The main program has finished: no next line to show any more.
 void FinishPacedMain(Machine& m);
 
-// Before the main program runs its line: waits as the pace says, frames and
-// messages going on meanwhile. False when the run stopped during the wait.
-bool AwaitMainLine(Machine& m, int line);
-
 // The controls, at any time (also between runs).
 void SetRunSpeed(Machine& m, RunSpeed speed);
 void SetPaused(Machine& m, bool paused);
@@ -44,6 +40,8 @@ void StepOneLine(Machine& m);
 
 // Is the next line shown while the run goes at this pace?
 bool LineAheadShown(const RunPace& pace);
+// Tells the host the line ahead, or 0 when the pace shows none.
+void AnnounceLineAhead(Machine& m);
 
 }  // namespace ziglet
 

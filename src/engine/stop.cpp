@@ -3,7 +3,6 @@
 #include "engine/editor_lines.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
-#include "loader/load.h"
 
 namespace ziglet {
 
@@ -65,6 +64,10 @@ void ReportGivingUp(Machine& m) {
 }
 
 void StopRun(Machine& m) {
+    // Every path that ends a run comes here, and more than one may come for
+    // the same run: the first ends it, the others find nothing to end.
+    // Whoever stops a run may clear `running` first; the screen says it was on.
+    if (!m.run.running && !m.run.screenReady && !m.run.mainStarted) return;
     m.run.screenReady = false;
     m.run.running = false;
     m.run.mainStarted = false;

@@ -16,6 +16,7 @@ void ReportRunError(Machine& m, const QString& text);
 // Shows a message without the line, then stops the run.
 void ReportStandaloneError(Machine& m, const QString& text);
 
+// Ends the run and gives the workbench back; once, however often it is called.
 void StopRun(Machine& m);
 
 // A command gave up without a message and the run ends: the host hears of the

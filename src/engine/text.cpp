@@ -10,4 +10,23 @@ QString TrimBlanks(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+QString CollapseBlanks(const QString& text) {
+    QString t = TrimBlanks(text);
+    if (t.isEmpty()) return t;
+    QString collapsed;
+    collapsed.reserve(t.size());
+    for (QChar c : t)
+        if (!(c == u' ' && collapsed.endsWith(u' '))) collapsed += c;
+    qsizetype indent = 0;
+    while (indent < text.size() && text[indent] == u' ') ++indent;
+    return QString(indent, u' ') + collapsed;
+}
+
+QString StripComment(const QString& line) {
+    const qsizetype quote = IndexOf(line, u'\'');
+    if (quote < 0) return line;
+    if (quote == 0) return QString();
+    return TrimBlanks(line.left(quote));
+}
+
 }  // namespace ziglet

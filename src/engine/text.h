@@ -1,4 +1,4 @@
-// Small text rules shared by the loader and the interpreter.
+// Small text rules shared by the loader, the interpreter and the run's end.
 #pragma once
 
 #include <QString>
@@ -7,6 +7,12 @@ namespace ziglet {
 
 // Removes leading and trailing blanks (U+0020) only; tabs are not blanks.
 QString TrimBlanks(const QString& text);
+
+// Runs of blanks collapse to one; the indentation stays, trailing blanks go.
+QString CollapseBlanks(const QString& text);
+
+// The text before the first "'", trimmed; empty for a line that begins with "'".
+QString StripComment(const QString& line);
 
 // The index of the first `c` in `text`, or -1. Program lines are short: a
 // plain loop costs less than the library's vectorised search and its call.

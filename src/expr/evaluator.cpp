@@ -183,7 +183,7 @@ void CExpressionEvaluator::ParseTerm() {
 bool CExpressionEvaluator::EnterNesting() {
     if (++nesting <= MaxNesting) return true;
     parseFailed = true;
-    Fault(9, false);
+    Fault(EvaluatorFault::NestedTooDeep, false);
     return false;
 }
 
@@ -236,7 +236,8 @@ bool CExpressionEvaluator::PopValue(double& value) {
 
 void CExpressionEvaluator::PushValue(double value) {
     if (stackCount >= StackSize) {
-        Fault(9, false);  // the value is dropped and the evaluation goes on
+        // The value is dropped and the evaluation goes on.
+        Fault(EvaluatorFault::NestedTooDeep, false);
         return;
     }
     valueStack[stackCount++] = value;
@@ -255,14 +256,15 @@ bool CExpressionEvaluator::ApplyOperator(QChar op, double a, double b, double& r
             break;
         case u'/':
             if (b == 0) {
-                Fault(a == 0 ? 6 : 11, true);  // 0/0 is an invalid operation
+                // 0/0 is an invalid operation, not a division by zero.
+                Fault(a == 0 ? EvaluatorFault::Overflow : EvaluatorFault::DivisionByZero, true);
                 return false;
             }
             result = a / b;
             break;
         case u'^':
             if (a < 0 && b != std::floor(b)) {
-                Fault(5, true);
+                Fault(EvaluatorFault::InvalidArgument, true);
                 return false;
             }
             result = std::pow(a, b);
@@ -273,11 +275,11 @@ bool CExpressionEvaluator::ApplyOperator(QChar op, double a, double b, double& r
                 x = RoundHalfEven(a);
                 y = RoundHalfEven(b);
             } catch (const PlatformFailure&) {
-                Fault(6, true);
+                Fault(EvaluatorFault::Overflow, true);
                 return false;
             }
             if (y == 0) {
-                Fault(11, true);
+                Fault(EvaluatorFault::DivisionByZero, true);
                 return false;
             }
             result = double(x % y);  // the sign of the dividend
@@ -285,7 +287,7 @@ bool CExpressionEvaluator::ApplyOperator(QChar op, double a, double b, double& r
         }
     }
     if (!std::isfinite(result)) {
-        Fault(6, true);
+        Fault(EvaluatorFault::Overflow, true);
         return false;
     }
     return true;
@@ -306,13 +308,13 @@ bool CExpressionEvaluator::ApplyFunction(QStringView name, double x, double& res
         result = std::floor(x);
     else {  // log
         if (x <= 0) {
-            Fault(5, true);
+            Fault(EvaluatorFault::InvalidArgument, true);
             return false;
         }
         result = std::log(x);
     }
     if (!std::isfinite(result)) {
-        Fault(6, true);
+        Fault(EvaluatorFault::Overflow, true);
         return false;
     }
     return true;
@@ -365,7 +367,7 @@ double CExpressionEvaluator::Evaluate() {
                 value = LeadingNumber(number);
             }
             if (!std::isfinite(value)) {  // digits beyond the double range
-                Fault(6, true);
+                Fault(EvaluatorFault::Overflow, true);
                 return 0;
             }
         }
@@ -376,13 +378,13 @@ double CExpressionEvaluator::Evaluate() {
     return result;
 }
 
-void CExpressionEvaluator::Fault(int number, bool inEvaluate) {
+void CExpressionEvaluator::Fault(EvaluatorFault fault, bool inEvaluate) {
     const QString sentence = inEvaluate
                                  ? QStringLiteral("Несоответствие типа или ошибка в выражении.")
                                  : QStringLiteral("Несоответствие типа.");
     m.host.ShowMessage(QStringLiteral("Ошибка в") + NumberText(m.run.currentLine) +
                        QStringLiteral(" строке") + CrLf + QStringLiteral("Номер ошибки ") +
-                       QString::number(number) + QStringLiteral(". ") + sentence);
+                       QString::number(int(fault)) + QStringLiteral(". ") + sentence);
     StopRun(m);
 }
 

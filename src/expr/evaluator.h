@@ -15,11 +15,19 @@
 
 namespace ziglet {
 
+// The numbers the evaluator's message shows for what went wrong.
+enum class EvaluatorFault {
+    InvalidArgument = 5,  // a logarithm of 0 or less, a negative number to a fractional power
+    Overflow = 6,         // beyond the double range, 0/0, a remainder too large for integers
+    NestedTooDeep = 9,    // the value stack or the nesting of parentheses is full
+    DivisionByZero = 11,
+};
+
 class CExpressionEvaluator {
 public:
     static constexpr int StackSize = 201;
-    // Parentheses and functions nested deeper than this are refused with fault
-    // 9 instead of recursing on: far beyond any expression a person writes, and
+    // Parentheses and functions nested deeper than this are refused with
+    // NestedTooDeep instead of recursing on: far beyond any expression a person writes, and
     // a small part of the stack even in a sanitizer build.
     static constexpr int MaxNesting = 1000;
 
@@ -57,7 +65,7 @@ private:
     bool ApplyOperator(QChar op, double a, double b, double& result);
     bool ApplyFunction(QStringView name, double x, double& result);
     // Shows the evaluator's two-line message naming the current line and stops the run.
-    void Fault(int number, bool inEvaluate);
+    void Fault(EvaluatorFault fault, bool inEvaluate);
 
     Machine& m;
     QString expression;

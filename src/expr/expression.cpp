@@ -56,7 +56,7 @@ bool OnlyDigitsAndPoints(QStringView t) {
 }
 
 bool IsPlainNumber(QStringView t) {
-    if (t.isEmpty() || t.size() > 300) return false;  // longer may overflow: fault 6
+    if (t.isEmpty() || t.size() > 300) return false;  // longer may overflow: EvaluatorFault::Overflow
     return OnlyDigitsAndPoints(t) && t.count(u'.') < t.size();  // points alone are no number
 }
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/back_buffer.h"
 #include "engine/numbers.h"
 #include "engine/stop.h"
+#include "graphics/surface.h"
 #include "graphics/turtle.h"
 #include "platform/files.h"
 #include "platform/image_cache.h"
@@ -96,13 +98,12 @@ void PictureSetHeading(Machine& m, int row, double degrees) {
     m.pictures[row].angle = TrimmedNumberText(NormaliseAngle(degrees));
 }
 
-void PicturePlace(Machine& m, int row, const QString& argument) {
-    const std::optional<QPointF> point = ParsePointArgument(m, argument);
-    if (!point) {
-        ReportRunError(m, QStringLiteral("Место ") + argument + QStringLiteral(" задано неверно."));
-        return;
-    }
-    KeepOnScreen(m, row, point->x(), point->y());
+void ClearBackground(Machine& m) {
+    AnnounceWholeBackBuffer(m);
+    if (m.backPicture.isNull())
+        m.backBuffer.fill(ToQRgb(BackBufferColour));
+    else
+        m.backBuffer = m.backPicture;
 }
 
 }  // namespace ziglet

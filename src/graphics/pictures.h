@@ -33,7 +33,7 @@ void PictureBack(Machine& m, int row, double distance);
 void PictureTurnRight(Machine& m, int row, double degrees);
 void PictureTurnLeft(Machine& m, int row, double degrees);
 void PictureSetHeading(Machine& m, int row, double degrees);
-// "x, y" or "(x, y)"; anything else is reported.
-void PicturePlace(Machine& m, int row, const QString& argument);
+// Trails, dots and text go; the back buffer's picture shows again.
+void ClearBackground(Machine& m);
 
 }  // namespace ziglet

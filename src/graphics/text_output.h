@@ -1,12 +1,11 @@
-// "пиши": numbers and texts printed onto the back buffer, either on the next
-// line of an automatic column at the left edge or at a given point.
+// Texts printed onto the back buffer, either on the next line of an automatic
+// column at the left edge or at a given point ("пиши", interp/write_command.cpp).
 #pragma once
 
 #include <QFont>
 #include <QString>
-#include <optional>
 
-#include "interp/block_runner.h"
+#include "engine/machine.h"
 
 namespace ziglet {
 
@@ -22,10 +21,6 @@ QFont PrintFont();
 // Draws one text in the pen colour, its top-left corner at (x, y) when
 // positioned, else on the next automatic line; the 36th automatic line clears
 // the back buffer and starts the column again at the top.
-void PrintText(LineContext& c, const QString& text, bool positioned, int x, int y);
-
-// The printed text of quoted literals joined by "+" to expressions; reports
-// its own errors and gives nothing then.
-std::optional<QString> JoinText(Machine& m, const QString& text);
+void PrintText(Machine& m, const QString& text, bool positioned, int x, int y);
 
 }  // namespace ziglet

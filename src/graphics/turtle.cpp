@@ -5,10 +5,7 @@
 
 #include "engine/back_buffer.h"
 #include "engine/numbers.h"
-#include "engine/stop.h"
 #include "engine/turtle_row.h"
-#include "engine/text.h"
-#include "expr/expression.h"
 #include "graphics/surface.h"
 
 namespace ziglet {
@@ -73,35 +70,6 @@ void MoveTurtleTo(Machine& m, double ex, double ey) {
     StoreSpriteY(m);
 }
 
-// A final ")" (when it is the first one) and then a leading "(" go.
-QString WithoutParentheses(QString s) {
-    if (s.size() > 1 && s.indexOf(u')') == s.size() - 1) s.chop(1);
-    if (s.startsWith(u'(')) s.remove(0, 1);
-    return s;
-}
-
-// The 1-based position of the first comma when it has something before it
-// and something after it; 0 otherwise.
-qsizetype SplittingComma(const QString& s) {
-    const qsizetype c = s.indexOf(u',') + 1;
-    return c >= 2 && !TrimBlanks(s.mid(c)).isEmpty() ? c : 0;
-}
-
-// An argument as the graphics commands read it: through the pupil's number
-// text, which is written with a decimal comma.
-QString PupilNumber(Machine& m, const QString& text) {
-    return ShortNumberText(EvaluateExpression(m, TrimBlanks(text)));
-}
-
-// The point of a "место" or "точка" argument; an invalid one is reported with
-// the argument as written between the two texts.
-std::optional<QPointF> PointOrReport(Machine& m, const QString& argument, const QString& before,
-                                     const QString& after) {
-    std::optional<QPointF> point = ParsePointArgument(m, argument);
-    if (!point) ReportRunError(m, before + TrimBlanks(argument) + after);
-    return point;
-}
-
 }  // namespace
 
 void TurtleReset(Machine& m) {
@@ -146,70 +114,26 @@ void TurtleSetY(Machine& m, double v) {
     StoreSpriteY(m);
 }
 
+void TurtleMoveTo(Machine& m, double x, double y) {
+    MoveTurtleTo(m, x, y);
+}
+
+void TurtleDot(Machine& m, long long x, long long y) {
+    AnnounceDot(m, x, y, m.turtle.penWidth);
+    DrawDot(m.backBuffer, x, y, m.turtle.penColour, m.turtle.penWidth);
+}
+
+void TurtleSetColour(Machine& m, unsigned colour) {
+    m.turtle.penColour = colour;
+    m.turtle.drawColour = colour;
+}
+
 void TurtleHome(Machine& m) {
     m.turtle.heading = 0;
     m.turtle.x = W / 2;
     m.turtle.y = H / 2;
     StoreSpriteX(m);
     StoreSpriteY(m);
-}
-
-std::optional<QPointF> ParsePointArgument(Machine& m, const QString& argument) {
-    const QString s = WithoutParentheses(TrimBlanks(argument));
-    const qsizetype c = SplittingComma(s);
-    if (c == 0) return std::nullopt;
-    const double x = LeadingNumber(PupilNumber(m, s.left(c - 1)));
-    const double y = LeadingNumber(PupilNumber(m, s.mid(c)));
-    return QPointF(x, y);
-}
-
-void TurtlePlace(Machine& m, const QString& argument) {
-    if (const auto point = PointOrReport(m, argument, QStringLiteral("Место "),
-                                         QStringLiteral(" задано неверно.")))
-        MoveTurtleTo(m, point->x(), point->y());
-}
-
-void TurtlePoint(Machine& m, const QString& argument) {
-    if (const auto point = PointOrReport(m, argument, QStringLiteral("Место точки +"),
-                                         QStringLiteral("+ задано неверно."))) {
-        const long long x = RoundHalfEven(point->x()), y = RoundHalfEven(point->y());
-        AnnounceDot(m, x, y, m.turtle.penWidth);
-        DrawDot(m.backBuffer, x, y, m.turtle.penColour, m.turtle.penWidth);
-    }
-}
-
-void TurtleColour(Machine& m, const QString& argument) {
-    const QString s = TrimBlanks(argument);
-    unsigned colour = 0;
-    if (s.startsWith(u"rgb")) {
-        const QString written = TrimBlanks(s.mid(3));
-        QString p = WithoutParentheses(written);
-        QString red, green, blue;
-        if (const qsizetype c = SplittingComma(p)) {
-            red = PupilNumber(m, p.left(c - 1));
-            p = p.mid(c);
-        }
-        if (const qsizetype c = SplittingComma(p)) {
-            green = PupilNumber(m, p.left(c - 1));
-            blue = PupilNumber(m, p.mid(c));
-        }
-        if (red.isEmpty() || green.isEmpty() || blue.isEmpty()) {
-            ReportStandaloneError(
-                m, QStringLiteral("Цвет RGB") + written + QStringLiteral(" задан неверно."));
-            return;
-        }
-        // Components beyond 0..255 are held at the nearer end.
-        auto component = [](const QString& text) {
-            return unsigned(RoundHalfEven(std::clamp(LeadingNumber(text), 0.0, 255.0)));
-        };
-        colour = component(red) | component(green) << 8 | component(blue) << 16;
-    } else {
-        const double v = LeadingNumber(PupilNumber(m, s));
-        if (!(v >= 0 && v <= 15)) return;
-        colour = StandardPalette[size_t(RoundHalfEven(v))];
-    }
-    m.turtle.penColour = colour;
-    m.turtle.drawColour = colour;
 }
 
 void TurtlePenWidth(Machine& m, long long w) {

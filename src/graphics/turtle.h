@@ -1,11 +1,10 @@
 // The turtle: movement with wrapping at the screen edges, the pen, colours,
 // dots and the brightness sensor. Trails are drawn into the back buffer.
+// Arguments arrive as numbers; the commands written with expressions are in
+// interp/drawing_arguments.h.
 #pragma once
 
-#include <QPointF>
-#include <QString>
 #include <array>
-#include <optional>
 
 #include "engine/machine.h"
 
@@ -28,20 +27,17 @@ void TurtleTurnRight(Machine& m, double degrees);
 void TurtleSetX(Machine& m, double x);
 void TurtleSetY(Machine& m, double y);
 void TurtleSetHeading(Machine& m, double degrees);
-void TurtlePlace(Machine& m, const QString& argument);
+// Moves the centre to (x, y), drawing with the pen down, wrapped as any move.
+void TurtleMoveTo(Machine& m, double x, double y);
 void TurtleHome(Machine& m);
-void TurtleColour(Machine& m, const QString& argument);
+void TurtleSetColour(Machine& m, unsigned colour);  // 0x00BBGGRR
 void TurtlePenWidth(Machine& m, long long width);
 void TurtlePenUp(Machine& m);
 void TurtlePenDown(Machine& m);
-void TurtlePoint(Machine& m, const QString& argument);
+// A dot of the pen's width and colour on pixel (x, y).
+void TurtleDot(Machine& m, long long x, long long y);
 // Brightness of the back buffer at the pixel, 0 (black) to 100 (white).
 int TurtleSensor(Machine& m, long long x, long long y);
 double NormaliseAngle(double degrees);
-
-// "x, y" or "(x, y)" with an expression on each side of the first comma;
-// nothing when the text is not of that form. Each coordinate goes through the
-// pupil's number text, so with a decimal comma its fraction is dropped.
-std::optional<QPointF> ParsePointArgument(Machine& m, const QString& argument);
 
 }  // namespace ziglet

@@ -1,14 +1,17 @@
 #include "interp/block_runner.h"
 
+#include "engine/messages.h"
 #include "engine/numbers.h"
-#include "engine/run.h"
-#include "engine/run_pace.h"
 #include "engine/stop.h"
 #include "engine/text.h"
 #include "expr/expression.h"
 #include "graphics/turtle.h"
 #include "interp/block_scan.h"
 #include "interp/commands.h"
+#include "interp/drawing_arguments.h"
+#include "interp/frame.h"
+#include "interp/keywords.h"
+#include "interp/main_pace.h"
 #include "interp/nesting.h"
 
 namespace ziglet {
@@ -73,46 +76,42 @@ bool SkipEventBody(LineContext& c) {
     }
 }
 
-// Every line is compared with a score of keywords: the first letter turns
-// most of them away before the library compares the rest.
-bool Starts(const QString& text, QStringView prefix) {
-    return !text.isEmpty() && text.front() == prefix.front() && text.startsWith(prefix);
-}
-
-bool StartsWithAny(const QString& text, std::initializer_list<const char16_t*> prefixes) {
-    for (const char16_t* prefix : prefixes)
-        if (Starts(text, prefix)) return true;
-    return false;
-}
-
 // The text after the first "=", or the whole text when it has none.
 QString AfterEquals(const QString& text, const QString& otherwise) {
     const qsizetype at = text.indexOf(u'=');
     return at < 0 ? otherwise : text.mid(at + 1);
 }
 
+// The words after a picture's name, in the order they are tried.
+struct PictureWord {
+    Keyword word;
+    PictureForm form;
+};
+constexpr PictureWord PictureWords[] = {
+    {u" =", PictureForm::Assign},
+    {u"=", PictureForm::Assign},
+    {u".угол", PictureForm::Heading},
+    {u".х", PictureForm::X},
+    {u".x", PictureForm::X},
+    {u".у", PictureForm::Y},
+    {u".y", PictureForm::Y},
+    {u".вперёд", PictureForm::Forward},
+    {u".вперед", PictureForm::Forward},
+    {u".назад", PictureForm::Back},
+    {u".налево", PictureForm::TurnLeft},
+    {u".направо", PictureForm::TurnRight},
+    {u".место", PictureForm::Place},
+    {u".видимость", PictureForm::Visibility},
+};
+
 bool DispatchPicture(LineContext& c, const QString& text) {
     for (int i = 1; i <= c.m.PictureCount(); ++i) {
         const QString& n = c.m.pictures[i].name;
-        auto starts = [&](std::initializer_list<const char16_t*> suffixes) {
-            for (const char16_t* suffix : suffixes)
-                if (text.startsWith(n) && QStringView(text).mid(n.size()).startsWith(QStringView(suffix)))
-                    return true;
-            return false;
-        };
-        char form = 0;
-        if (starts({u" =", u"="})) form = 'a';
-        else if (starts({u".угол"})) form = 'b';
-        else if (starts({u".х", u".x"})) form = 'c';
-        else if (starts({u".у", u".y"})) form = 'd';
-        else if (starts({u".вперёд", u".вперед"})) form = 'e';
-        else if (starts({u".назад"})) form = 'f';
-        else if (starts({u".налево"})) form = 'g';
-        else if (starts({u".направо"})) form = 'h';
-        else if (starts({u".место"})) form = 'i';
-        else if (starts({u".видимость"})) form = 'j';
-        if (form) {
-            PictureCommand(c, i, form, text);
+        if (!text.startsWith(n)) continue;
+        const QStringView rest = QStringView(text).mid(n.size());
+        for (const PictureWord& p : PictureWords) {
+            if (!rest.startsWith(p.word.Text())) continue;
+            PictureCommand(c, i, p.form, text, p.word.ArgumentOf(rest));
             return true;
         }
     }
@@ -120,13 +119,6 @@ bool DispatchPicture(LineContext& c, const QString& text) {
 }
 
 }  // namespace
-
-QString StripComment(const QString& line) {
-    const qsizetype quote = IndexOf(line, u'\'');
-    if (quote < 0) return line;
-    if (quote == 0) return QString();
-    return TrimBlanks(line.left(quote));
-}
 
 int& PendingJumpOf(Machine& m, Performer performer) {
     return performer == MainPerformer ? m.run.pendingJump
@@ -149,11 +141,12 @@ bool PrepareAndDispatch(LineContext& c, QString text) {
     if (brace >= 0 && brace == text.size() - 1) text.chop(1);
     if (text.startsWith(u'{')) text.remove(0, 1);
     if (TrimBlanks(text).isEmpty()) return true;
-    if (Starts(text, u"картинка.")) text.remove(0, 9);
-    if (Starts(text, u"черепаха.")) {
-        const bool property = StartsWithAny(text, {u"черепаха.x", u"черепаха.х", u"черепаха.y",
-                                                   u"черепаха.у", u"черепаха.угол"});
-        text.remove(0, property ? 8 : 9);
+    if (keyword::PicturePrefix.Begins(text)) text.remove(0, keyword::PicturePrefix.Length());
+    if (keyword::TurtlePrefix.Begins(text)) {
+        // A property keeps its dot: ".x" and ".угол" are commands of the turtle.
+        const QStringView rest = keyword::Turtle.ArgumentOf(QStringView(text));
+        const bool property = BeginsWithAny(rest, {u".x", u".х", u".y", u".у", keyword::Heading});
+        text.remove(0, property ? keyword::Turtle.Length() : keyword::TurtlePrefix.Length());
     }
 
     // Names win over keywords: a variable first, then the pictures.
@@ -171,40 +164,47 @@ bool PrepareAndDispatch(LineContext& c, QString text) {
     }
     if (DispatchPicture(c, text)) return true;
 
-    if (StartsWithAny(text, {u"фон=", u"фон ="})) SetBackground(c, text);
-    else if (Starts(text, u"точка")) TurtlePoint(m, text.mid(5));
-    else if (StartsWithAny(text, {u"вперед", u"вперёд"})) TurtleForward(m, CommandNumber(m, QStringView(text).mid(6)));
-    else if (Starts(text, u"назад")) TurtleBack(m, CommandNumber(m, QStringView(text).mid(5)));
-    else if (Starts(text, u"налево")) TurtleTurnLeft(m, CommandNumber(m, QStringView(text).mid(6)));
-    else if (Starts(text, u"направо")) TurtleTurnRight(m, CommandNumber(m, QStringView(text).mid(7)));
-    else if (StartsWithAny(text, {u".х =", u".x =", u".x=", u".х="}))
+    namespace kw = keyword;
+    if (BeginsWithAny(text, {u"фон=", u"фон ="})) SetBackground(c, text);
+    else if (kw::Point.Begins(text)) TurtlePoint(m, kw::Point.ArgumentOf(text));
+    else if (BeginsWithAny(text, {kw::Forward, kw::ForwardYo}))
+        TurtleForward(m, CommandNumber(m, kw::Forward.ArgumentOf(QStringView(text))));
+    else if (kw::Back.Begins(text))
+        TurtleBack(m, CommandNumber(m, kw::Back.ArgumentOf(QStringView(text))));
+    else if (kw::Left.Begins(text))
+        TurtleTurnLeft(m, CommandNumber(m, kw::Left.ArgumentOf(QStringView(text))));
+    else if (kw::Right.Begins(text))
+        TurtleTurnRight(m, CommandNumber(m, kw::Right.ArgumentOf(QStringView(text))));
+    else if (BeginsWithAny(text, {u".х =", u".x =", u".x=", u".х="}))
         TurtleSetX(m, CommandNumber(m, AfterEquals(text, text)));
-    else if (StartsWithAny(text, {u".y =", u".у =", u".y=", u".у="}))
+    else if (BeginsWithAny(text, {u".y =", u".у =", u".y=", u".у="}))
         TurtleSetY(m, CommandNumber(m, AfterEquals(text, text)));
-    else if (Starts(text, u".угол"))
-        TurtleSetHeading(m, CommandNumber(m, AfterEquals(text, text.mid(5))));
-    else if (Starts(text, u"место")) TurtlePlace(m, text.mid(5));
-    else if (text == u"домой") TurtleHome(m);
-    else if (Starts(text, u"цвет")) TurtleColour(m, text.mid(4));
-    else if (Starts(text, u".цвет")) TurtleColour(m, text.mid(5));
-    else if (Starts(text, u"перо")) TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, QStringView(text).mid(4))));
-    else if (Starts(text, u".перо")) TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, QStringView(text).mid(5))));
-    else if (StartsWithAny(text, {u"поднять перо", u"поднять хвост"})) TurtlePenUp(m);
-    else if (StartsWithAny(text, {u"опустить перо", u"опустить хвост"})) TurtlePenDown(m);
-    else if (Starts(text, u"спрятать")) HideObject(c, TrimBlanks(text.mid(8)));
-    else if (Starts(text, u"показать")) ShowObject(c, TrimBlanks(text.mid(8)));
-    else if (Starts(text, u"очистить")) ClearObject(c, TrimBlanks(text.mid(8)));
-    else if (StartsWithAny(text, {u"переменная", u"картинка"})) {
+    else if (kw::Heading.Begins(text))
+        TurtleSetHeading(m, CommandNumber(m, AfterEquals(text, kw::Heading.ArgumentOf(text))));
+    else if (kw::Place.Begins(text)) TurtlePlace(m, kw::Place.ArgumentOf(text));
+    else if (text == kw::Home.Text()) TurtleHome(m);
+    else if (kw::Colour.Begins(text)) TurtleColour(m, kw::Colour.ArgumentOf(text));
+    else if (kw::DotColour.Begins(text)) TurtleColour(m, kw::DotColour.ArgumentOf(text));
+    else if (kw::Pen.Begins(text))
+        TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, kw::Pen.ArgumentOf(QStringView(text)))));
+    else if (kw::DotPen.Begins(text))
+        TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, kw::DotPen.ArgumentOf(QStringView(text)))));
+    else if (BeginsWithAny(text, {u"поднять перо", u"поднять хвост"})) TurtlePenUp(m);
+    else if (BeginsWithAny(text, {u"опустить перо", u"опустить хвост"})) TurtlePenDown(m);
+    else if (kw::Hide.Begins(text)) HideObject(c, TrimBlanks(kw::Hide.ArgumentOf(text)));
+    else if (kw::Show.Begins(text)) ShowObject(c, TrimBlanks(kw::Show.ArgumentOf(text)));
+    else if (kw::Clear.Begins(text)) ClearObject(c, TrimBlanks(kw::Clear.ArgumentOf(text)));
+    else if (BeginsWithAny(text, {u"переменная", u"картинка"})) {
         // Declarations were handled by the load pass.
-    } else if (Starts(text, u"пауза")) PauseCommand(c, text.mid(5));
-    else if (StartsWithAny(text, {u"звук=", u"звук ="})) PlaySoundCommand(c, text);
-    else if (Starts(text, u"пиши")) {
+    } else if (kw::Pause.Begins(text)) PauseCommand(c, kw::Pause.ArgumentOf(text));
+    else if (BeginsWithAny(text, {u"звук=", u"звук ="})) PlaySoundCommand(c, text);
+    else if (kw::Write.Begins(text)) {
         if (c.performer != MainPerformer) return false;  // events cannot print
-        WriteCommand(c, text.mid(4));
-    } else if (Starts(text, u"событие")) SkipEventBody(c);
-    else if (Starts(text, u"перейти к")) JumpCommand(c, text);
-    else if (StartsWithAny(text, {u"повторить", u"повторять"})) LoopCommand(c, text);
-    else if (Starts(text, u"если")) return ConditionCommand(c, text);
+        WriteCommand(c, kw::Write.ArgumentOf(text));
+    } else if (kw::Event.Begins(text)) SkipEventBody(c);
+    else if (kw::JumpTo.Begins(text)) JumpCommand(c, text);
+    else if (BeginsWithAny(text, {kw::Repeat, kw::Repeating})) LoopCommand(c, text);
+    else if (kw::If.Begins(text)) return ConditionCommand(c, text);
     else return false;
     return true;
 }

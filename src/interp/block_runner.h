@@ -44,9 +44,6 @@ void RunBlock(Machine& m, BlockRun block, Performer performer);
 // line.
 bool PrepareAndDispatch(LineContext& c, QString text);
 
-// The text before the first "'", trimmed; empty for a line that begins with "'".
-QString StripComment(const QString& line);
-
 // The pending jump of the interpreter: the run's own for the main program.
 int& PendingJumpOf(Machine& m, Performer performer);
 

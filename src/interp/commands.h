@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "interp/block_runner.h"
 
@@ -10,8 +11,22 @@ namespace ziglet {
 
 // Assignments and object properties.
 void AssignVariable(LineContext& c, int row, const QString& text);  // the whole prepared line
-// Picture forms a-j: `form` is the letter of the test that matched; `text` the whole line.
-void PictureCommand(LineContext& c, int row, char form, const QString& text);
+// What a line beginning with a picture's name does, by the word after the name.
+enum class PictureForm {
+    Assign,
+    Heading,
+    X,
+    Y,
+    Forward,
+    Back,
+    TurnLeft,
+    TurnRight,
+    Place,
+    Visibility
+};
+// `text` is the whole line, `argument` what follows the name and its word.
+void PictureCommand(LineContext& c, int row, PictureForm form, const QString& text,
+                    QStringView argument);
 void SetBackground(LineContext& c, const QString& text);  // the whole line "фон = ..."
 void HideObject(LineContext& c, const QString& name);
 void ShowObject(LineContext& c, const QString& name);
@@ -30,5 +45,8 @@ bool ConditionCommand(LineContext& c, const QString& text);
 
 // Text output (main interpreter only).
 void WriteCommand(LineContext& c, const QString& argument);
+// The printed text of quoted literals joined by "+" to expressions; reports
+// its own errors and gives nothing then.
+std::optional<QString> JoinText(Machine& m, const QString& text);
 
 }  // namespace ziglet

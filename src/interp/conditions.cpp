@@ -5,6 +5,7 @@
 #include "interp/block_scan.h"
 #include "interp/commands.h"
 #include "interp/comparison.h"
+#include "interp/keywords.h"
 #include "interp/nesting.h"
 
 namespace ziglet {
@@ -18,7 +19,7 @@ const QString EndOfCondition = QStringLiteral("конец условия");
 // Does the line open a block condition ("если …" with nothing after " то")?
 // One-line conditions inside a block do not count.
 bool OpensBlock(QStringView t) {
-    if (!t.startsWith(u"если")) return false;
+    if (!t.startsWith(keyword::If.Text())) return false;
     const qsizetype then = t.indexOf(Then);
     return then >= 0 && OnlyBlanks(t.mid(then + Then.size()));
 }
@@ -101,7 +102,8 @@ Decision Chosen(Choice choice, const QString& part = QString()) {
     const qsizetype then = t.indexOf(Then);
     if (then < 0) return Chosen(Choice::NotUnderstood);
     const Comparison comparison =
-        SplitComparison(TrimBlanks(t.mid(4, then - 4)), {u"<=", u">=", u"=", u"<>", u">", u"<"});
+        SplitComparison(TrimBlanks(t.mid(keyword::If.Length(), then - keyword::If.Length())),
+                        {u"<=", u">=", u"=", u"<>", u">", u"<"});
     if (comparison.op.isEmpty()) return Chosen(Choice::NotUnderstood);
     QString thenPart = TrimBlanks(t.mid(then + Then.size()));
     QString elsePart;

@@ -1,11 +1,13 @@
 // "перейти к метка": the label is searched over the whole program. A label
 // outside the running block leaves the block with the jump pending; each
 // enclosing block takes it at the head of its next line or leaves in turn.
-#include "engine/run.h"
+#include "engine/messages.h"
 #include "engine/stop.h"
 #include "engine/text.h"
 #include "interp/block_scan.h"
 #include "interp/commands.h"
+#include "interp/frame.h"
+#include "interp/keywords.h"
 
 namespace ziglet {
 
@@ -29,7 +31,7 @@ void JumpCommand(LineContext& c, const QString& text) {
     // Every jump shows a frame, so that a loop made of a jump animates.
     ComposeFrame(m);
     if (m.host.InputWaiting()) ProcessMessages(m);
-    const QString name = TrimBlanks(text.mid(9));
+    const QString name = TrimBlanks(keyword::JumpTo.ArgumentOf(text));
     const QString target = name + u':';
     int& pending = PendingJumpOf(m, c.performer);
     pending = 0;

@@ -9,6 +9,7 @@
 #include "interp/block_scan.h"
 #include "interp/commands.h"
 #include "interp/comparison.h"
+#include "interp/keywords.h"
 
 namespace ziglet {
 
@@ -36,7 +37,7 @@ bool ParseForHeader(LineContext& c, const QString& h, BlockRun& run) {
         ReportLoopError(c, QStringLiteral("Неправильно задан цикл."));
         return false;
     }
-    run.blockText = TrimBlanks(h.mid(3, equals - 3));
+    run.blockText = TrimBlanks(h.mid(keyword::For.Length(), equals - keyword::For.Length()));
     if (run.blockText.isEmpty()) {
         ReportLoopError(c, QStringLiteral("Неправильно задана переменная цикла."));
         return false;
@@ -66,13 +67,14 @@ bool ParseForHeader(LineContext& c, const QString& h, BlockRun& run) {
 // Reads the header into the record (all but the line range). The pass count
 // is kept unrounded in `count` until the body is found.
 bool ParseHeader(LineContext& c, const QString& text, BlockRun& run, double& count) {
-    QString h = TrimBlanks(text.mid(9));  // both verbs have nine letters
+    static_assert(keyword::Repeat.Length() == keyword::Repeating.Length());
+    QString h = TrimBlanks(keyword::Repeat.ArgumentOf(text));
     const qsizetype brace = h.indexOf(u'{');
     if (brace >= 0) h = TrimBlanks(h.left(brace));
-    if (h.startsWith(u"для")) return ParseForHeader(c, h, run);
-    if (h.startsWith(u"пока")) {
+    if (h.startsWith(keyword::For.Text())) return ParseForHeader(c, h, run);
+    if (h.startsWith(keyword::While.Text())) {
         run.mode = BlockMode::WhileCondition;
-        run.blockText = TrimBlanks(h.mid(4));
+        run.blockText = TrimBlanks(keyword::While.ArgumentOf(h));
         return true;
     }
     run.mode = BlockMode::Counted;

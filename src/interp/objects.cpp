@@ -9,6 +9,7 @@
 #include "graphics/pictures.h"
 #include "graphics/surface.h"
 #include "interp/commands.h"
+#include "interp/drawing_arguments.h"
 #include "platform/files.h"
 
 namespace ziglet {
@@ -61,40 +62,40 @@ void SetObjectVisible(LineContext& c, const QString& name, const QString& visibl
 
 }  // namespace
 
-void PictureCommand(LineContext& c, int row, char form, const QString& text) {
+void PictureCommand(LineContext& c, int row, PictureForm form, const QString& text,
+                    QStringView argument) {
     Machine& m = c.m;
     PictureRow& p = m.pictures[row];
-    const qsizetype n = p.name.size();
     switch (form) {
-        case 'a':
+        case PictureForm::Assign:
             AssignPictureFile(m, row, TrimBlanks(AfterEquals(text, QString())));
             break;
-        case 'b':
-            PictureSetHeading(m, row, CommandNumber(m, AfterEquals(text, text.mid(n + 5))));
+        case PictureForm::Heading:
+            PictureSetHeading(m, row, CommandNumber(m, AfterEquals(text, argument.toString())));
             break;
-        case 'c':
+        case PictureForm::X:
             StoreExpression(m, p.x, AfterEquals(text, text));
             break;
-        case 'd':
+        case PictureForm::Y:
             StoreExpression(m, p.y, AfterEquals(text, text));
             break;
-        case 'e':
-            PictureForward(m, row, CommandNumber(m, text.mid(n + 7)));
+        case PictureForm::Forward:
+            PictureForward(m, row, CommandNumber(m, argument));
             break;
-        case 'f':
-            PictureBack(m, row, CommandNumber(m, text.mid(n + 6)));
+        case PictureForm::Back:
+            PictureBack(m, row, CommandNumber(m, argument));
             break;
-        case 'g':
-            PictureTurnLeft(m, row, CommandNumber(m, text.mid(n + 7)));
+        case PictureForm::TurnLeft:
+            PictureTurnLeft(m, row, CommandNumber(m, argument));
             break;
-        case 'h':
-            PictureTurnRight(m, row, CommandNumber(m, text.mid(n + 8)));
+        case PictureForm::TurnRight:
+            PictureTurnRight(m, row, CommandNumber(m, argument));
             break;
-        case 'i':
-            PicturePlace(m, row, TrimBlanks(text.mid(n + 6)));
+        case PictureForm::Place:
+            PicturePlace(m, row, TrimBlanks(argument.toString()));
             break;
-        case 'j':
-            SetVisibility(c, row, AfterEquals(text, text.mid(n + 10)));
+        case PictureForm::Visibility:
+            SetVisibility(c, row, AfterEquals(text, argument.toString()));
             break;
     }
 }
@@ -125,12 +126,7 @@ void ShowObject(LineContext& c, const QString& name) {
 void ClearObject(LineContext& c, const QString& name) {
     Machine& m = c.m;
     if (name == u"фон") {
-        // Trails, dots and text go; the back buffer's picture shows again.
-        AnnounceWholeBackBuffer(m);
-        if (m.backPicture.isNull())
-            m.backBuffer.fill(ToQRgb(BackBufferColour));
-        else
-            m.backBuffer = m.backPicture;
+        ClearBackground(m);
         return;
     }
     if (const int row = PictureRowNamed(m, name))

@@ -1,8 +1,8 @@
 // "пауза N": waits N milliseconds while the window's messages are processed, so
 // keys, the close button and (with Turbo off) keyboard events go on meanwhile.
 #include "engine/failure.h"
+#include "engine/messages.h"
 #include "engine/numbers.h"
-#include "engine/run.h"
 #include "engine/text.h"
 #include "interp/commands.h"
 

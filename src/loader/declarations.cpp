@@ -5,7 +5,6 @@
 
 #include "engine/numbers.h"
 #include "engine/text.h"
-#include "interp/block_runner.h"
 #include "loader/load.h"
 
 namespace ziglet {

@@ -10,18 +10,6 @@
 
 namespace ziglet {
 
-QString CollapseBlanks(const QString& text) {
-    QString t = TrimBlanks(text);
-    if (t.isEmpty()) return t;
-    QString collapsed;
-    collapsed.reserve(t.size());
-    for (QChar c : t)
-        if (!(c == u' ' && collapsed.endsWith(u' '))) collapsed += c;
-    qsizetype indent = 0;
-    while (indent < text.size() && text[indent] == u' ') ++indent;
-    return QString(indent, u' ') + collapsed;
-}
-
 QString RemoveTabs(const QString& text) {
     QString t = TrimBlanks(text);
     t.remove(u'\t');

@@ -12,8 +12,6 @@ namespace ziglet {
 // the first that reports an error (m.loadFailed).
 void LoadProgram(Machine& m);
 
-// Runs of blanks collapse to one; the indentation stays, trailing blanks go.
-QString CollapseBlanks(const QString& text);
 // Trimmed, with every tab deleted (nothing takes its place).
 QString RemoveTabs(const QString& text);
 // Lower case as the program lines are compared, Ё included.

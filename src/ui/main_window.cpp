@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "engine/run.h"
 #include "engine/stop.h"
 #include "interp/key_events.h"
 #include "platform/keys.h"
+#include "run/run.h"
 #include "ui/about_panels.h"
 #include "ui/art.h"
 #include "ui/banner.h"

@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "engine/run.h"
 #include "engine/stop.h"
 #include "interp/nesting.h"
 #include "support/crafted_images.h"
-#include "support/fake_host.h"
+#include "support/program_run.h"
 
 using namespace ziglet;
 
@@ -20,24 +19,10 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-// Ends the run once the main program is over, after one more frame.
-class OneRunHost : public FakeHost {
-public:
-    Machine* machine = nullptr;
-    void MainFinished() override { machine->run.running = false; }
-};
-
 // A whole run of the lines in a program folder of its own, which holds
 // Картинки/кот.bmp (24 by 24) and whatever a test adds before Run().
-struct WholeRun {
-    QTemporaryDir folder;
-    OneRunHost host;
-    Machine m{host};
-
-    explicit WholeRun(const QStringList& lines) {
-        host.folder = folder.path();
-        host.text = lines.join(QStringLiteral("\r\n"));
-        host.machine = &m;
+struct WholeRun : ProgramRun {
+    explicit WholeRun(const QStringList& lines) : ProgramRun(lines) {
         QDir(folder.path()).mkpath(U("Картинки"));
         QImage cat(24, 24, QImage::Format_RGB32);
         cat.fill(Qt::red);
@@ -46,17 +31,7 @@ struct WholeRun {
     QString PicturePath(const char* name) const {
         return folder.path() + U("/Картинки/") + U(name);
     }
-    WholeRun& Run() {
-        StartRun(m);
-        EXPECT_EQ(m.blockDepth, 0);
-        return *this;
-    }
     QStringList Messages() const { return host.messages; }
-    QString Variable(const QString& name) const {
-        for (const VariableRow& row : m.variables)
-            if (row.name == name) return row.value;
-        return U("(none)");
-    }
 };
 
 QString LineError(int line, const char* text) { return LineMessage(line, U(text)); }

@@ -7,8 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "engine/run.h"
 #include "interp/key_events.h"
+#include "run/run.h"
 #include "support/fake_host.h"
 
 using namespace ziglet;

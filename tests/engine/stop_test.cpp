@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run.h"
 #include "loader/load.h"
 #include "support/fake_host.h"
+#include "support/program_run.h"
 
 using namespace ziglet;
 
@@ -64,13 +64,26 @@ TEST(StopRun, ClearsTheRunAndGivesTheWorkbenchBack) {
     EXPECT_EQ(host.unlocks, 1);
 }
 
+// A second report of the same run still shows its message, but the run, and
+// the workbench's lock, end only once.
+TEST(StopRun, EndsARunOnce) {
+    FakeHost host;
+    Machine m(host);
+    m.run.running = m.run.screenReady = m.run.mainStarted = true;
+    m.run.currentLine = 3;
+    host.text = U("вперед 1\r\nвперед 2\r\nвперед 3");
+    ReportRunError(m, U("Первая."));
+    host.caret = 5;  // the user moved the caret since
+    ReportRunError(m, U("Вторая."));
+    StopRun(m);
+    EXPECT_EQ(host.messages.size(), 2);
+    EXPECT_EQ(host.unlocks, 1);
+    EXPECT_EQ(host.caret, 5) << "the caret is put back once";
+}
+
 // A command that gives up (a number it cannot take) ends the run without a
 // message; the host alone hears of the line, as the editor has it.
 TEST(StartRun, TellsTheHostOnlyOfTheLineWhereACommandGaveUp) {
-    struct OneRunHost : FakeHost {
-        Machine* machine = nullptr;
-        void MainFinished() override { machine->run.running = false; }
-    };
     const struct {
         const char* program;
         QStringList gaveUp;
@@ -82,11 +95,8 @@ TEST(StartRun, TellsTheHostOnlyOfTheLineWhereACommandGaveUp) {
         {"вперед 1", {}},
     };
     for (const auto& c : cases) {
-        OneRunHost host;
-        Machine m(host);
-        host.machine = &m;
-        host.text = U(c.program);
-        StartRun(m);
-        EXPECT_EQ(host.gaveUp, c.gaveUp) << c.program;
+        ProgramRun run(U(c.program));
+        run.Run();
+        EXPECT_EQ(run.host.gaveUp, c.gaveUp) << c.program;
     }
 }

@@ -12,10 +12,11 @@
 #include <memory>
 
 #include "engine/machine.h"
-#include "engine/run.h"
 #include "engine/stop.h"
+#include "interp/frame.h"
 #include "platform/files.h"
 #include "platform/image_file.h"
+#include "run/run.h"
 #include "support/fake_host.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "engine/machine.h"
-#include "engine/run.h"
 #include "engine/stop.h"
 #include "interp/key_events.h"
 #include "platform/program_file.h"
+#include "run/run.h"
 #include "support/fake_host.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/compose.h"
+#include "graphics/compose.h"
 #include "support/fake_host.h"
 
 namespace {

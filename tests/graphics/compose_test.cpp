@@ -1,8 +1,8 @@
-#include "engine/compose.h"
+#include "graphics/compose.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/run.h"
+#include "interp/frame.h"
 #include "support/fake_host.h"
 
 using namespace ziglet;

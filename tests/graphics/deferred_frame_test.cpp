@@ -2,15 +2,15 @@
 // host that composes every frame would have shown last, whatever the run drew
 // or moved after it. (Printing needs the GUI application that
 // text_output_test.cpp sets up for this executable.)
-#include "engine/deferred_frame.h"
+#include "run/deferred_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "engine/run.h"
 #include "engine/stop.h"
+#include "run/run.h"
 #include "support/fake_host.h"
 
 using namespace ziglet;

@@ -7,9 +7,10 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include "engine/run.h"
 #include "engine/stop.h"
 #include "interp/commands.h"
+#include "interp/frame.h"
+#include "run/run.h"
 #include "support/fake_host.h"
 
 using namespace ziglet;

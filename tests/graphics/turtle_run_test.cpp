@@ -1,34 +1,19 @@
 // The turtle through a whole run: what the last composed frame shows.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <vector>
 
-#include "engine/run.h"
-#include "support/fake_host.h"
+#include "support/program_run.h"
 
 using namespace ziglet;
 
 namespace {
 
-// Ends the run when the main program has finished, after one more frame.
-class OneRunHost : public FakeHost {
-public:
-    Machine* machine = nullptr;
-    void MainFinished() override { machine->run.running = false; }
-};
-
-// One whole run of a program (lines joined with \n) in a folder of its own.
-struct ProgramRun {
-    QTemporaryDir folder;
-    OneRunHost host;
-    Machine m{host};
-
-    explicit ProgramRun(const char* program) {
-        host.folder = folder.path();
-        host.text = QString::fromUtf8(program).replace(u'\n', QStringLiteral("\r\n"));
-        host.machine = &m;
-        StartRun(m);
+// One whole run of a program written with \n between its lines.
+struct FinishedRun : ProgramRun {
+    explicit FinishedRun(const char* program)
+        : ProgramRun(QString::fromUtf8(program).replace(u'\n', QStringLiteral("\r\n"))) {
+        Run();
     }
 };
 
@@ -83,7 +68,7 @@ TEST(TurtleRun, TheScreenShowsTrailsWhereThePenWasDown) {
           {103, 100, 0}}},
     };
     for (const auto& c : cases) {
-        ProgramRun run(c.program);
+        FinishedRun run(c.program);
         const Machine& m = run.m;
         SCOPED_TRACE(c.program);
         ASSERT_TRUE(run.host.messages.isEmpty()) << run.host.messages.join(u'|').toStdString();
@@ -95,7 +80,7 @@ TEST(TurtleRun, TheScreenShowsTrailsWhereThePenWasDown) {
 }
 
 TEST(TurtleRun, AnEmptyProgramShowsTheTurtleInTheMiddleFacingUp) {
-    ProgramRun run("");
+    FinishedRun run("");
     const Machine& m = run.m;
     // The sprite is OR-ed over the background: frame 0 of the sheet at (388, 288).
     int changed = 0;

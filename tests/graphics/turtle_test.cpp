@@ -5,6 +5,7 @@
 #include "engine/numbers.h"
 #include "engine/turtle_row.h"
 #include "graphics/surface.h"
+#include "interp/drawing_arguments.h"
 #include "support/fake_host.h"
 
 using namespace ziglet;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/numbers.h"
-#include "engine/run.h"
 #include "engine/stop.h"
 #include "loader/load.h"
+#include "run/run.h"
 #include "support/fake_host.h"
 
 using namespace ziglet;

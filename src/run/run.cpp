@@ -1,10 +1,10 @@
-#include "engine/run.h"
+#include "run/run.h"
 
 #include <chrono>
 
 #include "engine/back_buffer.h"
-#include "engine/compose.h"
 #include "engine/failure.h"
+#include "engine/messages.h"
 #include "engine/numbers.h"
 #include "engine/run_pace.h"
 #include "engine/stop.h"
@@ -12,6 +12,7 @@
 #include "graphics/surface.h"
 #include "graphics/turtle.h"
 #include "interp/block_runner.h"
+#include "interp/frame.h"
 #include "interp/key_events.h"
 #include "loader/load.h"
 
@@ -77,10 +78,6 @@ void PrepareGameScreen(Machine& m) {
 
 }  // namespace
 
-void ProcessMessages(Machine& m, int times) {
-    m.host.ProcessMessagesRepeatedly(times);
-}
-
 void StartRun(Machine& m) {
     LoadProgram(m);
     if (m.loadFailed) return;
@@ -92,28 +89,6 @@ void StartRun(Machine& m) {
         // The run loop ends without a message; the screen stays until Esc.
         if (m.run.running) ReportGivingUp(m);
     }
-}
-
-void ComposeFrame(Machine& m) {
-    if (!m.run.screenReady) return;
-    const long long frame = ++m.framesComposed;
-    m.host.FrameStarting(frame);
-    try {
-        if (m.run.turbo && !m.run.keyPollBusy) {
-            m.run.keyPollBusy = true;
-            PollKeyEvents(m);
-        }
-        if (m.run.screenReady) {
-            if (m.host.FrameWanted()) {
-                CopyBackBuffer(m);
-                DrawSprites(m);
-            }
-            m.host.ShowFrame(m.game);
-        }
-    } catch (const PlatformFailure&) {
-        // This frame's composition ends quietly; the next one tries again.
-    }
-    m.host.FrameEnded(frame);
 }
 
 }  // namespace ziglet

@@ -10,10 +10,4 @@ namespace ziglet {
 // run has ended (or did not start because the load pass failed).
 void StartRun(Machine& m);
 
-// One frame: key poll (with Turbo), back buffer to screen, sprites, refresh.
-void ComposeFrame(Machine& m);
-
-// Process the window's messages `times` times (the per-line delays).
-void ProcessMessages(Machine& m, int times = 1);
-
 }  // namespace ziglet

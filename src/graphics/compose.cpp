@@ -1,4 +1,4 @@
-#include "engine/compose.h"
+#include "graphics/compose.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "engine/deferred_frame.h"
+#include "run/deferred_frame.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "engine/compose.h"
 #include "engine/failure.h"
+#include "graphics/compose.h"
 
 namespace ziglet {
 

@@ -1,0 +1,31 @@
+#include "interp/frame.h"
+
+#include "engine/failure.h"
+#include "graphics/compose.h"
+#include "interp/key_events.h"
+
+namespace ziglet {
+
+void ComposeFrame(Machine& m) {
+    if (!m.run.screenReady) return;
+    const long long frame = ++m.framesComposed;
+    m.host.FrameStarting(frame);
+    try {
+        if (m.run.turbo && !m.run.keyPollBusy) {
+            m.run.keyPollBusy = true;
+            PollKeyEvents(m);
+        }
+        if (m.run.screenReady) {
+            if (m.host.FrameWanted()) {
+                CopyBackBuffer(m);
+                DrawSprites(m);
+            }
+            m.host.ShowFrame(m.game);
+        }
+    } catch (const PlatformFailure&) {
+        // This frame's composition ends quietly; the next one tries again.
+    }
+    m.host.FrameEnded(frame);
+}
+
+}  // namespace ziglet
