@@ -12,6 +12,7 @@
 #include <climits>
 #include <memory>
 
+#include "exit_codes.h"
 #include "gallery_page.h"
 #include "output.h"
 #include "platform/folder_entries.h"
@@ -22,7 +23,6 @@ namespace ziglet {
 
 namespace {
 
-constexpr int ExitUsage = 3;
 // A run that is still going this long after its own --max-seconds has hung
 // where the budget is not checked (or the machine is swamped): it is killed.
 constexpr double KillMarginSeconds = 15;
@@ -208,7 +208,7 @@ int RunGallery(const GalleryRequest& request) {
         PrintErrorLine(QStringLiteral("ziglet-run: Не могу сохранить файл: ") + QFile::decodeName(request.page));
         return ExitUsage;
     }
-    return 0;
+    return ExitOk;
 }
 
 }  // namespace ziglet

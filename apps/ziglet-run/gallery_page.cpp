@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "exit_codes.h"
+
 namespace ziglet {
 
 namespace {
@@ -50,17 +52,17 @@ QString FinishedText(const GalleryEntry& e) {
     const QString lastMessage = e.messages.isEmpty() ? QString() : e.messages.last();
     const QString line = ErrorLineOf(lastMessage);
     switch (e.exitCode) {
-        case 0:
+        case ExitOk:
             return QStringLiteral("без ошибок");
-        case 1:
+        case ExitMessage:
             // Every message the language shows is an error; some name no line.
             return line.isEmpty() ? QStringLiteral("ошибка: ") + lastMessage : QStringLiteral("ошибка в строке ") + line;
-        case 2:
+        case ExitLoadFailed:
             return line.isEmpty() ? QStringLiteral("не загрузилась")
                                   : QStringLiteral("не загрузилась: ошибка в строке ") + line;
-        case 4:
+        case ExitBudget:
             return BudgetText(e.errorLines);
-        case 5:
+        case ExitStopped:
             return StoppedText(e.errorLines);
         default:
             return QStringLiteral("не запустилась");
@@ -71,9 +73,9 @@ QString FinishedText(const GalleryEntry& e) {
 const char* KindOf(const GalleryEntry& e) {
     if (e.outcome != GalleryEntry::Outcome::Finished) return "broken";
     switch (e.exitCode) {
-        case 0: return "ok";
-        case 1: case 2: case 5: return "error";
-        case 4: return "budget";
+        case ExitOk: return "ok";
+        case ExitMessage: case ExitLoadFailed: case ExitStopped: return "error";
+        case ExitBudget: return "budget";
         default: return "broken";
     }
 }

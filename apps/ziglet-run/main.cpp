@@ -12,6 +12,7 @@
 
 #include "engine/machine.h"
 #include "engine/numbers.h"
+#include "exit_codes.h"
 #include "gallery.h"
 #include "headless_host.h"
 #include "output.h"
@@ -24,13 +25,6 @@
 using namespace ziglet;
 
 namespace {
-
-constexpr int ExitOk = 0;
-constexpr int ExitMessage = 1;
-constexpr int ExitLoadFailed = 2;
-constexpr int ExitUsage = 3;
-constexpr int ExitBudget = 4;
-constexpr int ExitStopped = 5;
 
 const char* const Usage =
     "usage: ziglet-run [options] PROGRAM\n"
