@@ -72,15 +72,17 @@ ImageLoad DecodeImage(const QByteArray& bytes, qint64 allowance, QImage& image) 
     const QImage decoded = reader.read();
     if (decoded.isNull() || TooLarge(decoded.size())) return ImageLoad::Unusable;
     if (DecodedBytes(decoded.size()) > allowance) return ImageLoad::OverBudget;
-    if (!decoded.hasAlphaChannel()) {
-        image = decoded.convertToFormat(QImage::Format_RGB32);
-    } else {
-        image = QImage(decoded.size(), QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.drawImage(0, 0, decoded);
-    }
+    image = OpaqueOnBlack(decoded);
     return image.isNull() ? ImageLoad::Unusable : ImageLoad::Ok;
+}
+
+QImage OpaqueOnBlack(const QImage& image) {
+    if (!image.hasAlphaChannel()) return image.convertToFormat(QImage::Format_RGB32);
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::black);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, image);
+    return opaque;
 }
 
 QImage ReadImageFile(const QString& path) {

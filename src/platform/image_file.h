@@ -39,6 +39,9 @@ int JpegScanCount(const QByteArray& bytes);
 // needs more is OverBudget and is not decoded.
 ImageLoad DecodeImage(const QByteArray& bytes, qint64 allowance, QImage& image);
 
+// The image as 32-bit pixels without alpha, its transparent pixels black.
+QImage OpaqueOnBlack(const QImage& image);
+
 // The image of a regular file of at most ImageFileLimit bytes; a null image
 // when the file is missing, not a regular file, or cannot or should not be decoded.
 QImage ReadImageFile(const QString& path);

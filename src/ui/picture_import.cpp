@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 #include <QSaveFile>
 
 #include "platform/files.h"
@@ -35,9 +34,7 @@ QByteArray ConvertedToBmp(const QByteArray& bytes) {
     if (!claimed.isValid() || qint64(claimed.width()) * claimed.height() > MaxImagePixels) return {};
     const QImage decoded = reader.read();
     if (decoded.isNull()) return {};
-    QImage flat(decoded.size(), QImage::Format_RGB32);
-    flat.fill(Qt::black);
-    QPainter(&flat).drawImage(0, 0, decoded);
+    const QImage flat = OpaqueOnBlack(decoded);
     QByteArray out;
     QBuffer sink(&out);
     if (!sink.open(QIODevice::WriteOnly) || !flat.save(&sink, "BMP")) return {};
