@@ -23,7 +23,7 @@ protected:
     Evaluator() : RunningMachine(12) {}
 
     double Evaluate(const QString& text) {
-        CExpressionEvaluator e(m);
+        ExpressionEvaluator e(m);
         e.SetExpression(text);
         return e.Evaluate();
     }
@@ -104,7 +104,7 @@ TEST_F(Evaluator, WritesPostfixWithTheSignGluedToTheOperand) {
         {"", " "},
     };
     for (const auto& c : cases) {
-        CExpressionEvaluator e(m);
+        ExpressionEvaluator e(m);
         e.SetExpression(U(c.text));
         EXPECT_EQ(e.Expression(), U(c.text));
         EXPECT_EQ(e.Postfix(), U(c.postfix)) << c.text;
@@ -159,7 +159,7 @@ TEST_F(Evaluator, RefusesNestingTooDeepForTheStackOnce) {
         EXPECT_EQ(Evaluate(text), 0);
         EXPECT_EQ(host.messages, QStringList{Fault(9, TypeMismatch)});
     }
-    const int limit = CExpressionEvaluator::MaxNesting;
+    const int limit = ExpressionEvaluator::MaxNesting;
     EXPECT_EQ(Evaluate(QString(limit, u'(') + U("7") + QString(limit, u')')), 7);
 }
 

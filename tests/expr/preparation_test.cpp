@@ -172,7 +172,7 @@ TEST_F(Preparation, PlainNumbersComeOutAsTheEvaluatorGivesThem) {
                                  " 89", "-3",  "+3",  "3 ",  "1,5"};
     for (const char* text : texts) {
         const QString prepared = PrepareExpression(m, U(text));
-        CExpressionEvaluator evaluator(m);
+        ExpressionEvaluator evaluator(m);
         evaluator.SetExpression(prepared);
         const double expected = evaluator.Evaluate();
         EXPECT_EQ(EvaluateExpression(m, U(text)), expected) << text;

@@ -86,7 +86,7 @@ private:
     QString message() const {
         return w_->messagePanel()->isVisible() ? w_->messagePanel()->text() : QString();
     }
-    QString label1() const { return w_->banner()->fileName()->text(); }
+    QString fileNameShown() const { return w_->banner()->fileName()->text(); }
     ProgramFiles* files() const { return w_->dialogs()->files(); }
 
     QTemporaryDir* folder_ = nullptr;   // the program folder
@@ -167,7 +167,7 @@ void DesktopTest::programDroppedOnTheEditor() {
     QWidget* editor = w_->editor()->viewport();
     QVERIFY(Drop(editor, {a}));
     QCOMPARE(w_->host().EditorText(), QStringLiteral("a"));
-    QCOMPARE(label1(), QStringLiteral("a.txt"));
+    QCOMPARE(fileNameShown(), QStringLiteral("a.txt"));
 
     // With changes the prompt comes first; No drops them and opens the file.
     w_->host().SetEditorText(QStringLiteral("a2"));
@@ -177,7 +177,7 @@ void DesktopTest::programDroppedOnTheEditor() {
     QCOMPARE(w_->host().EditorText(), QStringLiteral("a2"));
     Release(files()->prompt()->noButton());
     QCOMPARE(w_->host().EditorText(), QStringLiteral("б"));
-    QCOMPARE(label1(), QStringLiteral("b.txt"));
+    QCOMPARE(fileNameShown(), QStringLiteral("b.txt"));
     QCOMPARE(ReadBytes(a), QByteArray("a\r\n"));
     QVERIFY(!w_->dialogShown());
     QVERIFY(w_->editor()->isEnabled());
@@ -188,7 +188,7 @@ void DesktopTest::programDroppedOnTheEditor() {
     Release(files()->prompt()->yesButton());
     QCOMPARE(ReadBytes(b), EncodeCp1251(QStringLiteral("б2\r\n")));
     QCOMPARE(w_->host().EditorText(), QStringLiteral("a"));
-    QCOMPARE(label1(), QStringLiteral("a.txt"));
+    QCOMPARE(fileNameShown(), QStringLiteral("a.txt"));
 }
 
 void DesktopTest::pictureDroppedOnTheLibrary() {

@@ -16,6 +16,7 @@
 #include "ui/program_editor.h"
 #include "ui/program_folder.h"
 #include "ui/start_up.h"
+#include "version.h"
 
 using namespace ziglet;
 
@@ -149,8 +150,8 @@ void StartUpTest::firstStartMakesThePictureFolder() {
     // The remaining steps ran at once: the undo texts and the keyboard layout.
     QCOMPARE(w_->textService().currentText, QStringLiteral("вперед 10"));
     QCOMPARE(w_->textService().previousText, QStringLiteral("вперед 10"));
-    QVERIFY(w_->layoutIndicator()->picKeyb1()->isVisible());
-    QVERIFY(!w_->layoutIndicator()->picKeyb2()->isVisible());
+    QVERIFY(w_->layoutIndicator()->englishMark()->isVisible());
+    QVERIFY(!w_->layoutIndicator()->russianMark()->isVisible());
     QCOMPARE(w_->host().ProgramFolder(), folder_->path());
 }
 
@@ -187,7 +188,7 @@ void StartUpTest::startUpHandsOverFromTheSplash() {
 }
 
 void StartUpTest::captionAndVersion() {
-    QCOMPARE(w_->windowTitle(), QStringLiteral(" Ziglet 1.33 beta"));
+    QCOMPARE(w_->windowTitle(), QStringLiteral(" Ziglet " ZIGLET_VERSION " beta"));
     QCOMPARE(about()->versionLabel()->text(), QStringLiteral("1.3 beta"));
     QCOMPARE(about()->versionLabel()->pos(), QPoint(30, 21));
     QCOMPARE(about()->versionPanel()->size(), QSize(124, 63));
@@ -204,12 +205,12 @@ void StartUpTest::captionAndVersion() {
 
 void StartUpTest::controlPanelSlidesOutAndBack() {
     QTest::mouseClick(w_->showControlButton(), Qt::LeftButton);
-    QVERIFY(about()->timer3().isActive());
+    QVERIFY(about()->controlSlideTimer().isActive());
     for (int tick = 1; tick <= 11; ++tick) about()->StepControlPanelSlide();
-    QVERIFY(about()->timer3().isActive());
+    QVERIFY(about()->controlSlideTimer().isActive());
     QVERIFY(!about()->slide().control.out);
     about()->StepControlPanelSlide();
-    QVERIFY(!about()->timer3().isActive());
+    QVERIFY(!about()->controlSlideTimer().isActive());
     QVERIFY(about()->slide().control.out);
     QCOMPARE(PanelPlaces(), (Places{10, 298, -112, 12}));
     // Out, the panel covers the banner's left part.
@@ -217,7 +218,7 @@ void StartUpTest::controlPanelSlidesOutAndBack() {
 
     QTest::mouseClick(w_->showControlButton(), Qt::LeftButton);
     for (int tick = 1; tick <= 12; ++tick) about()->StepControlPanelSlide();
-    QVERIFY(!about()->timer3().isActive());
+    QVERIFY(!about()->controlSlideTimer().isActive());
     QVERIFY(!about()->slide().control.out);
     QCOMPARE(PanelPlaces(), (Places{-283, 5, -112, 12}));
 }
@@ -246,9 +247,9 @@ void StartUpTest::versionButtonFirstBringsTheControlPanelIn() {
 
 void StartUpTest::controlButtonFirstBringsTheVersionPanelIn() {
     QTest::mouseClick(w_->showEmptyButton(), Qt::LeftButton);
-    QVERIFY(about()->timer4().isActive());
+    QVERIFY(about()->versionSlideTimer().isActive());
     for (int tick = 1; tick <= 6; ++tick) about()->StepVersionPanelSlide();
-    QVERIFY(!about()->timer4().isActive());
+    QVERIFY(!about()->versionSlideTimer().isActive());
     QCOMPARE(PanelPlaces(), (Places{-283, 5, 10, 134}));
 
     QTest::mouseClick(w_->showControlButton(), Qt::LeftButton);
@@ -258,9 +259,9 @@ void StartUpTest::controlButtonFirstBringsTheVersionPanelIn() {
     QVERIFY(!about()->slide().version.out);
     QCOMPARE(about()->slide().control.left, -4242 + 366);
     for (int tick = 7; tick <= 16; ++tick) about()->StepControlPanelSlide();
-    QVERIFY(about()->timer3().isActive());
+    QVERIFY(about()->controlSlideTimer().isActive());
     about()->StepControlPanelSlide();
-    QVERIFY(!about()->timer3().isActive());
+    QVERIFY(!about()->controlSlideTimer().isActive());
     QCOMPARE(PanelPlaces(), (Places{10, 298, -112, 12}));
 }
 
@@ -268,14 +269,14 @@ void StartUpTest::secondClickDuringASlideChangesNothing() {
     QTest::mouseClick(w_->showControlButton(), Qt::LeftButton);
     QTRY_VERIFY(about()->slide().control.left > PanelSlide::ControlRest);
     QTest::mouseClick(w_->showControlButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!about()->timer3().isActive(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!about()->controlSlideTimer().isActive(), 3000);
     QVERIFY(about()->slide().control.out);
     QCOMPARE(about()->controlPanel()->x(), 10);
     // Neither the lock nor a dialog stops a slide.
     w_->ShowMessage(QStringLiteral("Сообщение"));
     QVERIFY(w_->showEmptyButton()->isEnabled());
     QTest::mouseClick(w_->showEmptyButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!about()->timer4().isActive(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!about()->versionSlideTimer().isActive(), 3000);
     QVERIFY(about()->slide().version.out && !about()->slide().control.out);
 }
 
