@@ -5,14 +5,11 @@
 #include <cmath>
 
 #include "running_machine.h"
+#include "support/utf8.h"
 
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 const char* const InExpression = "Несоответствие типа или ошибка в выражении.";
 const char* const TypeMismatch = "Несоответствие типа.";

@@ -8,14 +8,11 @@
 #include "expr/expression.h"
 #include "graphics/turtle.h"
 #include "running_machine.h"
+#include "support/utf8.h"
 
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // The turtle at the centre heading 90, two pictures and variables in the
 // order the load pass leaves them: longest names first.

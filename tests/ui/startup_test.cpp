@@ -15,6 +15,7 @@
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/program_folder.h"
+#include "support/test_files.h"
 #include "ui/start_up.h"
 #include "version.h"
 
@@ -28,11 +29,10 @@ void MoveOver(QWidget* w, QPoint at = QPoint(2, 2)) {
     QApplication::sendEvent(w, &e);
 }
 
-void WriteFile(const QString& path) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x");
+// A file of one byte, its folders made first.
+void PlaceFile(const QString& path) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(WriteFile(path, "x"));
 }
 
 // The panels' places in pixels: control panel (window), its tab, version panel, its tab (banner).
@@ -98,8 +98,8 @@ void StartUpTest::programFolder() {
     QCOMPARE(ShippedContentFolder(bin), QString());
 
     // Installed: the user's folder, filled with what ships on first start only.
-    WriteFile(QDir(shipped).filePath(QStringLiteral("Картинки/кот.bmp")));
-    WriteFile(QDir(shipped).filePath(QStringLiteral("Проекты/квадрат.txt")));
+    PlaceFile(QDir(shipped).filePath(QStringLiteral("Картинки/кот.bmp")));
+    PlaceFile(QDir(shipped).filePath(QStringLiteral("Проекты/квадрат.txt")));
     QCOMPARE(ShippedContentFolder(bin), QDir::cleanPath(shipped));
     QCOMPARE(ChooseProgramFolder(bin, shipped, data), data);
     QVERIFY(QFileInfo(QDir(data).filePath(QStringLiteral("Картинки/кот.bmp"))).isWritable());
@@ -118,7 +118,7 @@ void StartUpTest::programFolder() {
     QCOMPARE(ChooseProgramFolder(bin, shipped, fresh, &problem), fresh);
     QCOMPARE(problem, QString());
     const QString blocked = QDir(bin).filePath(QStringLiteral("Ziglet"));
-    WriteFile(blocked);  // a file where the folder should be made inside
+    PlaceFile(blocked);  // a file where the folder should be made inside
     const QString inside = QDir(blocked).filePath(QStringLiteral("data"));
     QCOMPARE(ChooseProgramFolder(bin, shipped, inside, &problem), inside);
     QCOMPARE(problem, QStringLiteral("Не могу создать папку ") + inside +
@@ -128,7 +128,7 @@ void StartUpTest::programFolder() {
 
 void StartUpTest::foldersThatCannotBeMadeAreToldAsSuch() {
     // A file of that name stands where the folder should be.
-    WriteFile(Pictures());
+    PlaceFile(Pictures());
     Activate();
     QCOMPARE(w_->messagePanel()->text(),
              QStringLiteral("Не могу создать папку Картинки.\r\nПроверьте, можно ли записывать "
