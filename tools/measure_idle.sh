@@ -54,7 +54,7 @@ import -window "$WINDOW" "$WORK/before.png"
 xdotool mousemove --window "$WINDOW" 300 300 click 1
 sleep 0.3
 xdotool key F5
-sleep 1.5  # Timer1's 150 ms, the load pass and the first frames
+sleep 1.5  # the Run delay of 150 ms, the load pass and the first frames
 import -window "$WINDOW" "$WORK/after.png"
 changed=$(differing "$WORK/before.png" "$WORK/after.png")
 if [ "${changed%%.*}" -lt 240000 ]; then  # 800 x 600 = 480000

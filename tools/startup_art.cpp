@@ -19,6 +19,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "version.h"
+
 namespace {
 
 QString g_folder;
@@ -217,7 +219,7 @@ void Splash() {
 
     GameScreenSample(p, QRectF(36, 148, 399, 196));
 
-    Lettering(p, QPointF(40, 383), QStringLiteral("версия 1.33 beta"), Sans(14), Qt::white, Ink, 3);
+    Lettering(p, QPointF(40, 383), QStringLiteral("версия " ZIGLET_VERSION " beta"), Sans(14), Qt::white, Ink, 3);
     Lettering(p, QPointF(336, 383), QStringLiteral("Загрузка…"), Sans(14), QColor(255, 236, 150),
               Ink, 3);
     // A frame around the whole picture: the splash has no border of its own.

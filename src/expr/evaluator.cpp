@@ -44,14 +44,14 @@ QChar* WriteLowered(QChar* out, QStringView text) {
 
 }  // namespace
 
-CExpressionEvaluator::CExpressionEvaluator(Machine& machine) : m(machine) {}
+ExpressionEvaluator::ExpressionEvaluator(Machine& machine) : m(machine) {}
 
-void CExpressionEvaluator::SetExpression(const QString& text) {
+void ExpressionEvaluator::SetExpression(const QString& text) {
     expression = text;
     ConvertToPostfix();
 }
 
-inline CExpressionEvaluator::Kind CExpressionEvaluator::CharKind() const {
+inline ExpressionEvaluator::Kind ExpressionEvaluator::CharKind() const {
     // The operators are "*/+-%^()" while re-spacing, none afterwards; the
     // blank is the only blank.
     switch (scanChar.unicode()) {
@@ -64,25 +64,25 @@ inline CExpressionEvaluator::Kind CExpressionEvaluator::CharKind() const {
     }
 }
 
-void CExpressionEvaluator::StartScan(QStringView text) {
+void ExpressionEvaluator::StartScan(QStringView text) {
     scanText = text;
     scanPos = 0;
     scanLength = text.size();
 }
 
-inline bool CExpressionEvaluator::TakeOperatorChar(QStringView& delimiterOut) {
+inline bool ExpressionEvaluator::TakeOperatorChar(QStringView& delimiterOut) {
     delimiterOut = scanText.sliced(scanPos, 1);
     ++scanPos;
     return false;
 }
 
-inline bool CExpressionEvaluator::TakeBlank() {
+inline bool ExpressionEvaluator::TakeBlank() {
     if (scanState == 1) scanState = 2;
     ++scanPos;
     return true;
 }
 
-inline bool CExpressionEvaluator::TakeOperandChar() {
+inline bool ExpressionEvaluator::TakeOperandChar() {
     if (scanState == 2) return false;  // the character starts the next token
     if (scanState == 0) {
         scanState = 1;
@@ -93,7 +93,7 @@ inline bool CExpressionEvaluator::TakeOperandChar() {
     return true;
 }
 
-bool CExpressionEvaluator::NextToken(QStringView& tokenOut, QStringView& delimiterOut) {
+bool ExpressionEvaluator::NextToken(QStringView& tokenOut, QStringView& delimiterOut) {
     tokenText = QStringView();
     delimiterOut = QStringView();
     scanState = 0;
@@ -122,11 +122,11 @@ bool CExpressionEvaluator::NextToken(QStringView& tokenOut, QStringView& delimit
 
 // In the re-spaced text every token is followed by one blank; at its end the
 // token is empty. Either way the token and one blank, as the postfix text wants them.
-QStringView CExpressionEvaluator::WithBlank(QStringView t) const {
+QStringView ExpressionEvaluator::WithBlank(QStringView t) const {
     return t.isEmpty() ? QStringView(u" ") : QStringView(t.data(), t.size() + 1);
 }
 
-void CExpressionEvaluator::ConvertToPostfix() {
+void ExpressionEvaluator::ConvertToPostfix() {
     operatorChars = AllOperatorChars;
     StartScan(expression);
     // Re-space: every token and operator followed by one blank. Tokens are
@@ -159,7 +159,7 @@ void CExpressionEvaluator::ConvertToPostfix() {
     // Tokens left over are ignored: "2 3" is 2, and an unmatched ")" ends the text.
 }
 
-void CExpressionEvaluator::ParseSum() {
+void ExpressionEvaluator::ParseSum() {
     ParseTerm();
     while (!parseFailed && (Is(token, u'+') || Is(token, u'-'))) {
         const QStringView op = WithBlank(token);
@@ -169,7 +169,7 @@ void CExpressionEvaluator::ParseSum() {
     }
 }
 
-void CExpressionEvaluator::ParseTerm() {
+void ExpressionEvaluator::ParseTerm() {
     ParseFactor();
     while (!parseFailed &&
            (Is(token, u'/') || Is(token, u'*') || Is(token, u'%') || Is(token, u'^'))) {
@@ -180,14 +180,14 @@ void CExpressionEvaluator::ParseTerm() {
     }
 }
 
-bool CExpressionEvaluator::EnterNesting() {
+bool ExpressionEvaluator::EnterNesting() {
     if (++nesting <= MaxNesting) return true;
     parseFailed = true;
     Fault(EvaluatorFault::NestedTooDeep, false);
     return false;
 }
 
-void CExpressionEvaluator::ParseFactor() {
+void ExpressionEvaluator::ParseFactor() {
     if (parseFailed) return;
     bool negative = false;
     if (Is(token, u'+') || Is(token, u'-')) {  // one sign only
@@ -225,7 +225,7 @@ void CExpressionEvaluator::ParseFactor() {
     Advance();
 }
 
-bool CExpressionEvaluator::PopValue(double& value) {
+bool ExpressionEvaluator::PopValue(double& value) {
     if (stackCount == 0) {
         value = 0;
         return false;
@@ -234,7 +234,7 @@ bool CExpressionEvaluator::PopValue(double& value) {
     return true;
 }
 
-void CExpressionEvaluator::PushValue(double value) {
+void ExpressionEvaluator::PushValue(double value) {
     if (stackCount >= StackSize) {
         // The value is dropped and the evaluation goes on.
         Fault(EvaluatorFault::NestedTooDeep, false);
@@ -243,7 +243,7 @@ void CExpressionEvaluator::PushValue(double value) {
     valueStack[stackCount++] = value;
 }
 
-bool CExpressionEvaluator::ApplyOperator(QChar op, double a, double b, double& result) {
+bool ExpressionEvaluator::ApplyOperator(QChar op, double a, double b, double& result) {
     switch (op.unicode()) {
         case u'+':
             result = a + b;
@@ -293,7 +293,7 @@ bool CExpressionEvaluator::ApplyOperator(QChar op, double a, double b, double& r
     return true;
 }
 
-bool CExpressionEvaluator::ApplyFunction(QStringView name, double x, double& result) {
+bool ExpressionEvaluator::ApplyFunction(QStringView name, double x, double& result) {
     if (name == u"sin")
         result = std::sin(x);
     else if (name == u"cos")
@@ -320,7 +320,7 @@ bool CExpressionEvaluator::ApplyFunction(QStringView name, double x, double& res
     return true;
 }
 
-double CExpressionEvaluator::Evaluate() {
+double ExpressionEvaluator::Evaluate() {
     if (parseFailed) return 0;
     // The postfix text read as NextToken reads it without operators: blanks
     // skipped, a run of other characters (empty only at a blank end), and the
@@ -378,7 +378,7 @@ double CExpressionEvaluator::Evaluate() {
     return result;
 }
 
-void CExpressionEvaluator::Fault(EvaluatorFault fault, bool inEvaluate) {
+void ExpressionEvaluator::Fault(EvaluatorFault fault, bool inEvaluate) {
     const QString sentence = inEvaluate
                                  ? QStringLiteral("Несоответствие типа или ошибка в выражении.")
                                  : QStringLiteral("Несоответствие типа.");

@@ -23,7 +23,7 @@ enum class EvaluatorFault {
     DivisionByZero = 11,
 };
 
-class CExpressionEvaluator {
+class ExpressionEvaluator {
 public:
     static constexpr int StackSize = 201;
     // Parentheses and functions nested deeper than this are refused with
@@ -31,7 +31,7 @@ public:
     // a small part of the stack even in a sanitizer build.
     static constexpr int MaxNesting = 1000;
 
-    explicit CExpressionEvaluator(Machine& m);
+    explicit ExpressionEvaluator(Machine& m);
 
     const QString& Expression() const { return expression; }
     // Stores the text and converts it to postfix text.

@@ -75,7 +75,7 @@ std::optional<double> PlainNumberValue(const Machine& m, QStringView text) {
 double EvaluateExpression(Machine& m, const QString& text) {
     const QString prepared = PrepareExpression(m, text);
     if (IsPlainNumber(prepared)) return LeadingNumber(prepared);
-    CExpressionEvaluator evaluator(m);
+    ExpressionEvaluator evaluator(m);
     evaluator.SetExpression(prepared);
     return evaluator.Evaluate();
 }

@@ -20,7 +20,7 @@ namespace ziglet {
 
 namespace {
 
-// Timer3 and Timer4 tick at the pace of the palette slide: a 1 ms timer on a
+// The panels' slide timers tick at the pace of the palette slide: a 1 ms timer on a
 // system clock of 15.6 ms, so that the slide is seen as a slide.
 constexpr int SlideTick = 16;
 
@@ -90,7 +90,8 @@ AboutPanels::AboutPanels(MainWindow& window)
       controlPanel_(new ClickLabel(&window)),
       controlTab_(new QLabel(window.banner())),
       versionPanel_(new QWidget(window.banner())),
-      label4_(new QLabel(QStringLiteral("1.3 beta"), versionPanel_)),
+      // The panel shows a shorter number than the window's caption.
+      version_(new QLabel(QStringLiteral("1.3 beta"), versionPanel_)),
       versionTab_(new QLabel(window.banner())),
       link_(new MakerLink(&window)) {
     openUrl = [](const QUrl& address) { QDesktopServices::openUrl(address); };
@@ -107,12 +108,12 @@ AboutPanels::AboutPanels(MainWindow& window)
     QPalette grey = versionPanel_->palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     versionPanel_->setPalette(grey);
-    label4_->setFont(WorkbenchFont(16, true));
-    QPalette white = label4_->palette();
+    version_->setFont(WorkbenchFont(16, true));
+    QPalette white = version_->palette();
     white.setColor(QPalette::WindowText, Qt::white);
-    label4_->setPalette(white);
-    label4_->adjustSize();
-    label4_->move(30, 21);
+    version_->setPalette(white);
+    version_->adjustSize();
+    version_->move(30, 21);
     PictureLabel(versionTab_, QStringLiteral("version_tab"));
     PlacePanels();
 
@@ -124,24 +125,24 @@ AboutPanels::AboutPanels(MainWindow& window)
     link_->setToolTip(QStringLiteral(" Страница программы "));
     NoticeLabel(&window, QStringLiteral(", 2026"), 606 + link_->width());
 
-    timer3_.setInterval(SlideTick);
-    timer3_.setTimerType(Qt::PreciseTimer);
-    timer4_.setInterval(SlideTick);
-    timer4_.setTimerType(Qt::PreciseTimer);
-    connect(&timer3_, &QTimer::timeout, this, [this] {
+    controlSlideTimer_.setInterval(SlideTick);
+    controlSlideTimer_.setTimerType(Qt::PreciseTimer);
+    versionSlideTimer_.setInterval(SlideTick);
+    versionSlideTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&controlSlideTimer_, &QTimer::timeout, this, [this] {
         StepControlPanelSlide();
         window_.FocusEditorIfEnabled();
     });
-    connect(&timer4_, &QTimer::timeout, this, [this] {
+    connect(&versionSlideTimer_, &QTimer::timeout, this, [this] {
         StepVersionPanelSlide();
         window_.FocusEditorIfEnabled();
     });
     // Starting a running timer again changes nothing.
     connect(window.showControlButton(), &GraphicButton::MouseUp, this, [this] {
-        if (!timer3_.isActive()) timer3_.start();
+        if (!controlSlideTimer_.isActive()) controlSlideTimer_.start();
     });
     connect(window.showEmptyButton(), &GraphicButton::MouseUp, this, [this] {
-        if (!timer4_.isActive()) timer4_.start();
+        if (!versionSlideTimer_.isActive()) versionSlideTimer_.start();
     });
     connect(controlPanel_, &ClickLabel::Clicked, this, [this] { OpenWebPage(MakerPage()); });
     connect(link_, &ClickLabel::Clicked, this, [this] { OpenWebPage(MakerPage()); });
@@ -158,12 +159,12 @@ void AboutPanels::PlacePanels() {
 }
 
 void AboutPanels::StepControlPanelSlide() {
-    if (slide_.StepControlPanelSlide()) timer3_.stop();
+    if (slide_.StepControlPanelSlide()) controlSlideTimer_.stop();
     PlacePanels();
 }
 
 void AboutPanels::StepVersionPanelSlide() {
-    if (slide_.StepVersionPanelSlide()) timer4_.stop();
+    if (slide_.StepVersionPanelSlide()) versionSlideTimer_.stop();
     PlacePanels();
 }
 

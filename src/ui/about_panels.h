@@ -17,7 +17,7 @@ namespace ziglet {
 
 class MainWindow;
 
-// Label_link1: the maker's name, lighter while the pointer is over it.
+// The maker's name, lighter while the pointer is over it.
 class MakerLink : public ClickLabel {
     Q_OBJECT
 public:
@@ -40,20 +40,20 @@ class AboutPanels : public QObject {
 public:
     explicit AboutPanels(MainWindow& window);
 
-    // The ticks of Timer3 and Timer4.
+    // One tick of each panel's slide timer.
     void StepControlPanelSlide();
     void StepVersionPanelSlide();
     // The page is asked of the desktop's browser; a failure is not reported.
     void OpenWebPage(const QUrl& address);
 
-    QTimer& timer3() { return timer3_; }
-    QTimer& timer4() { return timer4_; }
+    QTimer& controlSlideTimer() { return controlSlideTimer_; }
+    QTimer& versionSlideTimer() { return versionSlideTimer_; }
     const PanelSlide& slide() const { return slide_; }
     ClickLabel* controlPanel() const { return controlPanel_; }
     QLabel* controlTab() const { return controlTab_; }
     QWidget* versionPanel() const { return versionPanel_; }
     QLabel* versionTab() const { return versionTab_; }
-    QLabel* versionLabel() const { return label4_; }
+    QLabel* versionLabel() const { return version_; }
     MakerLink* link() const { return link_; }
 
     // How an address is opened; tests look instead of starting a browser.
@@ -67,12 +67,12 @@ private:
 
     MainWindow& window_;
     PanelSlide slide_;
-    QTimer timer3_;
-    QTimer timer4_;
+    QTimer controlSlideTimer_;
+    QTimer versionSlideTimer_;
     ClickLabel* controlPanel_;
     QLabel* controlTab_;
     QWidget* versionPanel_;
-    QLabel* label4_;
+    QLabel* version_;
     QLabel* versionTab_;
     MakerLink* link_;
 };

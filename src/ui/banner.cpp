@@ -15,7 +15,7 @@ constexpr QRgb BandColour = qRgb(62, 86, 170);
 
 }  // namespace
 
-Banner::Banner(QWidget* parent) : QWidget(parent), label1_(new QLabel(this)) {
+Banner::Banner(QWidget* parent) : QWidget(parent), fileName_(new QLabel(this)) {
     resize(637, 88);
     struct Command {
         const char16_t* caption;
@@ -39,12 +39,12 @@ Banner::Banner(QWidget* parent) : QWidget(parent), label1_(new QLabel(this)) {
         label->setCursor(Qt::PointingHandCursor);
         commands_[i] = label;
     }
-    label1_->setGeometry(308, 46, 327, 17);
-    label1_->setFont(WorkbenchFont(12, true));
-    label1_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label1_->setToolTip(QStringLiteral(" Имя открытого файла "));
-    label1_->setText(QStringLiteral("Файл без имени"));
+    fileName_->setGeometry(308, 46, 327, 17);
+    fileName_->setFont(WorkbenchFont(12, true));
+    fileName_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    fileName_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fileName_->setToolTip(QStringLiteral(" Имя открытого файла "));
+    fileName_->setText(QStringLiteral("Файл без имени"));
 }
 
 void Banner::paintEvent(QPaintEvent*) {

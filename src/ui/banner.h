@@ -1,4 +1,4 @@
-// The top banner Picture2: the product's name, the file commands and the name
+// The top banner: the product's name, the file commands and the name
 // of the open file.
 #pragma once
 
@@ -15,16 +15,16 @@ class Banner : public QWidget {
 public:
     explicit Banner(QWidget* parent);
 
-    // glblNew, glblOpen, glblSave, glblSaveAs.
+    // New, Open, Save and Save as, in that order.
     GraphicLabel* fileCommand(int index) const { return commands_[index]; }
-    QLabel* fileName() const { return label1_; }
+    QLabel* fileName() const { return fileName_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::array<GraphicLabel*, 4> commands_{};
-    QLabel* label1_;
+    QLabel* fileName_;
 };
 
 }  // namespace ziglet

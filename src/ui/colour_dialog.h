@@ -1,4 +1,4 @@
-// The RGB colour dialog picDlgColorSelect: three scroll bars and three number
+// The RGB colour dialog: three scroll bars and three number
 // boxes kept in step, a swatch, and OK that types "цвет RGB(r, g, b)".
 #pragma once
 
@@ -17,7 +17,7 @@ class ColourDialog : public ToolDialog {
 public:
     explicit ColourDialog(MainWindow& window);
 
-    // HScroll1 … HScroll3 and txtColor1 … txtColor3: red, green, blue.
+    // k = 1, 2, 3: red, green, blue.
     QScrollBar* scrollBar(int k) const { return bars_[k - 1]; }
     QLineEdit* numberBox(int k) const { return boxes_[k - 1]; }
     QFrame* swatch() const { return swatch_; }

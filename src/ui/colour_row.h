@@ -1,6 +1,5 @@
-// The row under the editor: the fifteen colour buttons Command1 … Command15 and
-// the tool buttons Command16 (RGB colour), btnCheckKey (key code) and
-// btnSelectSound (sound).
+// The row under the editor: the fifteen colour buttons and the tool buttons
+// for an RGB colour, a key code and a sound.
 #pragma once
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-// The command palette picMenu: twenty coloured entries that insert command
+// The command palette: twenty coloured entries that insert command
 // texts into the editor.
 #pragma once
 
@@ -11,7 +11,7 @@ namespace ziglet {
 class GraphicLabel;
 
 struct PaletteEntry {
-    int number;  // glblMenuN
+    int number;  // 1 … 20, the order of the table
     const char16_t* caption;
     int x, y, width, height;
     bool large;              // the larger caption font
@@ -31,7 +31,7 @@ class CommandPalette : public QWidget {
 public:
     explicit CommandPalette(QWidget* parent);
 
-    // glblMenu1 … glblMenu20.
+    // Entries 1 … 20.
     GraphicLabel* entry(int number) const { return entries_[number - 1]; }
 
 signals:

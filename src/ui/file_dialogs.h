@@ -12,7 +12,7 @@ namespace ziglet {
 
 class FileList;
 
-// picDlgOpen and picDlgOpenSave.
+// The open or the save dialog.
 class FileDialogPanel : public DialogPanel {
     Q_OBJECT
 public:
@@ -32,7 +32,7 @@ private:
     GraphicButton* ok_;
 };
 
-// picDlgMsgYesNo.
+// The save-changes prompt.
 class QuestionPanel : public DialogPanel {
     Q_OBJECT
 public:

@@ -1,5 +1,5 @@
-// The game screen picGame: covers the window during a run and shows the frames
-// the engine composes; its close button gbtnExit stops the run, the button
+// The game screen: covers the window during a run and shows the frames
+// the engine composes; its close button stops the run, the button
 // beside it saves a snapshot of the screen; the watching controls lie beside
 // those, and the next line's strip over the bottom of the frame.
 #pragma once

@@ -28,50 +28,12 @@ bool GraphicButton::Inside(const QWidget* control, QPointF point) {
            point.y() <= control->height();
 }
 
-void GraphicButton::setPictureUp(const QPixmap& picture) {
-    pictureUp_ = picture;
-    emit PropertyChanged(QStringLiteral("PictureUp"));
-}
-
-void GraphicButton::setPictureDown(const QPixmap& picture) {
-    pictureDown_ = picture;
-    emit PropertyChanged(QStringLiteral("PictureDown"));
-}
-
-void GraphicButton::setPictureMove(const QPixmap& picture) {
-    pictureMove_ = picture;
-    emit PropertyChanged(QStringLiteral("PictureMove"));
-}
-
 void GraphicButton::setPictures(const QPixmap& up, const QPixmap& down, const QPixmap& move) {
-    setPictureUp(up);
-    setPictureDown(down);
-    setPictureMove(move);
+    pictureUp_ = up;
+    pictureDown_ = down;
+    pictureMove_ = move;
     if (!up.isNull()) resize(up.deviceIndependentSize().toSize());
     face_ = Face::Down;  // so that Show repaints with the new picture
-    Show(Face::Up);
-}
-
-void GraphicButton::setButtonEnabled(bool enabled) {
-    setEnabled(enabled);
-    emit PropertyChanged(QStringLiteral("Enabled"));
-}
-
-QVariantMap GraphicButton::writeProperties() const {
-    QVariantMap p;
-    if (!isEnabled()) p.insert(QStringLiteral("Enabled"), false);
-    if (!pictureUp_.isNull()) p.insert(QStringLiteral("PictureUp"), pictureUp_);
-    if (!pictureDown_.isNull()) p.insert(QStringLiteral("PictureDown"), pictureDown_);
-    if (!pictureMove_.isNull()) p.insert(QStringLiteral("PictureMove"), pictureMove_);
-    return p;
-}
-
-void GraphicButton::readProperties(const QVariantMap& p) {
-    setEnabled(p.value(QStringLiteral("Enabled"), true).toBool());
-    pictureUp_ = p.value(QStringLiteral("PictureUp")).value<QPixmap>();
-    pictureDown_ = p.value(QStringLiteral("PictureDown")).value<QPixmap>();
-    pictureMove_ = p.value(QStringLiteral("PictureMove")).value<QPixmap>();
-    face_ = Face::Down;
     Show(Face::Up);
 }
 

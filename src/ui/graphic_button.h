@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QPixmap>
-#include <QVariantMap>
 #include <QWidget>
 
 namespace ziglet {
@@ -17,22 +16,11 @@ public:
     explicit GraphicButton(QWidget* parent = nullptr);
 
     const QPixmap& pictureUp() const { return pictureUp_; }
-    const QPixmap& pictureDown() const { return pictureDown_; }
-    const QPixmap& pictureMove() const { return pictureMove_; }
-    // A new picture is held; the surface keeps what it shows until it changes face.
-    void setPictureUp(const QPixmap& picture);
-    void setPictureDown(const QPixmap& picture);
-    void setPictureMove(const QPixmap& picture);
     // All three at once, the control sized to them and showing the rest picture.
     void setPictures(const QPixmap& up, const QPixmap& down, const QPixmap& move);
-    void setButtonEnabled(bool enabled);
 
     bool mouseIsDown() const { return mouseIsDown_; }
     Face face() const { return face_; }
-
-    // The stored properties: written only where they differ from the defaults.
-    QVariantMap writeProperties() const;
-    void readProperties(const QVariantMap& properties);
 
     // Both bounds count as inside.
     static bool Inside(const QWidget* control, QPointF point);
@@ -44,8 +32,6 @@ signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    // A stored property was written.
-    void PropertyChanged(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

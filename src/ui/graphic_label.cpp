@@ -1,17 +1,15 @@
 #include "ui/graphic_label.h"
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/bgr_colour.h"
 #include "ui/graphic_button.h"
 
 namespace ziglet {
 
 namespace {
 
-constexpr unsigned DefaultForeBackground = 12632256;  // RGB(192,192,192)
+constexpr QRgb DefaultForeBackground = qRgb(192, 192, 192);
 
 int X(const QMouseEvent* e) {
     return qRound(e->position().x());
@@ -20,23 +18,13 @@ int Y(const QMouseEvent* e) {
     return qRound(e->position().y());
 }
 
-QColor ButtonFace() {
-    return QApplication::palette().color(QPalette::Button);
-}
-QColor ButtonText() {
-    return QApplication::palette().color(QPalette::ButtonText);
-}
-QFont HolderFont(const QWidget* w) {
-    return w->parentWidget() ? w->parentWidget()->font() : QFont();
-}
-
 }  // namespace
 
 GraphicLabel::GraphicLabel(QWidget* parent)
     : QWidget(parent),
       caption_(new QLabel(QStringLiteral("GraphicLabel"), this)),
       foreLabel_(Qt::black),
-      foreBackground_(ColourFromBgr(DefaultForeBackground)),
+      foreBackground_(QColor::fromRgb(DefaultForeBackground)),
       moveLabel_(Qt::black),
       downLabel_(Qt::black),
       downBackground_(Qt::black) {
@@ -55,81 +43,33 @@ GraphicLabel::GraphicLabel(QWidget* parent)
 void GraphicLabel::setCaption(const QString& caption) {
     caption_->setText(caption);
     caption_->adjustSize();
-    emit PropertyChanged(QStringLiteral("Caption"));
 }
 
 void GraphicLabel::setCaptionFont(const QFont& font) {
     caption_->setFont(font);
     caption_->adjustSize();
-    emit PropertyChanged(QStringLiteral("Font"));
 }
 
 void GraphicLabel::setForeLabelColor(const QColor& colour) {
     foreLabel_ = colour;
     SetCaptionColour(colour);
-    emit PropertyChanged(QStringLiteral("ForeLabelColor"));
 }
 
 void GraphicLabel::setForeBackgroundColor(const QColor& colour) {
     foreBackground_ = colour;
     SetBackground(colour);
-    emit PropertyChanged(QStringLiteral("ForeBackgroundColor"));
 }
 
 void GraphicLabel::setMoveLabelColor(const QColor& colour) {
     moveLabel_ = colour;
-    emit PropertyChanged(QStringLiteral("MoveLabelColor"));
 }
 
 void GraphicLabel::setDownLabelColor(const QColor& colour) {
     downLabel_ = colour;
-    emit PropertyChanged(QStringLiteral("DownLabelColor"));
 }
 
 void GraphicLabel::setDownBackgroundColor(const QColor& colour) {
     downBackground_ = colour;
-    emit PropertyChanged(QStringLiteral("DownBackgroundColor"));
-}
-
-void GraphicLabel::setLabelEnabled(bool enabled) {
-    setEnabled(enabled);
-    emit PropertyChanged(QStringLiteral("Enabled"));
-}
-
-QVariantMap GraphicLabel::writeProperties() const {
-    QVariantMap p;
-    auto colour = [&p](const char* name, const QColor& value, unsigned fallback) {
-        if (BgrFromColour(value) != fallback) p.insert(QLatin1String(name), BgrFromColour(value));
-    };
-    colour("BackColor", background_, BgrFromColour(ButtonFace()));
-    colour("ForeColor", captionColour_, BgrFromColour(ButtonText()));
-    if (!isEnabled()) p.insert(QStringLiteral("Enabled"), false);
-    if (caption_->font() != HolderFont(this)) p.insert(QStringLiteral("Font"), caption_->font());
-    colour("MoveLabelColor", moveLabel_, 0);
-    colour("DownLabelColor", downLabel_, 0);
-    colour("DownBackgroundColor", downBackground_, 0);
-    colour("ForeLabelColor", foreLabel_, 0);
-    colour("ForeBackgroundColor", foreBackground_, DefaultForeBackground);
-    if (caption() != QLatin1String("GraphicLabel")) p.insert(QStringLiteral("Caption"), caption());
-    return p;
-}
-
-void GraphicLabel::readProperties(const QVariantMap& p) {
-    auto colour = [&p](const char* name, unsigned fallback) {
-        return ColourFromBgr(p.value(QLatin1String(name), fallback).toUInt());
-    };
-    SetBackground(colour("BackColor", BgrFromColour(ButtonFace())));
-    SetCaptionColour(colour("ForeColor", BgrFromColour(ButtonText())));
-    setEnabled(p.value(QStringLiteral("Enabled"), true).toBool());
-    caption_->setFont(p.value(QStringLiteral("Font"), HolderFont(this)).value<QFont>());
-    moveLabel_ = colour("MoveLabelColor", 0);
-    downLabel_ = colour("DownLabelColor", 0);
-    downBackground_ = colour("DownBackgroundColor", 0);
-    foreLabel_ = colour("ForeLabelColor", 0);
-    foreBackground_ = colour("ForeBackgroundColor", DefaultForeBackground);
-    caption_->setText(
-        p.value(QStringLiteral("Caption"), QStringLiteral("GraphicLabel")).toString());
-    caption_->adjustSize();
 }
 
 void GraphicLabel::SetBackground(const QColor& colour) {

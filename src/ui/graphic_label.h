@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
-#include <QVariantMap>
 #include <QWidget>
 
 namespace ziglet {
@@ -16,21 +15,14 @@ class GraphicLabel : public QWidget {
 public:
     explicit GraphicLabel(QWidget* parent = nullptr);
 
-    QString caption() const { return caption_->text(); }
     void setCaption(const QString& caption);
-    QFont captionFont() const { return caption_->font(); }
     void setCaptionFont(const QFont& font);
-    QColor foreLabelColor() const { return foreLabel_; }
+    // At rest, under the pointer and pressed.
     void setForeLabelColor(const QColor& colour);
-    QColor foreBackgroundColor() const { return foreBackground_; }
     void setForeBackgroundColor(const QColor& colour);
-    QColor moveLabelColor() const { return moveLabel_; }
     void setMoveLabelColor(const QColor& colour);
-    QColor downLabelColor() const { return downLabel_; }
     void setDownLabelColor(const QColor& colour);
-    QColor downBackgroundColor() const { return downBackground_; }
     void setDownBackgroundColor(const QColor& colour);
-    void setLabelEnabled(bool enabled);
     // A light top edge and a dark bottom edge in shades of the background.
     void setBevel(bool bevel) { bevel_ = bevel; }
 
@@ -39,10 +31,6 @@ public:
     QColor captionColour() const { return captionColour_; }
     bool mouseIsDown() const { return mouseIsDown_; }
     QLabel* captionLabel() const { return caption_; }
-
-    // The stored properties: written only where they differ from the defaults.
-    QVariantMap writeProperties() const;
-    void readProperties(const QVariantMap& properties);
 
 signals:
     // In this order; the order is their identity.
@@ -55,7 +43,6 @@ signals:
     void LabelMouseMove(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void LabelMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void LabelMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void PropertyChanged(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

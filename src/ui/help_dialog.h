@@ -1,4 +1,4 @@
-// The help dialog picDlgHelp: a short reference of the commands. It has no
+// The help dialog: a short reference of the commands. It has no
 // close button; OK closes it.
 #pragma once
 
@@ -13,7 +13,7 @@ class HelpDialog : public ToolDialog {
 public:
     explicit HelpDialog(MainWindow& window);
 
-    // txtHelp.
+    // The reference text.
     QPlainTextEdit* text() const { return text_; }
     GraphicButton* okButton() const { return ok_; }
 

@@ -1,4 +1,4 @@
-// The key-code dialog picDlgCheckKey: while it is open, every key pressed in
+// The key-code dialog: while it is open, every key pressed in
 // the window shows its code, and OK types "нажата клавиша N".
 #pragma once
 
@@ -13,7 +13,7 @@ class KeyCodeDialog : public ToolDialog {
 public:
     explicit KeyCodeDialog(MainWindow& window);
 
-    // lblCheckKey.
+    // Where the code of the key pressed is shown.
     QLabel* label() const { return label_; }
     GraphicButton* okButton() const { return ok_; }
 

@@ -27,12 +27,12 @@ ClickLabel* KeyboardPicture(QWidget* window, const QString& art, const QString& 
 LayoutIndicator::LayoutIndicator(QWidget* window)
     : QObject(window),
       window_(window),
-      keyb1_(KeyboardPicture(window, QStringLiteral("keyb_en"),
+      english_(KeyboardPicture(window, QStringLiteral("keyb_en"),
                              QStringLiteral(" Английская раскладка: нажмите для русской "))),
-      keyb2_(KeyboardPicture(window, QStringLiteral("keyb_ru"),
+      russian_(KeyboardPicture(window, QStringLiteral("keyb_ru"),
                              QStringLiteral(" Русская раскладка: нажмите для английской "))) {
-    connect(keyb1_, &ClickLabel::Clicked, this, &LayoutIndicator::EnglishClicked);
-    connect(keyb2_, &ClickLabel::Clicked, this, &LayoutIndicator::RussianClicked);
+    connect(english_, &ClickLabel::Clicked, this, &LayoutIndicator::EnglishClicked);
+    connect(russian_, &ClickLabel::Clicked, this, &LayoutIndicator::RussianClicked);
     ShowRussian(false);
     qApp->installEventFilter(this);
 }
@@ -65,8 +65,8 @@ void LayoutIndicator::RussianClicked() {
 }
 
 void LayoutIndicator::ShowRussian(bool russian) {
-    keyb2_->setVisible(russian);
-    keyb1_->setVisible(!russian);
+    russian_->setVisible(russian);
+    english_->setVisible(!russian);
 }
 
 bool LayoutIndicator::IsTextBox(QObject* object) const {

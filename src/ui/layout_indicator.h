@@ -1,5 +1,5 @@
-// The keyboard layout indicator in the window's bottom right corner: picKeyb1
-// (En) and picKeyb2 (Ru) at the same place, one shown at a time. Clicking it
+// The keyboard layout indicator in the window's bottom right corner: En
+// and Ru at the same place, one shown at a time. Clicking it
 // switches the layout; KeyboardStat forces the active layout to one of the two
 // after key releases outside a run and at start-up. While Russian is on, keys
 // typed into the workbench's text boxes give the letters of the Russian layout.
@@ -24,12 +24,12 @@ public:
     ~LayoutIndicator() override;
 
     void KeyboardStat();
-    // The clicks on picKeyb1 and picKeyb2.
+    // The clicks on En and on Ru.
     void EnglishClicked();
     void RussianClicked();
 
-    ClickLabel* picKeyb1() const { return keyb1_; }
-    ClickLabel* picKeyb2() const { return keyb2_; }
+    ClickLabel* englishMark() const { return english_; }
+    ClickLabel* russianMark() const { return russian_; }
     KeyboardLayout& layout() { return layout_; }
 
     // Gives the editor the focus if it is enabled (after a click).
@@ -43,8 +43,8 @@ private:
     bool IsTextBox(QObject* object) const;
 
     QWidget* window_;
-    ClickLabel* keyb1_;
-    ClickLabel* keyb2_;
+    ClickLabel* english_;
+    ClickLabel* russian_;
     KeyboardLayout layout_;
     bool resending_ = false;
 };

@@ -95,26 +95,26 @@ void LibraryPreview::mouseDoubleClickEvent(QMouseEvent* event) {
 
 LibraryPanel::LibraryPanel(QWidget* parent)
     : QWidget(parent),
-      picBox1_(new ClickLabel(this)),
-      picBox2_(new ClickLabel(this)),
-      picBox3_(new QLabel(this)),
-      picBox4_(new QLabel(this)),
+      picturesTab_(new ClickLabel(this)),
+      backgroundsTab_(new ClickLabel(this)),
+      picturesMarker_(new QLabel(this)),
+      backgroundsMarker_(new QLabel(this)),
       previewBox_(new QWidget(this)),
       scroll_(new QScrollBar(Qt::Vertical, this)) {
     resize(145, 360);
-    Picture(picBox1_, QStringLiteral("tab_pictures"), QRect(0, 0, 58, 34));
-    Picture(picBox2_, QStringLiteral("tab_backgrounds"), QRect(58, 0, 58, 33));
-    Picture(picBox3_, QStringLiteral("marker_pictures"), QRect(0, 32, 139, 11));
-    Picture(picBox4_, QStringLiteral("marker_backgrounds"), QRect(0, 32, 139, 11));
+    Picture(picturesTab_, QStringLiteral("tab_pictures"), QRect(0, 0, 58, 34));
+    Picture(backgroundsTab_, QStringLiteral("tab_backgrounds"), QRect(58, 0, 58, 33));
+    Picture(picturesMarker_, QStringLiteral("marker_pictures"), QRect(0, 32, 139, 11));
+    Picture(backgroundsMarker_, QStringLiteral("marker_backgrounds"), QRect(0, 32, 139, 11));
     // The lock moves the focus here so that the editor loses it.
-    picBox1_->setFocusPolicy(Qt::ClickFocus);
-    picBox1_->setToolTip(QStringLiteral(" Библиотека картинок "));
-    picBox2_->setToolTip(QStringLiteral(" Библиотека фонов"));
-    picBox1_->setCursor(Qt::PointingHandCursor);
-    picBox2_->setCursor(Qt::PointingHandCursor);
-    picBox4_->hide();
-    connect(picBox1_, &ClickLabel::Clicked, this, &LibraryPanel::PicturesTabClicked);
-    connect(picBox2_, &ClickLabel::Clicked, this, &LibraryPanel::BackgroundsTabClicked);
+    picturesTab_->setFocusPolicy(Qt::ClickFocus);
+    picturesTab_->setToolTip(QStringLiteral(" Библиотека картинок "));
+    backgroundsTab_->setToolTip(QStringLiteral(" Библиотека фонов"));
+    picturesTab_->setCursor(Qt::PointingHandCursor);
+    backgroundsTab_->setCursor(Qt::PointingHandCursor);
+    backgroundsMarker_->hide();
+    connect(picturesTab_, &ClickLabel::Clicked, this, &LibraryPanel::PicturesTabClicked);
+    connect(backgroundsTab_, &ClickLabel::Clicked, this, &LibraryPanel::BackgroundsTabClicked);
 
     previewBox_->setGeometry(11, 45, PreviewSize, 3 * PreviewSize);
     for (int i = 0; i < 3; ++i) {
@@ -157,7 +157,7 @@ void LibraryPanel::StartUpStep() {
 }
 
 void LibraryPanel::PicturesTabClicked() {
-    picBox4_->hide();
+    backgroundsMarker_->hide();
     // A folder that has vanished is listed as empty.
     LoadLibraryList(LibraryPath(PicturesFolder));
     if (libraryFiles_.isEmpty()) emit MessageWanted(NoPictures);
@@ -165,7 +165,7 @@ void LibraryPanel::PicturesTabClicked() {
 
 void LibraryPanel::BackgroundsTabClicked() {
     const bool there = EnsureBackgroundsFolder();
-    picBox4_->show();
+    backgroundsMarker_->show();
     LoadLibraryList(LibraryPath(BackgroundsFolder));
     // When the folder has just been made, this message replaces that one; a
     // folder that could not be made keeps its own.
@@ -221,7 +221,7 @@ void LibraryPanel::ShowLibraryPage() {
     const int v = scroll_->value();
     // While the workbench is locked (a run, a dialog) the scroll bar still
     // moves the page, but the previews stay disabled until the unlock.
-    const bool unlocked = picBox1_->isEnabled();
+    const bool unlocked = picturesTab_->isEnabled();
     ShowEntry(1, v);
     previews_[0]->setEnabled(unlocked);
     if (n > 1) {
@@ -282,18 +282,18 @@ void LibraryPanel::paintEvent(QPaintEvent*) {
 
 // While the workbench is locked (a run, a dialog) nothing is taken.
 void LibraryPanel::dragEnterEvent(QDragEnterEvent* event) {
-    if (picBox1_->isEnabled() && !DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (picturesTab_->isEnabled() && !DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void LibraryPanel::dropEvent(QDropEvent* event) {
     const QStringList paths = DroppedFiles(event->mimeData());
-    if (!picBox1_->isEnabled() || paths.isEmpty()) return;
+    if (!picturesTab_->isEnabled() || paths.isEmpty()) return;
     event->acceptProposedAction();
     ImportDroppedFiles(paths);
 }
 
 void LibraryPanel::ImportDroppedFiles(const QStringList& paths) {
-    const bool backgrounds = picBox4_->isVisible();
+    const bool backgrounds = backgroundsMarker_->isVisible();
     const QString folderName = backgrounds ? BackgroundsFolder : PicturesFolder;
     const QString folder = LibraryPath(folderName);
     if (!QFileInfo(folder).isDir() && !MakeFolder(folder)) {

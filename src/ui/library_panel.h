@@ -1,4 +1,4 @@
-// The library panel Picture4: the tabs of the picture and background
+// The library panel: the tabs of the picture and background
 // libraries, three previews and their scroll bar. Double-clicking a preview
 // types the bare file name into the program. Previews are decoded off the
 // window's thread, so no file can stall start-up or scrolling.
@@ -20,7 +20,7 @@ namespace ziglet {
 // enlarged) and centred.
 QRectF PreviewPlace(const QSize& image);
 
-// picPreviewPic1 … picPreviewPic3: one 100×100 square on black.
+// One of the three previews: one 100×100 square on black.
 class LibraryPreview : public QWidget {
     Q_OBJECT
 public:
@@ -49,9 +49,9 @@ class LibraryPanel : public QWidget {
 public:
     explicit LibraryPanel(QWidget* parent);
 
-    QLabel* picBox1() const { return picBox1_; }
-    QLabel* picBox2() const { return picBox2_; }
-    QLabel* picBox4() const { return picBox4_; }
+    QLabel* picturesTab() const { return picturesTab_; }
+    QLabel* backgroundsTab() const { return backgroundsTab_; }
+    QLabel* backgroundsMarker() const { return backgroundsMarker_; }
     LibraryPreview* preview(int n) const { return previews_[n - 1]; }
     QScrollBar* scrollBar() const { return scroll_; }
 
@@ -75,7 +75,7 @@ public:
     void ShowLibraryPage();
     // Previews of the page shown are still being decoded.
     bool previewsPending() const { return pending_ > 0; }
-    // picPreviewPic1_DblClick … picPreviewPic3_DblClick.
+    // A double click on preview k (1 … 3).
     void PreviewDoubleClicked(int k);
     // Files dropped on the panel go into the folder of the tab shown, as
     // pictures the language reads; the last one is shown.
@@ -100,10 +100,10 @@ private:
     QString NotMade(const QString& name) const;
     void ShowEntry(int k, int entry);
 
-    ClickLabel* picBox1_;
-    ClickLabel* picBox2_;
-    QLabel* picBox3_;
-    QLabel* picBox4_;
+    ClickLabel* picturesTab_;
+    ClickLabel* backgroundsTab_;
+    QLabel* picturesMarker_;
+    QLabel* backgroundsMarker_;
     QWidget* previewBox_;
     std::array<LibraryPreview*, 3> previews_{};
     QScrollBar* scroll_;

@@ -40,8 +40,8 @@ namespace {
 
 constexpr QRgb WindowColour = qRgb(136, 152, 199);
 constexpr QRgb EditorFrameColour = qRgb(236, 236, 236);
-constexpr int RunDelay = 150;  // Timer1: from the Run command to the start
-// Timer2's tick. The slide is paced for a 1 ms timer that ticks at a 15.6 ms
+constexpr int RunDelay = 150;  // from the Run command to the start
+// The palette slide's tick. The slide is paced for a 1 ms timer that ticks at a 15.6 ms
 // system clock, as on Windows (about 0.2 s for the twelve steps); a true 1 ms
 // tick would turn the slide into a jump.
 constexpr int SlideTick = 16;
@@ -70,12 +70,12 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     setPalette(windowPalette);
 
     // Bottom to top: what is made later lies above what is made earlier.
-    shape1_ = new QWidget(this);
-    shape1_->setGeometry(18, 88, 458, 465);
-    shape1_->setAutoFillBackground(true);
-    QPalette framePalette = shape1_->palette();
+    editorFrame_ = new QWidget(this);
+    editorFrame_->setGeometry(18, 88, 458, 465);
+    editorFrame_->setAutoFillBackground(true);
+    QPalette framePalette = editorFrame_->palette();
     framePalette.setColor(QPalette::Window, QColor(EditorFrameColour));
-    shape1_->setPalette(framePalette);
+    editorFrame_->setPalette(framePalette);
 
     editor_ = new ProgramEditor(this);
     editor_->setGeometry(EditorBesidePalette);
@@ -135,16 +135,16 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
         editor_->setFocus();
     });
 
-    timer1_.setSingleShot(true);
-    timer1_.setInterval(RunDelay);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        timer1_.stop();
+    runDelay_.setSingleShot(true);
+    runDelay_.setInterval(RunDelay);
+    connect(&runDelay_, &QTimer::timeout, this, [this] {
+        runDelay_.stop();
         editor_->MarkStopLine(0, false);
         StartRun(machine_);
     });
-    timer2_.setInterval(SlideTick);
-    timer2_.setTimerType(Qt::PreciseTimer);
-    connect(&timer2_, &QTimer::timeout, this, [this] {
+    menuSlideTimer_.setInterval(SlideTick);
+    menuSlideTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&menuSlideTimer_, &QTimer::timeout, this, [this] {
         StepMenuSlide();
         FocusEditorIfEnabled();
     });
@@ -269,7 +269,7 @@ void MainWindow::Paste() {
 // --- the lock and the dialogs ----------------------------------------------
 
 std::vector<QWidget*> MainWindow::LockedControls() const {
-    std::vector<QWidget*> controls = {library_->picBox1(),  library_->picBox2(),
+    std::vector<QWidget*> controls = {library_->picturesTab(),  library_->backgroundsTab(),
                                       library_->preview(1), library_->preview(2),
                                       library_->preview(3), editor_,
                                       showMenuButton()};
@@ -285,8 +285,8 @@ std::vector<QWidget*> MainWindow::LockedControls() const {
 }
 
 void MainWindow::LockWorkbench() {
-    if (!library_->picBox1()->isEnabled()) return;
-    library_->picBox1()->setFocus();
+    if (!library_->picturesTab()->isEnabled()) return;
+    library_->picturesTab()->setFocus();
     for (QWidget* w : LockedControls()) w->setEnabled(false);
 }
 
@@ -306,7 +306,7 @@ void MainWindow::ShowMessage(const QString& text) {
 // --- runs ----------------------------------------------------------------------
 
 void MainWindow::RequestRun() {
-    if (!timer1_.isActive()) timer1_.start();
+    if (!runDelay_.isActive()) runDelay_.start();
 }
 
 void MainWindow::ShowGameScreen(bool shown) {
@@ -328,7 +328,7 @@ void MainWindow::ShowGameScreen(bool shown) {
 // --- the palette slide -----------------------------------------------------------
 
 void MainWindow::StartMenuSlide() {
-    if (!timer2_.isActive()) timer2_.start();
+    if (!menuSlideTimer_.isActive()) menuSlideTimer_.start();
 }
 
 void MainWindow::StepMenuSlide() {
@@ -338,7 +338,7 @@ void MainWindow::StepMenuSlide() {
     palette_->move(0, MenuSlide::Pixels(slide_.menuTop));
     backing_->move(MenuSlide::Pixels(slide_.backingLeft), 90);
     if (!ended) return;
-    timer2_.stop();
+    menuSlideTimer_.stop();
     if (showing) {
         showMenuButton()->setToolTip(QStringLiteral(" Спрятать меню "));
     } else {

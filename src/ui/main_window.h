@@ -1,4 +1,4 @@
-// The workbench window frmMain: one fixed 800×600 window holding the editor,
+// The workbench window: one fixed 800×600 window holding the editor,
 // the command palette, the colour, tool and edit buttons, the Run button, the
 // library panel, the game screen and the dialog panels. It sees every key
 // before the focused control does (key preview).
@@ -73,9 +73,9 @@ public:
     std::function<void()> keyboardStat;
 
     // --- runs ----------------------------------------------------------------
-    // The Run button and F5: Timer1 starts; the run begins when it fires.
+    // The Run button and F5: the run's delay starts; the run begins when it fires.
     void RequestRun();
-    QTimer& timer1() { return timer1_; }
+    QTimer& runDelay() { return runDelay_; }
     GameScreen* gameScreen() const { return game_; }
     SpeedControl* speedControl() const { return speed_; }
     void ShowGameScreen(bool shown);
@@ -83,7 +83,7 @@ public:
     // --- the palette slide ------------------------------------------------------
     void StartMenuSlide();
     void StepMenuSlide();
-    QTimer& timer2() { return timer2_; }
+    QTimer& menuSlideTimer() { return menuSlideTimer_; }
     const MenuSlide& menuSlide() const { return slide_; }
 
     // --- the controls, by their names -------------------------------------------
@@ -91,9 +91,9 @@ public:
     QWidget* paletteBacking() const { return backing_; }
     GraphicButton* editButton(int n) const { return editButtons_[n - 1]; }
     ColourButton* colourButton(int n) const { return colourButtons_[n - 1]; }
-    PictureButton* command16() const { return toolButtons_[0]; }
-    PictureButton* checkKeyButton() const { return toolButtons_[1]; }
-    PictureButton* selectSoundButton() const { return toolButtons_[2]; }
+    PictureButton* colourDialogButton() const { return toolButtons_[0]; }
+    PictureButton* keyCodeButton() const { return toolButtons_[1]; }
+    PictureButton* soundButton() const { return toolButtons_[2]; }
     GraphicButton* showMenuButton() const { return cornerButtons_[2]; }
     GraphicButton* showControlButton() const { return cornerButtons_[0]; }
     GraphicButton* showEmptyButton() const { return cornerButtons_[1]; }
@@ -146,10 +146,10 @@ private:
     int repeatedRelease_ = 0;  // the key of a release marked as a repeat, until the next press
     QHash<quint32, int> pressedCodes_;  // the code of every key held, by its place on the keyboard
 
-    QTimer timer1_;
-    QTimer timer2_;
+    QTimer runDelay_;
+    QTimer menuSlideTimer_;
 
-    QWidget* shape1_;
+    QWidget* editorFrame_;
     ProgramEditor* editor_;
     QLabel* backing_;
     CommandPalette* palette_;

@@ -17,7 +17,7 @@ struct MenuSlide {
     int backingLeft = 0;
     bool menuHidden = false;
 
-    // One tick of Timer2. Returns true when the slide has reached its end.
+    // One tick of the slide timer. Returns true when the slide has reached its end.
     bool Step() {
         if (menuHidden) {
             menuTop += TopStep;

@@ -1,4 +1,4 @@
-// The message panel picDlgMessage: the one way the system talks to the user.
+// The message panel: the one way the system talks to the user.
 #pragma once
 
 #include <QFont>

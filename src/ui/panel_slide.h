@@ -28,9 +28,9 @@ struct PanelSlide {
     SlidingPanel control{ControlRest, 150, 366, ControlRest, 75};
     SlidingPanel version{VersionRest, 150, 305, VersionRest, 180};
 
-    // One tick of Timer3. Returns true when Timer3 stops.
+    // One tick of the control panel's slide. Returns true when it has ended.
     bool StepControlPanelSlide() { return Step(control, version); }
-    // One tick of Timer4, the mirror image. Returns true when Timer4 stops.
+    // One tick of the version panel's slide, the mirror image.
     bool StepVersionPanelSlide() { return Step(version, control); }
 
 private:

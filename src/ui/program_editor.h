@@ -1,4 +1,4 @@
-// The program editor Text1: plain text without wrapping, line numbers in a
+// The program editor: plain text without wrapping, line numbers in a
 // narrow margin at its left edge. To the rest of the system its text has CR LF
 // line breaks and every offset is counted in that text.
 #pragma once

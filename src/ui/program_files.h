@@ -42,7 +42,7 @@ public:
     // ProgramFolder/Проекты (found regardless of case when it exists).
     QString ProjectsFolder() const;
 
-    // The banner's commands: glblNew, glblOpen, glblSave, glblSaveAs.
+    // The banner's commands: New, Open, Save, Save as.
     void NewClick();
     void OpenClick();
     void SaveClick();
@@ -60,7 +60,7 @@ public:
     void AskSaveChanges(FileAction action);
     // The window's close request: false when it waits for the prompt.
     bool CloseRequested();
-    // gbtnMenu5: the editor gets the lines of the last run's backup.txt.
+    // The restore button: the editor gets the lines of the last run's backup.txt.
     void RestoreBackup();
     // Creates "Проекты" with a message when it is missing. Always true.
     bool EnsureProjectsFolder();

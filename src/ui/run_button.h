@@ -1,4 +1,4 @@
-// The Run button Picture1: three stacked pictures. The normal one is always
+// The Run button: three stacked pictures. The normal one is always
 // shown, the light one while the pointer is over the button, the pressed one
 // while the mouse button is held on it. Releasing the mouse on the light
 // picture requests a run.

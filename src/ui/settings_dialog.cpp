@@ -75,19 +75,19 @@ SettingsDialog::SettingsDialog(MainWindow& window)
 
     cursorPosition_->move(174, 73);
     cursorPosition_->setFocusPolicy(Qt::NoFocus);
-    QLabel* label6 =
+    QLabel* caretCaption =
         Caption(this, QStringLiteral("После выполнения программы переходить в конец листинга"),
                 QRect(200, 72, 129, 41), WorkbenchFont(10, false));
-    label6->setWordWrap(true);
+    caretCaption->setWordWrap(true);
 
     turbo_->setGeometry(400, 80, 69, 65);
     turbo_->setChecked(window.machine().run.turbo);
     // Turbo takes effect at once, without OK.
     connect(turbo_, &QAbstractButton::clicked, this,
             [this](bool ticked) { window_.machine().run.turbo = ticked; });
-    QLabel* lblTurbo =
+    QLabel* turboCaption =
         Caption(this, QStringLiteral("Турбо"), QRect(400, 152, 69, 20), WorkbenchFont(13, true));
-    lblTurbo->setAlignment(Qt::AlignCenter);
+    turboCaption->setAlignment(Qt::AlignCenter);
 
     connect(ok_, &GraphicButton::MouseUp, this, [this] { Ok(); });
     connect(closeButton(), &GraphicButton::MouseUp, this, [this] { CloseTool(); });

@@ -1,4 +1,4 @@
-// The settings dialog picDlgTools: the editor's font size (applied by OK),
+// The settings dialog: the editor's font size (applied by OK),
 // where the caret goes after a run, and Turbo (at once). Nothing is stored
 // between starts.
 #pragma once
@@ -35,10 +35,10 @@ public:
     explicit SettingsDialog(MainWindow& window);
 
     int pendingFontSize() const { return pendingFontSize_; }
-    // chkCursorPosition: after a run the caret goes to the end of the program.
+    // After a run the caret goes to the end of the program.
     bool caretToEndAfterRun() const;
 
-    // Option1 … Option4, chkCursorPosition, chkTurbo.
+    // The four font sizes, the caret after a run, Turbo.
     QPushButton* option(int n) const { return options_[n - 1]; }
     QCheckBox* cursorPosition() const { return cursorPosition_; }
     PictureToggle* turbo() const { return turbo_; }

@@ -1,4 +1,4 @@
-// The sound dialog picDlgSound: the files of the folder "Звуки", a test button
+// The sound dialog: the files of the folder "Звуки", a test button
 // that plays the selected one, and OK (or a double click) that types its name.
 #pragma once
 

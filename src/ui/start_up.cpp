@@ -23,7 +23,7 @@ constexpr qint64 SplashShownFor = 1000;  // milliseconds at the least
 }  // namespace
 
 std::unique_ptr<MainWindow> StartUp(const QString& fileToOpen) {
-    // frmSplash: 471×404, no border, centred, not in the task bar.
+    // The splash: 471×404, no border, centred, not in the task bar.
     QSplashScreen splash(UiArt(QStringLiteral("splash")));
     splash.show();
     splash.repaint();

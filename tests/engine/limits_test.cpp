@@ -17,8 +17,6 @@ using namespace ziglet;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
 // A whole run of the lines in a program folder of its own, which holds
 // Картинки/кот.bmp (24 by 24) and whatever a test adds before Run().
 struct WholeRun : ProgramRun {
@@ -33,8 +31,6 @@ struct WholeRun : ProgramRun {
     }
     QStringList Messages() const { return host.messages; }
 };
-
-QString LineError(int line, const char* text) { return LineMessage(line, U(text)); }
 
 constexpr int FarBeyond = 100000;
 

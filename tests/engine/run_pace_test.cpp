@@ -3,19 +3,15 @@
 // go on. The clock is the fake host's, which moves only when the engine waits.
 #include "engine/run_pace.h"
 
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "interp/key_events.h"
-#include "run/run.h"
-#include "support/fake_host.h"
+#include "support/program_run.h"
 
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 const char* const Square =
     "повторить 4 {\r\n"
@@ -26,9 +22,8 @@ constexpr int SquareLines = 13;  // the header once, three lines a pass
 
 // The child at the controls: `atWait` runs whenever the engine waits, and the
 // run ends once the main program is over.
-class WatchingHost : public FakeHost {
+class WatchingHost : public OneRunHost {
 public:
-    Machine* machine = nullptr;
     std::function<void()> atWait;
     std::function<void()> atMessages;
     QList<int> shownLines;
@@ -46,25 +41,13 @@ public:
     }
     void MainFinished() override {
         mainFinishedAt = clock;
-        machine->run.running = false;
+        OneRunHost::MainFinished();
     }
 };
 
-struct Watched {
-    QTemporaryDir folder;
-    WatchingHost host;
-    Machine m{host};
-    explicit Watched(const char* program, RunSpeed speed) {
-        host.folder = folder.path();
-        host.text = U(program);
-        host.machine = &m;
-        SetRunSpeed(m, speed);
-    }
-    int Counter() const {
-        for (const VariableRow& row : m.variables)
-            if (row.name == U("n")) return row.value.toInt();
-        return -1;
-    }
+struct Watched : ProgramRunOn<WatchingHost> {
+    Watched(const char* program, RunSpeed speed) : ProgramRunOn(program) { SetRunSpeed(m, speed); }
+    int Counter() const { return Variable("n").toInt(); }
 };
 
 }  // namespace
@@ -72,7 +55,7 @@ struct Watched {
 TEST(RunPace, EveryLineOfTheMainProgramTakesItsSpeedsTime) {
     for (RunSpeed speed : {RunSpeed::Fast, RunSpeed::Medium, RunSpeed::Slow}) {
         Watched w(Square, speed);
-        StartRun(w.m);
+        w.Run();
         const int expected = SquareLines * LinePeriod(speed);
         // The last line begins on its beat, the wait's own millisecond past it.
         EXPECT_GE(w.host.mainFinishedAt, expected) << int(speed);
@@ -118,7 +101,7 @@ TEST(RunPace, StepsRunOneLineEachAndThePauseHoldsWhileEventsGoOn) {
             StepOneLine(m);
         }
     };
-    StartRun(w.m);
+    w.Run();
     // The declaration, the header, the body twice with its brace, the event skipped.
     const int lines[] = {1, 2, 3, 4, 3, 4, 5};
     const double ys[] = {300, 300, 300, 290, 290, 280, 280};
@@ -145,7 +128,7 @@ TEST(RunPace, EscWhilePausedStopsAtOnceAndKeepsTheLastLineThatRan) {
             waitsAfterEsc = 0;
         }
     };
-    StartRun(w.m);
+    w.Run();
     EXPECT_EQ(waitsAfterEsc, 0);
     EXPECT_FALSE(w.m.run.running);
     EXPECT_EQ(w.m.pace.lineRan, 2);
@@ -162,7 +145,7 @@ TEST(RunPace, PauseAndContinueAtTheDefaultSpeed) {
     w.host.atWait = [&] {
         if (w.host.clock >= 1000) SetPaused(w.m, false);
     };
-    StartRun(w.m);
+    w.Run();
     EXPECT_EQ(w.host.shownLines, (QList<int>{0, 3, 0}));
     EXPECT_GE(w.host.mainFinishedAt, 1000);
     EXPECT_LE(w.host.mainFinishedAt, 1000 + FramePeriod + 1);

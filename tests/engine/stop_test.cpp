@@ -2,27 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "loader/load.h"
-#include "support/fake_host.h"
 #include "support/program_run.h"
 
 using namespace ziglet;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
 // Loads the text with the caret at `caret`, then stops the run as Esc would.
 int CaretAfterRun(const QString& text, int caret, bool toEnd = false) {
-    FakeHost host;
-    host.text = text;
-    host.caret = caret;
-    host.caretToEnd = toEnd;
-    Machine m(host);
-    LoadProgram(m);
-    m.run.running = true;
-    StopRun(m);
-    return host.caret;
+    ProgramRun run(text);
+    run.host.caret = caret;
+    run.host.caretToEnd = toEnd;
+    run.LoadRunning();
+    StopRun(run.m);
+    return run.host.caret;
 }
 
 }  // namespace
@@ -95,7 +88,7 @@ TEST(StartRun, TellsTheHostOnlyOfTheLineWhereACommandGaveUp) {
         {"вперед 1", {}},
     };
     for (const auto& c : cases) {
-        ProgramRun run(U(c.program));
+        ProgramRun run(c.program);
         run.Run();
         EXPECT_EQ(run.host.gaveUp, c.gaveUp) << c.program;
     }

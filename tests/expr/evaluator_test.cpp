@@ -5,14 +5,11 @@
 #include <cmath>
 
 #include "running_machine.h"
+#include "support/utf8.h"
 
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 const char* const InExpression = "Несоответствие типа или ошибка в выражении.";
 const char* const TypeMismatch = "Несоответствие типа.";
@@ -23,7 +20,7 @@ protected:
     Evaluator() : RunningMachine(12) {}
 
     double Evaluate(const QString& text) {
-        CExpressionEvaluator e(m);
+        ExpressionEvaluator e(m);
         e.SetExpression(text);
         return e.Evaluate();
     }
@@ -104,7 +101,7 @@ TEST_F(Evaluator, WritesPostfixWithTheSignGluedToTheOperand) {
         {"", " "},
     };
     for (const auto& c : cases) {
-        CExpressionEvaluator e(m);
+        ExpressionEvaluator e(m);
         e.SetExpression(U(c.text));
         EXPECT_EQ(e.Expression(), U(c.text));
         EXPECT_EQ(e.Postfix(), U(c.postfix)) << c.text;
@@ -159,7 +156,7 @@ TEST_F(Evaluator, RefusesNestingTooDeepForTheStackOnce) {
         EXPECT_EQ(Evaluate(text), 0);
         EXPECT_EQ(host.messages, QStringList{Fault(9, TypeMismatch)});
     }
-    const int limit = CExpressionEvaluator::MaxNesting;
+    const int limit = ExpressionEvaluator::MaxNesting;
     EXPECT_EQ(Evaluate(QString(limit, u'(') + U("7") + QString(limit, u')')), 7);
 }
 

@@ -8,14 +8,11 @@
 #include "expr/expression.h"
 #include "graphics/turtle.h"
 #include "running_machine.h"
+#include "support/utf8.h"
 
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // The turtle at the centre heading 90, two pictures and variables in the
 // order the load pass leaves them: longest names first.
@@ -172,7 +169,7 @@ TEST_F(Preparation, PlainNumbersComeOutAsTheEvaluatorGivesThem) {
                                  " 89", "-3",  "+3",  "3 ",  "1,5"};
     for (const char* text : texts) {
         const QString prepared = PrepareExpression(m, U(text));
-        CExpressionEvaluator evaluator(m);
+        ExpressionEvaluator evaluator(m);
         evaluator.SetExpression(prepared);
         const double expected = evaluator.Evaluate();
         EXPECT_EQ(EvaluateExpression(m, U(text)), expected) << text;

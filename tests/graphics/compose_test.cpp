@@ -4,14 +4,11 @@
 
 #include "interp/frame.h"
 #include "support/fake_host.h"
+#include "support/utf8.h"
 
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr QRgb Back = qRgb(0, 0, 0x80);
 

@@ -1,26 +1,24 @@
 // A frame skipped during the run and composed after it must be the frame a
 // host that composes every frame would have shown last, whatever the run drew
-// or moved after it. (Printing needs the GUI application that
-// text_output_test.cpp sets up for this executable.)
+// or moved after it.
 #include "run/deferred_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
+#include <type_traits>
 
 #include "engine/stop.h"
-#include "run/run.h"
-#include "support/fake_host.h"
+#include "support/gui_application.h"
+#include "support/program_run.h"
 
 using namespace ziglet;
 
 namespace {
 
 // Composes every frame; the run ends when the main program does, as with Esc.
-class ComposingHost : public FakeHost {
+class ComposingHost : public OneRunHost {
 public:
-    Machine* machine = nullptr;
     void MainFinished() override {
         if (!machine->run.running) return;
         machine->run.running = false;
@@ -59,18 +57,20 @@ void FillFolder(const QString& folder) {
     background.save(folder + QStringLiteral("/Фоны/красный.bmp"));
 }
 
-// Runs the program (lines joined with \n) with the host; returns the screen.
-QImage LastScreen(ComposingHost& host, const QString& program) {
-    QTemporaryDir folder;
-    FillFolder(folder.path());
-    Machine m(host);
-    host.machine = &m;
-    host.folder = folder.path();
-    host.text = QString(program).replace(u'\n', QStringLiteral("\r\n"));
-    StartRun(m);
-    if (auto* deferring = dynamic_cast<DeferringHost*>(&host)) deferring->frame.Compose(m);
-    return m.game;
-}
+// The program (lines joined with \n) in a folder with the picture and the background.
+template <typename RunHost>
+struct ScreenRun : ProgramRunOn<RunHost> {
+    explicit ScreenRun(const QString& program)
+        : ProgramRunOn<RunHost>(QString(program).replace(u'\n', QStringLiteral("\r\n"))) {
+        FillFolder(this->folder.path());
+    }
+    // The screen after the run; a deferring host composes its last frame then.
+    QImage LastScreen() {
+        this->Run();
+        if constexpr (std::is_base_of_v<DeferringHost, RunHost>) this->host.frame.Compose(this->m);
+        return this->m.game;
+    }
+};
 
 QString Repeated(const char* lines, int times) {
     QString text;
@@ -112,13 +112,13 @@ TEST(DeferredFrame, IsTheLastFrameComposed) {
     for (const auto& c : cases) {
         for (bool boxes : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (boxes ? ", lines kept as boxes" : ""));
-            ComposingHost composing;
-            DeferringHost deferring;
-            deferring.pixelsAsBoxes = boxes;
-            const QImage expected = LastScreen(composing, c.program);
+            ScreenRun<ComposingHost> composing(c.program);
+            ScreenRun<DeferringHost> deferring(c.program);
+            deferring.host.pixelsAsBoxes = boxes;
+            const QImage expected = composing.LastScreen();
             ASSERT_FALSE(expected.isNull());
-            EXPECT_TRUE(LastScreen(deferring, c.program) == expected);
-            EXPECT_FALSE(deferring.frame.kept());
+            EXPECT_TRUE(deferring.LastScreen() == expected);
+            EXPECT_FALSE(deferring.host.frame.kept());
         }
     }
 }
@@ -126,11 +126,11 @@ TEST(DeferredFrame, IsTheLastFrameComposed) {
 TEST(DeferredFrame, KeepsWhatLaterDrawingCovers) {
     // Without the kept pixels the late drawing would show: the cases above
     // test something.
-    DeferringHost forgetful;
-    forgetful.keepPixels = false;
-    ComposingHost composing;
     const QString program = QStringLiteral("повторить 1 {\nвперед 30\n}\nвперед 50\nнеизвестно");
-    EXPECT_FALSE(LastScreen(forgetful, program) == LastScreen(composing, program));
+    ScreenRun<DeferringHost> forgetful(program);
+    forgetful.host.keepPixels = false;
+    ScreenRun<ComposingHost> composing(program);
+    EXPECT_FALSE(forgetful.LastScreen() == composing.LastScreen());
 }
 
 TEST(DeferredFrame, ComposesNothingWhenNoFrameWasSkipped) {

@@ -4,22 +4,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <sys/stat.h>
 
 #include "engine/stop.h"
 #include "interp/commands.h"
 #include "interp/frame.h"
-#include "run/run.h"
-#include "support/fake_host.h"
+#include "support/program_run.h"
+#include "support/test_files.h"
 
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 const QRgb Red = qRgb(255, 0, 0);
 const QRgb Green = qRgb(0, 255, 0);
@@ -28,9 +23,8 @@ const QRgb Field = qRgb(64, 0, 128);         // the 200 by 100 background
 const QRgb Around = qRgb(0x21, 0x29, 0x3F);  // the back buffer's own colour
 
 // Ends the run when the main program is done, keeping what it left behind.
-class RunHost : public FakeHost {
+class RunHost : public OneRunHost {
 public:
-    Machine* machine = nullptr;
     std::vector<QImage> sprites;
     QImage backBuffer, game;
 
@@ -51,8 +45,6 @@ class Pictures : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        host.folder = dir.path();
-        host.machine = &m;
         for (const char* folder : {"Картинки/папка", "Фоны", "Звуки"})
             ASSERT_TRUE(QDir(dir.path()).mkpath(U(folder)));
         Save("Картинки/кот.bmp", 32, 32, Red);
@@ -70,16 +62,14 @@ protected:
     }
 
     void Write(const char* name, const QByteArray& bytes) {
-        QFile file(dir.filePath(U(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        ASSERT_TRUE(WriteFile(dir.filePath(U(name)), bytes));
     }
 
     // Runs the program (lines separated by \n) to its end.
     void Run(const char* program) {
         host.text = U(program).replace(u'\n', QStringLiteral("\r\n"));
         host.messages.clear();
-        StartRun(m);
+        run.Run();
     }
 
     const PictureRow& Picture(const char* name) {
@@ -90,9 +80,10 @@ protected:
         return none;
     }
 
-    QTemporaryDir dir;
-    RunHost host;
-    Machine m{host};
+    ProgramRunOn<RunHost> run{QString()};
+    QTemporaryDir& dir = run.folder;
+    RunHost& host = run.host;
+    Machine& m = run.m;
 };
 
 }  // namespace

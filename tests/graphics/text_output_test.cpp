@@ -4,34 +4,15 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 
 #include "interp/commands.h"
 #include "support/fake_host.h"
+#include "support/gui_application.h"
+#include "support/utf8.h"
 
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
-
-// Fonts need a GUI application, which the tests' main does not make.
-class GuiApplication : public testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance()) return;
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "graphics_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QGuiApplication> app_;
-};
-const testing::Environment* const gui = testing::AddGlobalTestEnvironment(new GuiApplication);
 
 constexpr QRgb Red = 0xFFFF0000;   // the pen below, as the back buffer holds it
 constexpr unsigned PenRed = 0xFF;  // 0x00BBGGRR

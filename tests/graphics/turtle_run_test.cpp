@@ -12,7 +12,7 @@ namespace {
 // One whole run of a program written with \n between its lines.
 struct FinishedRun : ProgramRun {
     explicit FinishedRun(const char* program)
-        : ProgramRun(QString::fromUtf8(program).replace(u'\n', QStringLiteral("\r\n"))) {
+        : ProgramRun(U(program).replace(u'\n', QStringLiteral("\r\n"))) {
         Run();
     }
 };

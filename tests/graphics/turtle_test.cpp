@@ -7,14 +7,11 @@
 #include "graphics/surface.h"
 #include "interp/drawing_arguments.h"
 #include "support/fake_host.h"
+#include "support/utf8.h"
 
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 constexpr unsigned Blue = 0xFF0000;  // the pen after a reset, 0x00BBGGRR
 

@@ -3,7 +3,6 @@
 // deeper than any stack could hold as recursion.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <functional>
 
 #include "engine/failure.h"
@@ -12,21 +11,16 @@
 #include "interp/commands.h"
 #include "interp/nesting.h"
 #include "loader/load.h"
-#include "support/fake_host.h"
+#include "support/program_run.h"
 
 using namespace ziglet;
 
 namespace {
 
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 // A host whose user presses Esc at a given moment of the virtual clock, and
 // whose message processing can run something once in the middle of a pause.
-class TestHost : public FakeHost {
+class TestHost : public OneRunHost {
 public:
-    Machine* machine = nullptr;
     double escAt = -1;
     std::function<void()> onMessages;
 
@@ -44,53 +38,19 @@ public:
     }
 };
 
-// A program loaded from its lines and run as the main program is.
-class Program {
-public:
-    explicit Program(const QStringList& lines) {
-        host.machine = &m;
-        host.folder = dir.path();
-        host.text = lines.join(QStringLiteral("\r\n"));
-        LoadProgram(m);
+// A program loaded from its lines and run as the main program's block,
+// without a game screen.
+struct Program : ProgramRunOn<TestHost> {
+    template <typename Text>
+    explicit Program(const Text& text) : ProgramRunOn(text) {
+        Load();
     }
-    Program(std::initializer_list<const char*> lines) : Program(Utf8(lines)) {}
-
+    Program(std::initializer_list<const char*> lines) : ProgramRunOn(lines) { Load(); }
     Program& Run() {
-        EXPECT_FALSE(m.loadFailed) << host.messages.value(0).toStdString();
-        m.run.running = true;
-        RunRange(1, m.LineCount(), MainPerformer);
-        EXPECT_EQ(m.blockDepth, 0);
+        RunMainBlock();
         return *this;
     }
-    void RunRange(int first, int last, Performer performer) {
-        BlockRun block;
-        block.firstLine = first;
-        block.lastLine = last;
-        block.passCount = 1;
-        RunBlock(m, block, performer);
-    }
-    QString Message() const { return host.messages.value(0); }
-    QString Variable(const char* name) const {
-        for (const VariableRow& row : m.variables)
-            if (row.name == U(name)) return row.value;
-        return QStringLiteral("(none)");
-    }
-
-    TestHost host;
-    QTemporaryDir dir;
-    Machine m{host};
-
-private:
-    static QStringList Utf8(std::initializer_list<const char*> lines) {
-        QStringList list;
-        for (const char* line : lines) list << U(line);
-        return list;
-    }
 };
-
-QString LineError(int line, const char* text) {
-    return LineMessage(line, U(text));
-}
 
 TEST(ControlFlow, ReportsEachMistakeWithItsLine) {
     const struct {
@@ -158,7 +118,7 @@ TEST(ControlFlow, EventBodyJumpsStayInTheirBody) {
                "тут:", "направо 10", "перейти к там", "конец события", "там:"});
     p.m.run.running = true;
     const EventRow body = p.m.events[1];
-    p.RunRange(body.firstLine, body.lastLine, 1);
+    p.RunLines(body.firstLine, body.lastLine, 1);
     // Out of the loop to a label of the same body, then out of the body.
     EXPECT_EQ(p.m.turtle.heading, 11);
     EXPECT_EQ(p.Message(), LineError(8, "Выход метки за операторные скобки события."));
@@ -241,19 +201,14 @@ TEST(Nesting, RunsUpToTheLimitAndNamesTheLineBeyondIt) {
 TEST(Nesting, NestingFarBeyondTheStackStopsWithAMessage) {
     // As recursion, twenty thousand levels would need more than a main thread's
     // stack. The lines are filled in directly: the load pass is not tested here.
-    TestHost host;
-    Machine m(host);
-    for (const QString& line : Nested(Nest::Loops, 20000)) m.lines.push_back(line);
-    m.lines.push_back(QString());
-    m.run.running = true;
-    BlockRun main;
-    main.firstLine = 1;
-    main.lastLine = m.LineCount();
-    main.passCount = 1;
-    RunBlock(m, main, MainPerformer);
-    EXPECT_EQ(host.messages,
+    ProgramRunOn<TestHost> p(QString{});
+    for (const QString& line : Nested(Nest::Loops, 20000)) p.m.lines.push_back(line);
+    p.m.lines.push_back(QString());
+    p.m.run.running = true;
+    p.RunLines(1, p.m.LineCount(), MainPerformer);
+    EXPECT_EQ(p.host.messages,
               QStringList{LineError(MaxBlockDepth, "Слишком глубокая вложенность блоков.")});
-    EXPECT_EQ(m.blockDepth, 0);
+    EXPECT_EQ(p.m.blockDepth, 0);
 }
 
 }  // namespace

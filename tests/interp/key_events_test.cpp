@@ -4,23 +4,18 @@
 
 #include "engine/numbers.h"
 #include "engine/stop.h"
-#include "loader/load.h"
-#include "run/run.h"
-#include "support/fake_host.h"
+#include "support/program_run.h"
 
 using namespace ziglet;
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
 // A host whose key-code tool may be open, and whose run ends with its main program.
-class KeyHost : public FakeHost {
+class KeyHost : public OneRunHost {
 public:
     bool keyToolOpen = false;
     bool dialogShown = false;
     QList<int> keyToolCodes;
-    Machine* machine = nullptr;
 
     bool KeyCodeToolTakesKey(int code) override {
         if (keyToolOpen) keyToolCodes << code;
@@ -35,15 +30,10 @@ public:
 
 // A loaded program in the middle of a run: the screen is not ready, so the
 // frames an event body composes draw nothing and poll nothing.
-struct Running {
-    KeyHost host;
-    Machine m{host};
-    explicit Running(const char* program) {
-        host.machine = &m;
-        host.text = U(program);
-        LoadProgram(m);
-        m.run.running = true;
-    }
+template <typename RunHost = KeyHost>
+struct Running : ProgramRunOn<RunHost> {
+    explicit Running(const char* program) : ProgramRunOn<RunHost>(program) { this->LoadRunning(); }
+    using ProgramRunOn<RunHost>::m;
     double Y() const { return m.turtle.y; }
     bool Busy(int n) const { return m.eventInterpreters[n].busy; }
 };
@@ -190,33 +180,27 @@ TEST(PollKeyEvents, ARunawayBodyEndsWhenTheHostStopsTheRunBeforeALine) {
             }
         }
     };
-    StoppingHost host;
-    Machine m(host);
-    host.machine = &m;
-    host.text = U(
+    Running<StoppingHost> r(
         "переменная n\r\n"
         "событие нажата клавиша 38\r\n"
         "повторять пока 1=1 {\r\n"
         "n = n + 1\r\n"
         "}\r\n"
         "конец события\r\n");
-    LoadProgram(m);
-    m.run.running = true;
+    Machine& m = r.m;
     m.run.keyStates[38] = 38;
     PollKeyEvents(m);
     EXPECT_FALSE(m.run.running);
-    EXPECT_EQ(host.lines, 1000);
+    EXPECT_EQ(r.host.lines, 1000);
     EXPECT_EQ(m.variables[1].value, NumberText(499));  // the header, then two lines a pass
 }
 
 TEST(StartRun, FreesTheEventInterpretersThatThePreviousRunLeftBusy) {
-    KeyHost host;
-    Machine m(host);
-    host.machine = &m;
-    host.text = U(UpOnArrow);
+    ProgramRunOn<KeyHost> run(UpOnArrow);
+    Machine& m = run.m;
     for (EventInterpreter& e : m.eventInterpreters) e = {true, 7};
     m.run.keyPollBusy = true;
-    StartRun(m);
+    run.Run();
     for (int n = 1; n <= EventInterpreterCount; ++n) {
         EXPECT_FALSE(m.eventInterpreters[n].busy);
         EXPECT_EQ(m.eventInterpreters[n].pendingJump, 0);

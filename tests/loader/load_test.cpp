@@ -3,21 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
-#include "support/fake_host.h"
+#include "support/program_run.h"
+#include "support/test_files.h"
 
 using namespace ziglet;
 
 namespace {
 
-struct Loaded {
-    FakeHost host;
-    Machine m{host};
-    explicit Loaded(const QString& text, bool modified = false) {
-        host.text = text;
+struct Loaded : ProgramRun {
+    explicit Loaded(const QString& text, bool modified = false) : ProgramRun(text) {
         host.modified = modified;
-        LoadProgram(m);
+        Load();
     }
     QStringList Lines() const {
         QStringList out;
@@ -25,8 +22,6 @@ struct Loaded {
         return out;
     }
 };
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
@@ -59,29 +54,18 @@ TEST(LoadProgram, KeepsAnEarlierChangeMark) {
 }
 
 TEST(LoadProgram, WritesTheLinesAsTypedIntoTheBackup) {
-    QTemporaryDir dir;
-    FakeHost host;
-    host.folder = dir.path();
-    host.text = U("вперед  100  \r\n\tЁ");
-    Machine m(host);
-    LoadProgram(m);
-    QFile backup(dir.filePath("backup.txt"));
+    Loaded l(U("вперед  100  \r\n\tЁ"));
+    QFile backup(l.folder.filePath("backup.txt"));
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), QByteArray("\xe2\xef\xe5\xf0\xe5\xe4  100  \r\n\t\xa8\r\n"));
 }
 
 TEST(LoadProgram, NeverWritesTheBackupOverTheProgramsOwnFile) {
-    QTemporaryDir dir;
-    FakeHost host;
-    host.folder = dir.path();
-    host.text = U("вперед 1");
-    QFile program(dir.filePath("backup.txt"));
-    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-    program.write("program as written\n");
-    program.close();
-    host.programFile = IdentityOf(program.fileName());
-    Machine m(host);
-    LoadProgram(m);
+    ProgramRun run("вперед 1");
+    QFile program(run.folder.filePath("backup.txt"));
+    ASSERT_TRUE(WriteFile(program.fileName(), "program as written\n"));
+    run.host.programFile = IdentityOf(program.fileName());
+    run.Load();
     ASSERT_TRUE(program.open(QIODevice::ReadOnly));
     EXPECT_EQ(program.readAll(), "program as written\n");
 }

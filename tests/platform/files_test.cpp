@@ -6,18 +6,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/test_files.h"
+#include "support/utf8.h"
+
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-void Touch(const QString& path) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-}
 
 // A program folder whose resource folders were named with capitals, as on the
 // systems the programs were written on.
@@ -28,11 +22,12 @@ protected:
         root = dir.path();
         ASSERT_TRUE(QDir(root).mkpath(U("Звуки/Вложенная")));
         ASSERT_TRUE(QDir(root).mkpath(U("Картинки")));
-        Touch(root + U("/Звуки/Бип.WAV"));
-        Touch(root + U("/Картинки/Кот.bmp"));
-        Touch(root + U("/Картинки/кот.bmp"));
-        Touch(root + U("/секрет.wav"));
-        Touch(root + U("/Звуки/И\u0306од.wav"));  // "Йод" with the breve as a code point of its own
+        ASSERT_TRUE(WriteFile(root + U("/Звуки/Бип.WAV"), {}));
+        ASSERT_TRUE(WriteFile(root + U("/Картинки/Кот.bmp"), {}));
+        ASSERT_TRUE(WriteFile(root + U("/Картинки/кот.bmp"), {}));
+        ASSERT_TRUE(WriteFile(root + U("/секрет.wav"), {}));
+        // "Йод" with the breve as a code point of its own
+        ASSERT_TRUE(WriteFile(root + U("/Звуки/И\u0306од.wav"), {}));
     }
 
     QTemporaryDir dir;

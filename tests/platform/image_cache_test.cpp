@@ -6,14 +6,11 @@
 #include <QTemporaryDir>
 
 #include "support/crafted_images.h"
+#include "support/utf8.h"
 
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 class ImageCacheTest : public testing::Test {
 protected:

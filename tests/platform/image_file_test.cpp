@@ -9,14 +9,11 @@
 #include <sys/stat.h>
 
 #include "support/crafted_images.h"
+#include "support/utf8.h"
 
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 }  // namespace
 

@@ -7,12 +7,9 @@
 #include <QTemporaryDir>
 
 #include "platform/codepage.h"
+#include "support/utf8.h"
 
 using namespace ziglet;
-
-namespace {
-QString U(const char* s) { return QString::fromUtf8(s); }
-}  // namespace
 
 TEST(ProgramFile, DecodesLinesIntoEditorText) {
     const struct {

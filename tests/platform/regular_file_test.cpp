@@ -8,19 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/test_files.h"
+#include "support/utf8.h"
+
 using namespace ziglet;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
 
 // A folder of names that must never block a reader: a FIFO nobody writes to,
 // links to it and to devices, beside an ordinary file and a link to it.
@@ -28,7 +21,7 @@ class Names : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        Write(Path("файл"), "abc");
+        ASSERT_TRUE(WriteFile(Path("файл"), "abc"));
         ASSERT_EQ(::mkfifo(QFile::encodeName(Path("труба")).constData(), 0600), 0);
         ASSERT_TRUE(QFile::link(Path("труба"), Path("к трубе")));
         ASSERT_TRUE(QFile::link(U("/dev/zero"), Path("к нулям")));
@@ -92,8 +85,8 @@ TEST_F(Names, AnUnreadableFileIsUnreadable) {
 TEST_F(Names, TheIdentityFollowsLinksAndChangesWithTheFile) {
     const FileVersion first = RegularFile(Path("файл")).version();
     EXPECT_EQ(RegularFile(Path("к файлу")).version(), first);
-    Write(Path("файл"), "abcd");
+    ASSERT_TRUE(WriteFile(Path("файл"), "abcd"));
     EXPECT_NE(RegularFile(Path("файл")).version(), first);
-    Write(Path("другой"), "abcd");
+    ASSERT_TRUE(WriteFile(Path("другой"), "abcd"));
     EXPECT_NE(RegularFile(Path("другой")).version(), RegularFile(Path("файл")).version());
 }

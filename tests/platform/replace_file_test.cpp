@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/test_files.h"
+
 using namespace ziglet;
 
 namespace {
@@ -24,12 +26,6 @@ QByteArray Contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
 // A folder with someone's work in it and the name a backup goes to.
 class ReplaceFile : public testing::Test {
 protected:
@@ -37,7 +33,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         target = dir.filePath(QStringLiteral("backup.txt"));
         work = dir.filePath(QStringLiteral("work.txt"));
-        Write(work, "someone's work");
+        ASSERT_TRUE(WriteFile(work, "someone's work"));
     }
     void TearDown() override { ::chmod(Native(dir.path()).constData(), 0700); }
 
@@ -113,7 +109,7 @@ TEST_F(ReplaceFile, NeverOpensAFifo) {
 class ReplaceFileFailing : public ReplaceFile {
 protected:
     void ExpectOldCopyKept(const std::function<void()>& refuse, const std::function<void()>& allow) {
-        Write(target, "the old copy");
+        ASSERT_TRUE(WriteFile(target, "the old copy"));
         refuse();
         const ReplaceResult result = ReplaceRegularFile(target, "a new copy, longer than any limit");
         allow();

@@ -8,6 +8,8 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include "support/test_files.h"
+
 using namespace ziglet;
 
 namespace {
@@ -45,12 +47,6 @@ QByteArray Wave(int tag, int channels, int rate, int bits, const QByteArray& chu
     return QByteArray("RIFF") + Le32(quint32(body.size())) + body;
 }
 
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 }  // namespace
 
 TEST(Wave, TheFormatsAnOutputTakesArePlayedAndNothingElse) {
@@ -82,7 +78,9 @@ TEST(Wave, TheFormatsAnOutputTakesArePlayedAndNothingElse) {
         const bool playable = DecodeWave(c.bytes, sound);
         EXPECT_EQ(playable, c.samples != 0) << c.what;
         EXPECT_EQ(sound.playable(), playable) << c.what;
-        if (c.samples > 0) EXPECT_EQ(sound.samples.size(), c.samples) << c.what;
+        if (c.samples > 0) {
+            EXPECT_EQ(sound.samples.size(), c.samples) << c.what;
+        }
     }
 }
 
@@ -91,14 +89,14 @@ TEST(Wave, TheRunReadsAFileOnceAndAgainWhenItChanges) {
     const QString path = dir.filePath(QStringLiteral("a.wav"));
     const QByteArray wave = Shipped("хлоп.wav");
     SoundCache cache;
-    Write(path, "not a sound");
+    ASSERT_TRUE(WriteFile(path, "not a sound"));
     EXPECT_FALSE(cache.Load(path).playable());
-    Write(path, wave);
+    ASSERT_TRUE(WriteFile(path, wave));
     const WaveSound first = cache.Load(path);
     ASSERT_TRUE(first.playable());
     // Asked for again, the samples are the ones already read, not a copy.
     EXPECT_TRUE(cache.Load(path).samples.isSharedWith(first.samples));
-    Write(path, "not a sound, and longer than before");
+    ASSERT_TRUE(WriteFile(path, "not a sound, and longer than before"));
     EXPECT_FALSE(cache.Load(path).playable());
     EXPECT_FALSE(cache.Load(dir.filePath(QStringLiteral("missing.wav"))).playable());
     EXPECT_FALSE(cache.Load(dir.path()).playable());  // a folder
@@ -111,8 +109,8 @@ TEST(Wave, PastItsBudgetTheRunKeepsNoMoreSounds) {
     ASSERT_TRUE(DecodeWave(wave, probe));
     SoundCache cache(probe.samples.size());  // room for one
     const QString a = dir.filePath(QStringLiteral("a.wav")), b = dir.filePath(QStringLiteral("b.wav"));
-    Write(a, wave);
-    Write(b, wave);
+    ASSERT_TRUE(WriteFile(a, wave));
+    ASSERT_TRUE(WriteFile(b, wave));
     EXPECT_TRUE(cache.Load(a).playable());
     EXPECT_TRUE(cache.Load(b).playable());  // still played, only not kept
     EXPECT_EQ(cache.bytesHeld(), probe.samples.size());

@@ -9,6 +9,7 @@
 
 #include "mouse_release.h"
 #include "platform/codepage.h"
+#include "support/test_files.h"
 #include "ui/banner.h"
 #include "ui/command_line.h"
 #include "ui/file_dialogs.h"
@@ -25,12 +26,6 @@
 using namespace ziglet;
 
 namespace {
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
@@ -86,7 +81,7 @@ private:
     QString message() const {
         return w_->messagePanel()->isVisible() ? w_->messagePanel()->text() : QString();
     }
-    QString label1() const { return w_->banner()->fileName()->text(); }
+    QString fileNameShown() const { return w_->banner()->fileName()->text(); }
     ProgramFiles* files() const { return w_->dialogs()->files(); }
 
     QTemporaryDir* folder_ = nullptr;   // the program folder
@@ -137,7 +132,7 @@ void DesktopTest::commandLineFile() {
 
 void DesktopTest::startUpOpensTheGivenFileWhereItIs() {
     const QString path = Outside(QStringLiteral("Черепаха.txt"));
-    WriteBytes(path, EncodeCp1251(QStringLiteral("вперед 10\r\nналево 90\r\n")));
+    QVERIFY(WriteFile(path, EncodeCp1251(QStringLiteral("вперед 10\r\nналево 90\r\n"))));
     const auto window = StartUp(path);
     ProgramFiles* given = window->dialogs()->files();
     QCOMPARE(window->host().EditorText(), QStringLiteral("вперед 10\r\nналево 90"));
@@ -162,12 +157,12 @@ void DesktopTest::startUpWithAMissingFile() {
 
 void DesktopTest::programDroppedOnTheEditor() {
     const QString a = Outside(QStringLiteral("a.txt")), b = Outside(QStringLiteral("b.txt"));
-    WriteBytes(a, "a\r\n");
-    WriteBytes(b, EncodeCp1251(QStringLiteral("б\r\n")));
+    QVERIFY(WriteFile(a, "a\r\n"));
+    QVERIFY(WriteFile(b, EncodeCp1251(QStringLiteral("б\r\n"))));
     QWidget* editor = w_->editor()->viewport();
     QVERIFY(Drop(editor, {a}));
     QCOMPARE(w_->host().EditorText(), QStringLiteral("a"));
-    QCOMPARE(label1(), QStringLiteral("a.txt"));
+    QCOMPARE(fileNameShown(), QStringLiteral("a.txt"));
 
     // With changes the prompt comes first; No drops them and opens the file.
     w_->host().SetEditorText(QStringLiteral("a2"));
@@ -177,7 +172,7 @@ void DesktopTest::programDroppedOnTheEditor() {
     QCOMPARE(w_->host().EditorText(), QStringLiteral("a2"));
     Release(files()->prompt()->noButton());
     QCOMPARE(w_->host().EditorText(), QStringLiteral("б"));
-    QCOMPARE(label1(), QStringLiteral("b.txt"));
+    QCOMPARE(fileNameShown(), QStringLiteral("b.txt"));
     QCOMPARE(ReadBytes(a), QByteArray("a\r\n"));
     QVERIFY(!w_->dialogShown());
     QVERIFY(w_->editor()->isEnabled());
@@ -188,12 +183,12 @@ void DesktopTest::programDroppedOnTheEditor() {
     Release(files()->prompt()->yesButton());
     QCOMPARE(ReadBytes(b), EncodeCp1251(QStringLiteral("б2\r\n")));
     QCOMPARE(w_->host().EditorText(), QStringLiteral("a"));
-    QCOMPARE(label1(), QStringLiteral("a.txt"));
+    QCOMPARE(fileNameShown(), QStringLiteral("a.txt"));
 }
 
 void DesktopTest::pictureDroppedOnTheLibrary() {
     const QString png = Outside(QStringLiteral("кот.png"));
-    WriteBytes(png, PngWithTransparency());
+    QVERIFY(WriteFile(png, PngWithTransparency()));
     LibraryPanel* library = w_->library();
     const QDir pictures(folder_->filePath(QStringLiteral("Картинки")));
     QVERIFY(Drop(library, {png}));
@@ -228,7 +223,7 @@ void DesktopTest::backgroundDroppedOnItsTab() {
 
 void DesktopTest::notAPictureIsTold() {
     const QString text = Outside(QStringLiteral("кот.png"));
-    WriteBytes(text, "вперед 10\r\n");
+    QVERIFY(WriteFile(text, "вперед 10\r\n"));
     QVERIFY(Drop(w_->library(), {text}));
     QVERIFY(message().startsWith(QStringLiteral("Это не картинка: кот.png")));
     QCOMPARE(QDir(folder_->filePath(QStringLiteral("Картинки"))).entryList(QDir::Files), QStringList());
@@ -236,3 +231,4 @@ void DesktopTest::notAPictureIsTold() {
 
 QTEST_MAIN(DesktopTest)
 #include "desktop_test.moc"
+

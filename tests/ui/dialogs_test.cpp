@@ -98,9 +98,9 @@ void DialogsTest::panelsAtTheirPlaces() {
     ProgramFiles* files = dialogs()->files();
     const Case cases[] = {
         {[&] { Release(w_->editButton(6)); }, dialogs()->settings(), {123, 153, 538, 284}},
-        {[&] { w_->command16()->click(); }, dialogs()->colour(), {123, 153, 538, 284}},
-        {[&] { w_->checkKeyButton()->click(); }, dialogs()->keyCode(), {123, 153, 538, 176}},
-        {[&] { w_->selectSoundButton()->click(); }, dialogs()->sound(), {123, 87, 538, 468}},
+        {[&] { w_->colourDialogButton()->click(); }, dialogs()->colour(), {123, 153, 538, 284}},
+        {[&] { w_->keyCodeButton()->click(); }, dialogs()->keyCode(), {123, 153, 538, 176}},
+        {[&] { w_->soundButton()->click(); }, dialogs()->sound(), {123, 87, 538, 468}},
         {[&] { Release(w_->editButton(7)); }, dialogs()->help(), {123, 87, 538, 468}},
         {[&] { files->OpenClick(); }, files->openDialog(), {123, 87, 538, 468}},
         {[&] { files->SaveAsClick(); }, files->saveDialog(), {123, 87, 538, 468}},
@@ -125,7 +125,7 @@ void DialogsTest::oneDialogAtATime() {
     Release(w_->editButton(6));
     QVERIFY(dialogs()->settings()->isVisible());
     Release(w_->editButton(7));
-    w_->command16()->click();
+    w_->colourDialogButton()->click();
     QVERIFY(!dialogs()->help()->isVisible());
     QVERIFY(!dialogs()->colour()->isVisible());
     // The palette inserts nothing while a dialog is open, even when unlocked.
@@ -160,7 +160,7 @@ void DialogsTest::colourBoxesTyped() {
     QFETCH(QString, box);
     QFETCH(bool, refused);
     ColourDialog* colour = dialogs()->colour();
-    w_->command16()->click();
+    w_->colourDialogButton()->click();
     QLineEdit* green = colour->numberBox(2);
     green->selectAll();
     QTest::keyClick(green, Qt::Key_Delete);
@@ -178,7 +178,7 @@ void DialogsTest::colourBarsAndOk() {
     ColourDialog* colour = dialogs()->colour();
     host().SetEditorText(QStringLiteral("вперед 10"));
     host().SetEditorCaret(0);
-    w_->command16()->click();
+    w_->colourDialogButton()->click();
     QCOMPARE(colour->swatch()->palette().color(QPalette::Window), QColor(Qt::black));
     const int values[] = {250, 130, 20};
     for (int k = 1; k <= 3; ++k) colour->scrollBar(k)->setValue(values[k - 1]);
@@ -190,7 +190,7 @@ void DialogsTest::colourBarsAndOk() {
     QCOMPARE(host().EditorCaret(), 24);
     VerifyClosed(colour);
     // The values stay for the next opening; the close button inserts nothing.
-    w_->command16()->click();
+    w_->colourDialogButton()->click();
     QCOMPARE(colour->scrollBar(2)->value(), 130);
     Release(colour->closeButton());
     VerifyClosed(colour);
@@ -199,7 +199,7 @@ void DialogsTest::colourBarsAndOk() {
 
 void DialogsTest::messageAboveADialog() {
     ColourDialog* colour = dialogs()->colour();
-    w_->command16()->click();
+    w_->colourDialogButton()->click();
     colour->numberBox(1)->setText(QStringLiteral("256"));
     QCOMPARE(message(), RangeMessage);
     QWidget* top = w_->childAt(400, 300);
@@ -218,14 +218,14 @@ void DialogsTest::keyCodeWithAndWithoutAKey() {
     KeyCodeDialog* key = dialogs()->keyCode();
     host().SetEditorText(QStringLiteral("событие "));
     host().SetEditorCaret(8);
-    w_->checkKeyButton()->click();
+    w_->keyCodeButton()->click();
     QCOMPARE(key->label()->text(), QStringLiteral("Нажмите желаемую клавишу и узнайте ее код."));
     // Without a key, OK inserts nothing.
     Release(key->okButton());
     VerifyClosed(key);
     QCOMPARE(host().EditorText(), QStringLiteral("событие "));
 
-    w_->checkKeyButton()->click();
+    w_->keyCodeButton()->click();
     QTest::keyClick(w_->windowHandle(), Qt::Key_A);
     QCOMPARE(key->label()->text(), QStringLiteral("нажата клавиша 65"));
     QTest::keyClick(w_->windowHandle(), Qt::Key_Up);
@@ -237,7 +237,7 @@ void DialogsTest::keyCodeWithAndWithoutAKey() {
     VerifyClosed(key);
 
     // Each opening starts afresh; the close button inserts nothing.
-    w_->checkKeyButton()->click();
+    w_->keyCodeButton()->click();
     QCOMPARE(key->label()->text(), QStringLiteral("Нажмите желаемую клавишу и узнайте ее код."));
     QTest::keyClick(w_->windowHandle(), Qt::Key_Escape);
     QCOMPARE(key->label()->text(), QStringLiteral("нажата клавиша 27"));
@@ -298,7 +298,7 @@ void DialogsTest::settingsTurboAndCaret() {
 
 void DialogsTest::soundFolderAndChoice() {
     SoundDialog* sound = dialogs()->sound();
-    w_->selectSoundButton()->click();
+    w_->soundButton()->click();
     QCOMPARE(message(), QStringLiteral("Папка Звуки не обнаружена и создана заново.\r\n"
                                        "Положите в нее файлы звуков в формате wav."));
     QVERIFY(QFileInfo(folder_->path() + QStringLiteral("/Звуки")).isDir());
@@ -319,7 +319,7 @@ void DialogsTest::soundFolderAndChoice() {
         QFile file(folder_->path() + QStringLiteral("/звуки/") + QString::fromUtf8(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    w_->selectSoundButton()->click();
+    w_->soundButton()->click();
     QCOMPARE(message(), QString());
     QTRY_VERIFY(!sound->list()->listing());
     QStringList shown;
@@ -330,7 +330,7 @@ void DialogsTest::soundFolderAndChoice() {
     QCOMPARE(host().EditorText(), QStringLiteral("бах.wav\r\n"));
     VerifyClosed(sound);
     // A double click inserts as OK does.
-    w_->selectSoundButton()->click();
+    w_->soundButton()->click();
     QTRY_VERIFY(sound->list()->Select(QStringLiteral("Бум.wav")));
     emit sound->list()->itemDoubleClicked(sound->list()->currentItem());
     QCOMPARE(host().EditorText(), QStringLiteral("бах.wav\r\nБум.wav\r\n"));
@@ -342,7 +342,7 @@ void DialogsTest::soundFolderThatCannotBeMade() {
     QFile file(folder_->path() + QStringLiteral("/Звуки"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    w_->selectSoundButton()->click();
+    w_->soundButton()->click();
     QCOMPARE(message(), QStringLiteral("Не могу создать папку Звуки.\r\nПроверьте, можно ли "
                                        "записывать в папку ") +
                             folder_->path() + QStringLiteral("."));

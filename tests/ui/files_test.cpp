@@ -63,7 +63,7 @@ private:
     ProgramFiles* files() { return w_->dialogs()->files(); }
     Host& host() { return w_->host(); }
     QString projects() { return folder_->path() + QStringLiteral("/Проекты"); }
-    QString label1() { return w_->banner()->fileName()->text(); }
+    QString fileNameShown() { return w_->banner()->fileName()->text(); }
     QString message() {
         return w_->messagePanel()->isVisible() ? w_->messagePanel()->text() : QString();
     }
@@ -169,7 +169,7 @@ void FilesTest::saveDialogCompletesNames() {
     Release(files()->saveDialog()->okButton());
     QCOMPARE(QDir(projects()).entryList(QDir::Files), QStringList{written});
     QCOMPARE(files()->currentFile(), projects() + u'/' + written);
-    QCOMPARE(label1(), written);
+    QCOMPARE(fileNameShown(), written);
     QVERIFY(!w_->textModified());
     VerifyUnlocked();
     QCOMPARE(message(), QString());
@@ -197,7 +197,7 @@ void FilesTest::savingUnderTheShownNameKeepsIt() {
     WriteProject(QStringLiteral("prog"), "a\r\n");
     Release(command(1));
     ChooseInOpenDialog(QStringLiteral("prog"));
-    QCOMPARE(label1(), QStringLiteral("prog"));
+    QCOMPARE(fileNameShown(), QStringLiteral("prog"));
     Edit(QStringLiteral("ba"));
     // Save as offers the current name; saved under it, no extension is added.
     Release(command(3));
@@ -284,7 +284,7 @@ void FilesTest::openRefusesWhatItCannotRead() {
     QTRY_VERIFY(open->list()->Select(QStringLiteral("empty.txt")));
     emit open->list()->itemDoubleClicked(open->list()->currentItem());
     QCOMPARE(host().EditorText(), QString());
-    QCOMPARE(label1(), QStringLiteral("empty.txt"));
+    QCOMPARE(fileNameShown(), QStringLiteral("empty.txt"));
     VerifyUnlocked();
 }
 
@@ -357,7 +357,7 @@ void FilesTest::newWithChanges() {
     QCOMPARE(ReadProject(QStringLiteral("Без имени.txt")), Cp1251(QStringLiteral("вперед 20\r\n")));
     QCOMPARE(host().EditorText(), QString());
     QCOMPARE(files()->currentFile(), NoFileName);
-    QCOMPARE(label1(), NoFileName);
+    QCOMPARE(fileNameShown(), NoFileName);
     QCOMPARE(files()->pendingFileAction(), FileAction::None);
     VerifyUnlocked();
     // Clearing the editor was the last change.
@@ -375,7 +375,7 @@ void FilesTest::newWithChangesAndAFile() {
     QCOMPARE(ReadProject(QStringLiteral("a.txt")), QByteArray("ba\r\n"));
     QCOMPARE(host().EditorText(), QString());
     QCOMPARE(files()->currentFile(), NoFileName);
-    QCOMPARE(label1(), NoFileName);
+    QCOMPARE(fileNameShown(), NoFileName);
     QVERIFY(!w_->textModified());
     VerifyUnlocked();
     // A plain New of an unchanged program asks nothing.
@@ -403,7 +403,7 @@ void FilesTest::openWithChanges() {
     QVERIFY(!w_->editor()->isEnabled());
     ChooseInOpenDialog(QStringLiteral("b.txt"));
     QCOMPARE(host().EditorText(), QStringLiteral("b"));
-    QCOMPARE(label1(), QStringLiteral("b.txt"));
+    QCOMPARE(fileNameShown(), QStringLiteral("b.txt"));
     VerifyUnlocked();
 
     // No: the open dialog without a save; closing it keeps the text.
@@ -551,7 +551,7 @@ void FilesTest::restoreAfterARun() {
     Release(w_->editButton(5));
     // The lines as typed, without the break after the last one.
     QCOMPARE(host().EditorText(), QStringLiteral("вперед   10\r\n  направо 90"));
-    QCOMPARE(label1(), NoFileName);
+    QCOMPARE(fileNameShown(), NoFileName);
     QCOMPARE(files()->currentFile(), NoFileName);
     QVERIFY(!w_->textModified());
     QCOMPARE(host().EditorCaret(), 0);

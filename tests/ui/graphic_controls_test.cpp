@@ -1,10 +1,8 @@
 // The graphic controls: the order of their events, the inside test, hover-out
-// with and without a press, the label's colours and the stored properties.
+// with and without a press, the label's colours.
 #include <QMouseEvent>
-#include <QSignalSpy>
 #include <QtTest>
 
-#include "ui/bgr_colour.h"
 #include "ui/graphic_button.h"
 #include "ui/graphic_label.h"
 
@@ -53,11 +51,9 @@ private slots:
     void buttonDragOutAndReleaseOutside();
     void buttonEdgesCountAsInside();
     void buttonHoverOutWithoutPress();
-    void buttonStoredProperties();
     void labelHoverTurnsCaptionWhite();
     void labelDragOutKeepsPressedBackground();
     void labelReleaseOverCaption();
-    void labelStoredProperties();
 };
 
 void GraphicControlsTest::buttonPressAndReleaseInside() {
@@ -117,30 +113,6 @@ void GraphicControlsTest::buttonHoverOutWithoutPress() {
     QCOMPARE(b.face(), GraphicButton::Face::Up);
 }
 
-void GraphicControlsTest::buttonStoredProperties() {
-    GraphicButton b;
-    QCOMPARE(b.size(), QSize(159, 41));
-    QVERIFY(b.writeProperties().isEmpty());
-    QSignalSpy changed(&b, &GraphicButton::PropertyChanged);
-    b.setButtonEnabled(false);
-    b.setPictureMove(Filled(Qt::blue));
-    QCOMPARE(changed.count(), 2);
-    QCOMPARE(changed.at(1).at(0).toString(), QStringLiteral("PictureMove"));
-    const QVariantMap stored = b.writeProperties();
-    QCOMPARE(stored.keys(), QStringList({"Enabled", "PictureMove"}));
-    GraphicButton copy;
-    copy.readProperties(stored);
-    QVERIFY(!copy.isEnabled());
-    QCOMPARE(copy.pictureMove().toImage(), Filled(Qt::blue).toImage());
-    QVERIFY(copy.pictureUp().isNull());
-    // A new picture is held, but the surface changes only with its face.
-    GraphicButton shown;
-    shown.setPictures(Filled(Qt::red), Filled(Qt::green), Filled(Qt::blue));
-    shown.setPictureUp(Filled(Qt::yellow));
-    QCOMPARE(shown.face(), GraphicButton::Face::Up);
-    QCOMPARE(shown.grab().toImage().pixelColor(1, 1), QColor(Qt::red));
-}
-
 void GraphicControlsTest::labelHoverTurnsCaptionWhite() {
     QWidget owner;
     GraphicLabel l(&owner);
@@ -185,28 +157,6 @@ void GraphicControlsTest::labelReleaseOverCaption() {
     Send(caption, QEvent::MouseButtonRelease, {3, 3});
     QCOMPARE(*log, QStringList({"Click"}));
     QCOMPARE(labelEvents, QStringList({"LabelMouseDown", "LabelMouseUp", "LabelClick"}));
-}
-
-void GraphicControlsTest::labelStoredProperties() {
-    QWidget holder;
-    GraphicLabel l(&holder);
-    QCOMPARE(l.size(), QSize(105, 24));
-    QCOMPARE(l.caption(), QStringLiteral("GraphicLabel"));
-    QCOMPARE(BgrFromColour(l.foreBackgroundColor()), 12632256u);
-    QCOMPARE(l.background(), QColor(192, 192, 192));
-    QCOMPARE(l.foreLabelColor(), QColor(Qt::black));
-    l.setCaption(QStringLiteral(" Если"));
-    l.setDownBackgroundColor(QColor(61, 107, 14));
-    const QVariantMap stored = l.writeProperties();
-    QVERIFY(stored.contains("Caption"));
-    QCOMPARE(stored.value("DownBackgroundColor").toUInt(), BgrFromColour(QColor(61, 107, 14)));
-    QVERIFY(!stored.contains("ForeBackgroundColor"));
-    QVERIFY(!stored.contains("MoveLabelColor"));
-    GraphicLabel copy(&holder);
-    copy.readProperties(stored);
-    QCOMPARE(copy.caption(), QStringLiteral(" Если"));
-    QCOMPARE(copy.downBackgroundColor(), QColor(61, 107, 14));
-    QCOMPARE(copy.captionFont(), holder.font());
 }
 
 QTEST_MAIN(GraphicControlsTest)

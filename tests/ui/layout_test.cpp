@@ -29,11 +29,11 @@ private slots:
 private:
     bool RuShown() const {
         LayoutIndicator* indicator = w_->layoutIndicator();
-        return indicator->picKeyb2()->isVisible() && !indicator->picKeyb1()->isVisible();
+        return indicator->russianMark()->isVisible() && !indicator->englishMark()->isVisible();
     }
     bool EnShown() const {
         LayoutIndicator* indicator = w_->layoutIndicator();
-        return indicator->picKeyb1()->isVisible() && !indicator->picKeyb2()->isVisible();
+        return indicator->englishMark()->isVisible() && !indicator->russianMark()->isVisible();
     }
     // A key pressed and released as the system's layout gives it.
     void SystemKey(Qt::Key key, const QString& text) {
@@ -103,16 +103,16 @@ void LayoutTest::russianOnTheSameKeys() {
 
 void LayoutTest::clicksSwitchTheTwoStates() {
     LayoutIndicator* indicator = w_->layoutIndicator();
-    QCOMPARE(indicator->picKeyb1()->geometry(), QRect(772, 572, 16, 16));
-    QCOMPARE(indicator->picKeyb2()->geometry(), QRect(772, 572, 16, 16));
+    QCOMPARE(indicator->englishMark()->geometry(), QRect(772, 572, 16, 16));
+    QCOMPARE(indicator->russianMark()->geometry(), QRect(772, 572, 16, 16));
     QVERIFY(EnShown());
-    QTest::mouseClick(indicator->picKeyb1(), Qt::LeftButton);
+    QTest::mouseClick(indicator->englishMark(), Qt::LeftButton);
     QVERIFY(RuShown());
     QCOMPARE(indicator->layout().ActiveLayoutName(), RussianLayout);
     QVERIFY(w_->editor()->hasFocus());
     // The indicator is never locked.
     w_->LockWorkbench();
-    QTest::mouseClick(indicator->picKeyb2(), Qt::LeftButton);
+    QTest::mouseClick(indicator->russianMark(), Qt::LeftButton);
     QVERIFY(EnShown());
     QCOMPARE(indicator->layout().ActiveLayoutName(), EnglishLayout);
     QVERIFY(!w_->editor()->hasFocus());
@@ -121,7 +121,7 @@ void LayoutTest::clicksSwitchTheTwoStates() {
 void LayoutTest::russianTypesCyrillicIntoTheTextBoxes() {
     QTest::keyClicks(w_->editor(), QStringLiteral("dgthtl 1"));
     QCOMPARE(w_->host().EditorText(), QStringLiteral("dgthtl 1"));
-    QTest::mouseClick(w_->layoutIndicator()->picKeyb1(), Qt::LeftButton);
+    QTest::mouseClick(w_->layoutIndicator()->englishMark(), Qt::LeftButton);
     w_->host().SetEditorText(QString());
     QTest::keyClicks(w_->editor(), QStringLiteral("dgthtl 100"));
     QCOMPARE(w_->host().EditorText(), QStringLiteral("вперед 100"));
@@ -133,7 +133,7 @@ void LayoutTest::russianTypesCyrillicIntoTheTextBoxes() {
 }
 
 void LayoutTest::shortcutsAndOtherWindowsKeepTheirKeys() {
-    QTest::mouseClick(w_->layoutIndicator()->picKeyb1(), Qt::LeftButton);
+    QTest::mouseClick(w_->layoutIndicator()->englishMark(), Qt::LeftButton);
     w_->host().SetEditorText(QStringLiteral("abc"));
     w_->editor()->selectAll();
     QTest::keyClick(w_->editor(), Qt::Key_C, Qt::ControlModifier);
@@ -157,7 +157,7 @@ void LayoutTest::keyReleaseFollowsTheSystemLayout() {
     SystemKey(Qt::Key_A, QStringLiteral("é"));
     QVERIFY(EnShown());
     // Chosen Russian stays Russian over a Latin layout.
-    QTest::mouseClick(w_->layoutIndicator()->picKeyb1(), Qt::LeftButton);
+    QTest::mouseClick(w_->layoutIndicator()->englishMark(), Qt::LeftButton);
     SystemKey(Qt::Key_D, QStringLiteral("d"));
     QVERIFY(RuShown());
     QCOMPARE(w_->host().EditorText(), QStringLiteral("в5aéв"));

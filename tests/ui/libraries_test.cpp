@@ -259,10 +259,10 @@ void LibrariesTest::backgroundsFolderMadeOnFirstChoice() {
     Settle();
     QSignalSpy messages(library(), &LibraryPanel::MessageWanted);
     QVERIFY(!QFileInfo::exists(Backgrounds()));
-    QTest::mouseClick(library()->picBox2(), Qt::LeftButton);
+    QTest::mouseClick(library()->backgroundsTab(), Qt::LeftButton);
     Settle();
     QVERIFY(QFileInfo(Backgrounds()).isDir());
-    QVERIFY(library()->picBox4()->isVisible());
+    QVERIFY(library()->backgroundsMarker()->isVisible());
     // The message about the new folder is replaced at once by the one about its files.
     QCOMPARE(messages.count(), 2);
     QCOMPARE(messages[0][0].toString(), BackgroundsCreated);
@@ -274,9 +274,9 @@ void LibrariesTest::backgroundsFolderMadeOnFirstChoice() {
     // After OK the pictures tab lists its folder again.
     QTest::mouseClick(w_->messagePanel()->okButton(), Qt::LeftButton);
     QVERIFY(!w_->messagePanel()->isVisible());
-    QTest::mouseClick(library()->picBox1(), Qt::LeftButton);
+    QTest::mouseClick(library()->picturesTab(), Qt::LeftButton);
     Settle();
-    QVERIFY(!library()->picBox4()->isVisible());
+    QVERIFY(!library()->backgroundsMarker()->isVisible());
     QCOMPARE(library()->preview(1)->toolTip(), QStringLiteral("кот.bmp 32x24"));
     QCOMPARE(messages.count(), 2);
 }
@@ -287,7 +287,7 @@ void LibrariesTest::tabRelistsTheFolder() {
     Settle();
     QVERIFY(!library()->scrollBar()->isEnabled());
     for (int i = 2; i <= 4; ++i) Put(Pictures(), QStringLiteral("0%1.bmp").arg(i));
-    QTest::mouseClick(library()->picBox1(), Qt::LeftButton);
+    QTest::mouseClick(library()->picturesTab(), Qt::LeftButton);
     Settle();
     QCOMPARE(library()->libraryFiles().size(), 4);
     QVERIFY(library()->scrollBar()->isEnabled());
@@ -298,7 +298,7 @@ void LibrariesTest::vanishedFolderListsEmpty() {
     library()->PicturesTabClicked();
     Settle();
     QVERIFY(QDir(Pictures()).removeRecursively());
-    QTest::mouseClick(library()->picBox1(), Qt::LeftButton);
+    QTest::mouseClick(library()->picturesTab(), Qt::LeftButton);
     Settle();
     QVERIFY(library()->libraryFiles().isEmpty());
     QCOMPARE(w_->messagePanel()->text(), NoPictures);

@@ -18,6 +18,7 @@
 #include "ui/run_button.h"
 
 #include "mouse_release.h"
+#include "version.h"
 
 using namespace ziglet;
 
@@ -206,7 +207,7 @@ void MainWindowTest::f5StartsARunAndIsNotTyped() {
     });
     QTest::keyClick(editor(), Qt::Key_F5);
     QCOMPARE(host().EditorText(), QStringLiteral("вперед 10"));
-    QVERIFY(w_->timer1().isActive());
+    QVERIFY(w_->runDelay().isActive());
     QTRY_VERIFY(gameShown);
     QVERIFY(locked);
     QVERIFY(!w_->machine().run.running);
@@ -243,11 +244,11 @@ void MainWindowTest::runButtonLightsUnderThePointer() {
     QApplication::sendEvent(run->normal(), &enter);
     QVERIFY(!run->light()->isVisible());
     w_->UnlockWorkbench();
-    QVERIFY(!w_->timer1().isActive());
+    QVERIFY(!w_->runDelay().isActive());
     QApplication::sendEvent(run->normal(), &enter);
     Release(run->light());
-    QVERIFY(w_->timer1().isActive());
-    w_->timer1().stop();
+    QVERIFY(w_->runDelay().isActive());
+    w_->runDelay().stop();
 }
 
 void MainWindowTest::messageLiesAboveTheGameScreen() {
@@ -318,20 +319,20 @@ void MainWindowTest::lockTwiceUnlockOnce() {
     w_->LockWorkbench();
     QVERIFY(!editor()->isEnabled());
     QVERIFY(!w_->commandPalette()->entry(20)->isEnabled());
-    QVERIFY(!w_->checkKeyButton()->isEnabled());
+    QVERIFY(!w_->keyCodeButton()->isEnabled());
     // The corner buttons of the slide-out panels stay usable.
     QVERIFY(w_->showControlButton()->isEnabled());
     QVERIFY(!w_->showMenuButton()->isEnabled());
     w_->LockWorkbench();
     w_->UnlockWorkbench();
     QVERIFY(editor()->isEnabled());
-    QVERIFY(w_->library()->picBox1()->isEnabled());
+    QVERIFY(w_->library()->picturesTab()->isEnabled());
     QVERIFY(w_->commandPalette()->entry(20)->isEnabled());
     QVERIFY(w_->editButton(7)->isEnabled());
     QVERIFY(w_->runButton()->normal()->isEnabled());
     QVERIFY(!w_->dialogShown());
     // A lock while the library tab is already disabled does nothing.
-    w_->library()->picBox1()->setEnabled(false);
+    w_->library()->picturesTab()->setEnabled(false);
     w_->LockWorkbench();
     QVERIFY(editor()->isEnabled());
 }
@@ -380,8 +381,8 @@ void MainWindowTest::paletteSlide() {
 void MainWindowTest::paletteSlideByTimerRunsToItsEnd() {
     Release(w_->showMenuButton());
     Release(w_->showMenuButton());  // a second click during the slide changes nothing
-    QVERIFY(w_->timer2().isActive());
-    QTRY_VERIFY(!w_->timer2().isActive());
+    QVERIFY(w_->menuSlideTimer().isActive());
+    QTRY_VERIFY(!w_->menuSlideTimer().isActive());
     QVERIFY(w_->menuSlide().menuHidden);
     QCOMPARE(w_->menuSlide().menuTop, -5640);
 }
@@ -391,7 +392,7 @@ void MainWindowTest::windowSnapsBack() {
     QCOMPARE(w_->size(), QSize(800, 600));
     w_->showMaximized();
     QTRY_COMPARE(w_->size(), QSize(800, 600));
-    QCOMPARE(w_->windowTitle(), QStringLiteral(" Ziglet 1.33 beta"));
+    QCOMPARE(w_->windowTitle(), QStringLiteral(" Ziglet " ZIGLET_VERSION " beta"));
 }
 
 void MainWindowTest::editorRegion() {

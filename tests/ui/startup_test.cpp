@@ -15,7 +15,9 @@
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/program_folder.h"
+#include "support/test_files.h"
 #include "ui/start_up.h"
+#include "version.h"
 
 using namespace ziglet;
 
@@ -27,11 +29,10 @@ void MoveOver(QWidget* w, QPoint at = QPoint(2, 2)) {
     QApplication::sendEvent(w, &e);
 }
 
-void WriteFile(const QString& path) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x");
+// A file of one byte, its folders made first.
+void PlaceFile(const QString& path) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(WriteFile(path, "x"));
 }
 
 // The panels' places in pixels: control panel (window), its tab, version panel, its tab (banner).
@@ -97,8 +98,8 @@ void StartUpTest::programFolder() {
     QCOMPARE(ShippedContentFolder(bin), QString());
 
     // Installed: the user's folder, filled with what ships on first start only.
-    WriteFile(QDir(shipped).filePath(QStringLiteral("Картинки/кот.bmp")));
-    WriteFile(QDir(shipped).filePath(QStringLiteral("Проекты/квадрат.txt")));
+    PlaceFile(QDir(shipped).filePath(QStringLiteral("Картинки/кот.bmp")));
+    PlaceFile(QDir(shipped).filePath(QStringLiteral("Проекты/квадрат.txt")));
     QCOMPARE(ShippedContentFolder(bin), QDir::cleanPath(shipped));
     QCOMPARE(ChooseProgramFolder(bin, shipped, data), data);
     QVERIFY(QFileInfo(QDir(data).filePath(QStringLiteral("Картинки/кот.bmp"))).isWritable());
@@ -117,7 +118,7 @@ void StartUpTest::programFolder() {
     QCOMPARE(ChooseProgramFolder(bin, shipped, fresh, &problem), fresh);
     QCOMPARE(problem, QString());
     const QString blocked = QDir(bin).filePath(QStringLiteral("Ziglet"));
-    WriteFile(blocked);  // a file where the folder should be made inside
+    PlaceFile(blocked);  // a file where the folder should be made inside
     const QString inside = QDir(blocked).filePath(QStringLiteral("data"));
     QCOMPARE(ChooseProgramFolder(bin, shipped, inside, &problem), inside);
     QCOMPARE(problem, QStringLiteral("Не могу создать папку ") + inside +
@@ -127,7 +128,7 @@ void StartUpTest::programFolder() {
 
 void StartUpTest::foldersThatCannotBeMadeAreToldAsSuch() {
     // A file of that name stands where the folder should be.
-    WriteFile(Pictures());
+    PlaceFile(Pictures());
     Activate();
     QCOMPARE(w_->messagePanel()->text(),
              QStringLiteral("Не могу создать папку Картинки.\r\nПроверьте, можно ли записывать "
@@ -149,8 +150,8 @@ void StartUpTest::firstStartMakesThePictureFolder() {
     // The remaining steps ran at once: the undo texts and the keyboard layout.
     QCOMPARE(w_->textService().currentText, QStringLiteral("вперед 10"));
     QCOMPARE(w_->textService().previousText, QStringLiteral("вперед 10"));
-    QVERIFY(w_->layoutIndicator()->picKeyb1()->isVisible());
-    QVERIFY(!w_->layoutIndicator()->picKeyb2()->isVisible());
+    QVERIFY(w_->layoutIndicator()->englishMark()->isVisible());
+    QVERIFY(!w_->layoutIndicator()->russianMark()->isVisible());
     QCOMPARE(w_->host().ProgramFolder(), folder_->path());
 }
 
@@ -187,7 +188,7 @@ void StartUpTest::startUpHandsOverFromTheSplash() {
 }
 
 void StartUpTest::captionAndVersion() {
-    QCOMPARE(w_->windowTitle(), QStringLiteral(" Ziglet 1.33 beta"));
+    QCOMPARE(w_->windowTitle(), QStringLiteral(" Ziglet " ZIGLET_VERSION " beta"));
     QCOMPARE(about()->versionLabel()->text(), QStringLiteral("1.3 beta"));
     QCOMPARE(about()->versionLabel()->pos(), QPoint(30, 21));
     QCOMPARE(about()->versionPanel()->size(), QSize(124, 63));
@@ -204,12 +205,12 @@ void StartUpTest::captionAndVersion() {
 
 void StartUpTest::controlPanelSlidesOutAndBack() {
     QTest::mouseClick(w_->showControlButton(), Qt::LeftButton);
-    QVERIFY(about()->timer3().isActive());
+    QVERIFY(about()->controlSlideTimer().isActive());
     for (int tick = 1; tick <= 11; ++tick) about()->StepControlPanelSlide();
-    QVERIFY(about()->timer3().isActive());
+    QVERIFY(about()->controlSlideTimer().isActive());
     QVERIFY(!about()->slide().control.out);
     about()->StepControlPanelSlide();
-    QVERIFY(!about()->timer3().isActive());
+    QVERIFY(!about()->controlSlideTimer().isActive());
     QVERIFY(about()->slide().control.out);
     QCOMPARE(PanelPlaces(), (Places{10, 298, -112, 12}));
     // Out, the panel covers the banner's left part.
@@ -217,7 +218,7 @@ void StartUpTest::controlPanelSlidesOutAndBack() {
 
     QTest::mouseClick(w_->showControlButton(), Qt::LeftButton);
     for (int tick = 1; tick <= 12; ++tick) about()->StepControlPanelSlide();
-    QVERIFY(!about()->timer3().isActive());
+    QVERIFY(!about()->controlSlideTimer().isActive());
     QVERIFY(!about()->slide().control.out);
     QCOMPARE(PanelPlaces(), (Places{-283, 5, -112, 12}));
 }
@@ -246,9 +247,9 @@ void StartUpTest::versionButtonFirstBringsTheControlPanelIn() {
 
 void StartUpTest::controlButtonFirstBringsTheVersionPanelIn() {
     QTest::mouseClick(w_->showEmptyButton(), Qt::LeftButton);
-    QVERIFY(about()->timer4().isActive());
+    QVERIFY(about()->versionSlideTimer().isActive());
     for (int tick = 1; tick <= 6; ++tick) about()->StepVersionPanelSlide();
-    QVERIFY(!about()->timer4().isActive());
+    QVERIFY(!about()->versionSlideTimer().isActive());
     QCOMPARE(PanelPlaces(), (Places{-283, 5, 10, 134}));
 
     QTest::mouseClick(w_->showControlButton(), Qt::LeftButton);
@@ -258,9 +259,9 @@ void StartUpTest::controlButtonFirstBringsTheVersionPanelIn() {
     QVERIFY(!about()->slide().version.out);
     QCOMPARE(about()->slide().control.left, -4242 + 366);
     for (int tick = 7; tick <= 16; ++tick) about()->StepControlPanelSlide();
-    QVERIFY(about()->timer3().isActive());
+    QVERIFY(about()->controlSlideTimer().isActive());
     about()->StepControlPanelSlide();
-    QVERIFY(!about()->timer3().isActive());
+    QVERIFY(!about()->controlSlideTimer().isActive());
     QCOMPARE(PanelPlaces(), (Places{10, 298, -112, 12}));
 }
 
@@ -268,14 +269,14 @@ void StartUpTest::secondClickDuringASlideChangesNothing() {
     QTest::mouseClick(w_->showControlButton(), Qt::LeftButton);
     QTRY_VERIFY(about()->slide().control.left > PanelSlide::ControlRest);
     QTest::mouseClick(w_->showControlButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!about()->timer3().isActive(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!about()->controlSlideTimer().isActive(), 3000);
     QVERIFY(about()->slide().control.out);
     QCOMPARE(about()->controlPanel()->x(), 10);
     // Neither the lock nor a dialog stops a slide.
     w_->ShowMessage(QStringLiteral("Сообщение"));
     QVERIFY(w_->showEmptyButton()->isEnabled());
     QTest::mouseClick(w_->showEmptyButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!about()->timer4().isActive(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!about()->versionSlideTimer().isActive(), 3000);
     QVERIFY(about()->slide().version.out && !about()->slide().control.out);
 }
 
