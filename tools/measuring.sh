@@ -32,3 +32,15 @@ enter_display() {
     install_packages $(missing_packages xvfb-run:xvfb xauth:xauth $commands)
     exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@" --inside-display
 }
+
+# median < NUMBERS: the median of one number a line.
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# process_seconds COMMAND...: "wall cpu" seconds of one whole process, by
+# bash's own clock and the process's resource usage, to the millisecond.
+process_seconds() {
+    local TIMEFORMAT='%3R %3U %3S' times
+    times=$({ time "$@" >/dev/null 2>&1; } 2>&1) ||
+        { echo "$(basename "$0"): failed: $*" >&2; exit 1; }
+    awk '{ printf "%.4f %.4f\n", $1, $2 + $3 }' <<<"$times"
+}

@@ -1,5 +1,4 @@
 // ziglet-run: runs a program without the workbench, for teachers and tests.
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,6 +18,7 @@
 #include "platform/native_path.h"
 #include "platform/program_file.h"
 #include "platform/runtime_folder.h"
+#include "png_file.h"
 #include "run/run.h"
 #include "version.h"
 
@@ -96,9 +96,8 @@ void Dump(Machine& m) {
 }
 
 bool WritePng(const QImage& image, const QByteArray& path) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") && WriteFileAt(path, bytes);
+    const QByteArray bytes = ScreenPng(image);
+    return !bytes.isEmpty() && WriteFileAt(path, bytes);
 }
 
 // Paths stay the system's bytes until they are opened: a name need not be UTF-8.
@@ -202,7 +201,8 @@ int Run(int argc, char** argv) {
     StartRun(machine);
     if (machine.loadFailed) return ExitLoadFailed;
     host.StopAsEsc();  // a run whose loop ended by a failure waits for Esc
-    host.ComposeLastFrame();
+    // Only --png shows the last frame; composing it costs a tenth of an empty run.
+    if (!png.isEmpty()) host.ComposeLastFrame();
 
     if (dump) Dump(machine);
     if (!png.isEmpty() && !WritePng(machine.game, png))

@@ -1,0 +1,56 @@
+#include "png_file.h"
+
+#include <png.h>
+
+namespace ziglet {
+
+namespace {
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the rows are handed to libpng as B, G, R, unused");
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+void NoFlush(png_structp) {}
+
+// libpng reports failures by longjmp: nothing here needs a destructor to run.
+bool Encode(const QImage& rgb32, QByteArray* out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, out, AppendBytes, NoFlush);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_IHDR(png, info, png_uint_32(rgb32.width()), png_uint_32(rgb32.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    // The resolution, as Qt's writer records it: pictures cut from the screen keep it.
+    if (rgb32.dotsPerMeterX() > 0 && rgb32.dotsPerMeterY() > 0)
+        png_set_pHYs(png, info, png_uint_32(rgb32.dotsPerMeterX()), png_uint_32(rgb32.dotsPerMeterY()),
+                     PNG_RESOLUTION_METER);
+    png_write_info(png, info);
+    // A pixel in memory is B, G, R and an unused byte (0xffRRGGBB, little-endian).
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < rgb32.height(); ++y) png_write_row(png, rgb32.constScanLine(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+QByteArray ScreenPng(const QImage& screen) {
+    if (screen.isNull()) return {};
+    const QImage rgb32 = screen.format() == QImage::Format_RGB32 ? screen : screen.convertToFormat(QImage::Format_RGB32);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(rgb32.width()) * rgb32.height() / 4);
+    if (!Encode(rgb32, &bytes)) return {};
+    return bytes;
+}
+
+}  // namespace ziglet
