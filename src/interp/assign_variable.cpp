@@ -8,7 +8,7 @@ namespace ziglet {
 // The expression reads the variables before the store, so "x = x + 1" adds one.
 // The value is kept as NumberText, with its leading blank when not negative.
 void AssignVariable(LineContext& c, const Statement& s) {
-    const double value = s.number ? *s.number : EvaluateExpression(c.m, s.expression);
+    const double value = ExpressionValue(c.m, s);
     c.m.variables[s.row].value = NumberText(value);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "expr/expression.h"
+#include "expr/preparation.h"
 #include "interp/block_runner.h"
 #include "interp/block_scan.h"
 #include "interp/keywords.h"
@@ -53,15 +54,18 @@ QStringView TrimmedView(QStringView text) {
 }
 
 // The kind, with its argument's start and its plain number when it has one.
-void Set(const Machine& m, Statement& s, StatementKind kind, qsizetype argument) {
+void Set(Machine& m, Statement& s, StatementKind kind, qsizetype argument) {
     s.kind = kind;
     s.argument = argument;
     const QStringView trimmed = TrimmedView(s.Argument());
     s.number = PlainNumberValue(m, trimmed);
-    if (!s.number) s.expression = trimmed.toString();
+    if (s.number) return;
+    s.expression = trimmed.toString();
+    s.fixed = PreparationIsFixed(m, s.expression);
+    if (s.fixed) s.prepared = PrepareExpression(m, s.expression);
 }
 
-bool ClassifyPicture(const Machine& m, Statement& s) {
+bool ClassifyPicture(Machine& m, Statement& s) {
     const QString& text = s.text;
     for (int i = 1; i <= m.PictureCount(); ++i) {
         const QString& n = m.pictures[i].name;
@@ -93,10 +97,10 @@ bool OpensConditionBlock(QStringView t) {
     return then >= 0 && OnlyBlanks(t.mid(then + Then.size()));
 }
 
-Statement Classify(const Machine& m, QString text, int depth);
+Statement Classify(Machine& m, QString text, int depth);
 
 // "если …": what the text decides before any comparison is made.
-void ClassifyCondition(const Machine& m, Statement& s, int depth) {
+void ClassifyCondition(Machine& m, Statement& s, int depth) {
     static const QString Then = QStringLiteral(" то");
     static const QString Else = QStringLiteral("иначе");
     const QString& t = s.text;
@@ -130,7 +134,7 @@ void ClassifyCondition(const Machine& m, Statement& s, int depth) {
     s.condition = std::move(parts);
 }
 
-Statement Classify(const Machine& m, QString text, int depth) {
+Statement Classify(Machine& m, QString text, int depth) {
     Statement s;
     // A label line: its first ":" is its last character.
     const qsizetype colon = IndexOf(text, u':');
@@ -266,12 +270,23 @@ BlockEnds FindBlockEnds(const Machine& m) {
 
 }  // namespace
 
-double ArgumentNumber(Machine& m, const Statement& s) {
-    // CommandNumber, with the trimming done at load.
-    return NumberAsWritten(s.number ? *s.number : EvaluateExpression(m, s.expression));
+double ExpressionValue(Machine& m, const Statement& s) {
+    if (s.number) return *s.number;
+    if (!s.fixed) return EvaluateExpression(m, s.expression);
+    if (s.fixedValue) return *s.fixedValue;
+    const bool running = m.run.running;
+    const double value = EvaluatePrepared(m, s.prepared);
+    // A fault stops the run; without one the same text always gives the same value.
+    if (running && m.run.running) s.fixedValue = value;
+    return value;
 }
 
-Statement ClassifyStatement(const Machine& m, QString text) {
+double ArgumentNumber(Machine& m, const Statement& s) {
+    // CommandNumber, with the trimming done at load.
+    return NumberAsWritten(ExpressionValue(m, s));
+}
+
+Statement ClassifyStatement(Machine& m, QString text) {
     return Classify(m, std::move(text), 0);
 }
 

@@ -64,6 +64,11 @@ struct Statement {
     PictureForm form = PictureForm::Assign;
     std::optional<double> number;  // the argument, when it is a plain number
     QString expression;            // otherwise the argument without its blanks, as evaluated
+    // An expression whose preparation no state of the run can change is
+    // prepared at load; its value, once evaluated without a fault, is kept.
+    bool fixed = false;
+    QString prepared;
+    mutable std::optional<double> fixedValue;
     std::unique_ptr<const ConditionParts> condition;  // Condition only
 
     QStringView Argument() const { return QStringView(text).sliced(argument); }
@@ -106,11 +111,13 @@ struct StatementTable {
     BlockEnds ends;
 };
 
-// The command's number from its argument: CommandNumber, read at load when plain.
+// The value of the argument as an expression: EvaluateExpression's.
+double ExpressionValue(Machine& m, const Statement& s);
+// The command's number from its argument: CommandNumber's.
 double ArgumentNumber(Machine& m, const Statement& s);
 
 // Classifies a line (or part of one) before its comment as the dispatch reads it.
-Statement ClassifyStatement(const Machine& m, QString text);
+Statement ClassifyStatement(Machine& m, QString text);
 
 // The table of the machine's lines, variables and pictures.
 void MakeStatementTable(Machine& m);
