@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -24,6 +25,9 @@ constexpr int TurtleSpriteSize = 24;
 constexpr int EventInterpreterCount = 4;
 // The back buffer's own colour (0x00BBGGRR, dark blue), around a background smaller than the screen.
 constexpr unsigned BackBufferColour = 0x3F2921;
+
+// The table of the program lines that the language makes at every load pass.
+struct StatementTable;
 
 struct RunState {
     bool running = false;      // from the run loop until StopRun; every interpreter checks it
@@ -104,6 +108,7 @@ public:
     bool turtleRowXStale = false, turtleRowYStale = false;
     std::vector<EventRow> events{EventRow{}};
     QStringList labels;
+    std::shared_ptr<const StatementTable> statements;
     bool loadFailed = false;
     CaretRecord caret;
 

@@ -5,6 +5,7 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "expr/evaluator.h"
+#include "expr/occurrences.h"
 #include "expr/preparation.h"
 
 namespace ziglet {
@@ -72,8 +73,21 @@ std::optional<double> PlainNumberValue(const Machine& m, QStringView text) {
     return LeadingNumber(text);
 }
 
+bool PreparationIsFixed(const Machine& m, QStringView text) {
+    if (HasRussianLetter(text) || FindText(text, u".x") >= 0 || FindText(text, u".y") >= 0)
+        return false;
+    for (int i = 1; i <= m.VariableCount(); ++i)
+        if (m.variables[i].name.isEmpty() || FindText(text, m.variables[i].name) >= 0) return false;
+    for (int i = 1; i <= m.PictureCount(); ++i)
+        if (m.pictures[i].name.isEmpty() || FindText(text, m.pictures[i].name) >= 0) return false;
+    return true;
+}
+
 double EvaluateExpression(Machine& m, const QString& text) {
-    const QString prepared = PrepareExpression(m, text);
+    return EvaluatePrepared(m, PrepareExpression(m, text));
+}
+
+double EvaluatePrepared(Machine& m, const QString& prepared) {
     if (IsPlainNumber(prepared)) return LeadingNumber(prepared);
     ExpressionEvaluator evaluator(m);
     evaluator.SetExpression(prepared);

@@ -7,9 +7,9 @@ namespace ziglet {
 
 // The expression reads the variables before the store, so "x = x + 1" adds one.
 // The value is kept as NumberText, with its leading blank when not negative.
-void AssignVariable(LineContext& c, int row, const QString& text) {
-    const double value = EvaluateExpression(c.m, TrimBlanks(text.mid(text.indexOf(u'=') + 1)));
-    c.m.variables[row].value = NumberText(value);
+void AssignVariable(LineContext& c, const Statement& s) {
+    const double value = ExpressionValue(c.m, s);
+    c.m.variables[s.row].value = NumberText(value);
 }
 
 }  // namespace ziglet

@@ -13,6 +13,7 @@
 #include "interp/keywords.h"
 #include "interp/main_pace.h"
 #include "interp/nesting.h"
+#include "interp/statements.h"
 
 namespace ziglet {
 
@@ -64,58 +65,13 @@ bool StartPass(Machine& m, BlockRun& b, Performer performer, int variableRow, in
 }
 
 // Skips an event body met by a block: the walk goes on after "конец события".
-bool SkipEventBody(LineContext& c) {
-    Machine& m = c.m;
-    for (;;) {
-        ++c.k;
-        if (c.k > c.block.lastLine) {
-            ReportMissingEnd(c, QStringLiteral("Не найден \"конец события\"."));
-            return true;
-        }
-        if (StripComment(m.lines[c.k]) == QStringLiteral("конец события")) return true;
+void SkipEventBody(LineContext& c, const BlockEnds& ends) {
+    const int end = ends.eventEnd[c.k];
+    if (end == 0 || end > c.block.lastLine) {
+        ReportMissingEnd(c, QStringLiteral("Не найден \"конец события\"."));
+        return;
     }
-}
-
-// The text after the first "=", or the whole text when it has none.
-QString AfterEquals(const QString& text, const QString& otherwise) {
-    const qsizetype at = text.indexOf(u'=');
-    return at < 0 ? otherwise : text.mid(at + 1);
-}
-
-// The words after a picture's name, in the order they are tried.
-struct PictureWord {
-    Keyword word;
-    PictureForm form;
-};
-constexpr PictureWord PictureWords[] = {
-    {u" =", PictureForm::Assign},
-    {u"=", PictureForm::Assign},
-    {u".угол", PictureForm::Heading},
-    {u".х", PictureForm::X},
-    {u".x", PictureForm::X},
-    {u".у", PictureForm::Y},
-    {u".y", PictureForm::Y},
-    {u".вперёд", PictureForm::Forward},
-    {u".вперед", PictureForm::Forward},
-    {u".назад", PictureForm::Back},
-    {u".налево", PictureForm::TurnLeft},
-    {u".направо", PictureForm::TurnRight},
-    {u".место", PictureForm::Place},
-    {u".видимость", PictureForm::Visibility},
-};
-
-bool DispatchPicture(LineContext& c, const QString& text) {
-    for (int i = 1; i <= c.m.PictureCount(); ++i) {
-        const QString& n = c.m.pictures[i].name;
-        if (!text.startsWith(n)) continue;
-        const QStringView rest = QStringView(text).mid(n.size());
-        for (const PictureWord& p : PictureWords) {
-            if (!rest.startsWith(p.word.Text())) continue;
-            PictureCommand(c, i, p.form, text, p.word.ArgumentOf(rest));
-            return true;
-        }
-    }
-    return false;
+    c.k = end;
 }
 
 }  // namespace
@@ -133,79 +89,46 @@ double CommandNumber(Machine& m, QStringView text) {
 }
 
 bool PrepareAndDispatch(LineContext& c, QString text) {
+    return DispatchStatement(c, ClassifyStatement(c.m, std::move(text)));
+}
+
+bool DispatchStatement(LineContext& c, const Statement& s) {
     Machine& m = c.m;
-    // A label line: its first ":" is its last character.
-    const qsizetype colon = IndexOf(text, u':');
-    if (text.size() > 1 && colon == text.size() - 1) return true;
-    const qsizetype brace = IndexOf(text, u'}');
-    if (brace >= 0 && brace == text.size() - 1) text.chop(1);
-    if (text.startsWith(u'{')) text.remove(0, 1);
-    if (TrimBlanks(text).isEmpty()) return true;
-    if (keyword::PicturePrefix.Begins(text)) text.remove(0, keyword::PicturePrefix.Length());
-    if (keyword::TurtlePrefix.Begins(text)) {
-        // A property keeps its dot: ".x" and ".угол" are commands of the turtle.
-        const QStringView rest = keyword::Turtle.ArgumentOf(QStringView(text));
-        const bool property = BeginsWithAny(rest, {u".x", u".х", u".y", u".у", keyword::Heading});
-        text.remove(0, property ? keyword::Turtle.Length() : keyword::TurtlePrefix.Length());
+    using K = StatementKind;
+    switch (s.kind) {
+        case K::Nothing: break;
+        case K::NotUnderstood: return false;
+        case K::Assign: AssignVariable(c, s); break;
+        case K::Picture: PictureCommand(c, s); break;
+        case K::Background: SetBackground(c, s.text); break;
+        case K::Point: TurtlePoint(m, s.ArgumentText()); break;
+        case K::Forward: TurtleForward(m, ArgumentNumber(m, s)); break;
+        case K::Back: TurtleBack(m, ArgumentNumber(m, s)); break;
+        case K::TurnLeft: TurtleTurnLeft(m, ArgumentNumber(m, s)); break;
+        case K::TurnRight: TurtleTurnRight(m, ArgumentNumber(m, s)); break;
+        case K::SetX: TurtleSetX(m, ArgumentNumber(m, s)); break;
+        case K::SetY: TurtleSetY(m, ArgumentNumber(m, s)); break;
+        case K::Heading: TurtleSetHeading(m, ArgumentNumber(m, s)); break;
+        case K::Place: TurtlePlace(m, s.ArgumentText()); break;
+        case K::Home: TurtleHome(m); break;
+        case K::Colour: TurtleColour(m, s.ArgumentText()); break;
+        case K::PenWidth: TurtlePenWidth(m, RoundHalfEven(ArgumentNumber(m, s))); break;
+        case K::PenUp: TurtlePenUp(m); break;
+        case K::PenDown: TurtlePenDown(m); break;
+        case K::Hide: HideObject(c, TrimBlanks(s.ArgumentText())); break;
+        case K::Show: ShowObject(c, TrimBlanks(s.ArgumentText())); break;
+        case K::Clear: ClearObject(c, TrimBlanks(s.ArgumentText())); break;
+        case K::Pause: PauseCommand(c, s.ArgumentText()); break;
+        case K::Sound: PlaySoundCommand(c, s.text); break;
+        case K::Write:
+            if (c.performer != MainPerformer) return false;  // events cannot print
+            WriteCommand(c, s.ArgumentText());
+            break;
+        case K::Event: SkipEventBody(c, StatementsOf(m).ends); break;
+        case K::Jump: JumpCommand(c, s.text); break;
+        case K::Loop: LoopCommand(c, s.text); break;
+        case K::Condition: return ConditionCommand(c, s);
     }
-
-    // Names win over keywords: a variable first, then the pictures.
-    // Every line looks at every name, so most are dismissed by their first
-    // letter, and no text is built for the comparison.
-    const QChar first = text.isEmpty() ? QChar() : text.front();
-    for (int i = 1; i <= m.VariableCount(); ++i) {
-        const QString& n = m.variables[i].name;
-        if (n.front() != first || !text.startsWith(n)) continue;
-        const QStringView rest = QStringView(text).mid(n.size());
-        if (rest.startsWith(u'=') || rest.startsWith(u" =")) {
-            AssignVariable(c, i, text);
-            return true;
-        }
-    }
-    if (DispatchPicture(c, text)) return true;
-
-    namespace kw = keyword;
-    if (BeginsWithAny(text, {u"фон=", u"фон ="})) SetBackground(c, text);
-    else if (kw::Point.Begins(text)) TurtlePoint(m, kw::Point.ArgumentOf(text));
-    else if (BeginsWithAny(text, {kw::Forward, kw::ForwardYo}))
-        TurtleForward(m, CommandNumber(m, kw::Forward.ArgumentOf(QStringView(text))));
-    else if (kw::Back.Begins(text))
-        TurtleBack(m, CommandNumber(m, kw::Back.ArgumentOf(QStringView(text))));
-    else if (kw::Left.Begins(text))
-        TurtleTurnLeft(m, CommandNumber(m, kw::Left.ArgumentOf(QStringView(text))));
-    else if (kw::Right.Begins(text))
-        TurtleTurnRight(m, CommandNumber(m, kw::Right.ArgumentOf(QStringView(text))));
-    else if (BeginsWithAny(text, {u".х =", u".x =", u".x=", u".х="}))
-        TurtleSetX(m, CommandNumber(m, AfterEquals(text, text)));
-    else if (BeginsWithAny(text, {u".y =", u".у =", u".y=", u".у="}))
-        TurtleSetY(m, CommandNumber(m, AfterEquals(text, text)));
-    else if (kw::Heading.Begins(text))
-        TurtleSetHeading(m, CommandNumber(m, AfterEquals(text, kw::Heading.ArgumentOf(text))));
-    else if (kw::Place.Begins(text)) TurtlePlace(m, kw::Place.ArgumentOf(text));
-    else if (text == kw::Home.Text()) TurtleHome(m);
-    else if (kw::Colour.Begins(text)) TurtleColour(m, kw::Colour.ArgumentOf(text));
-    else if (kw::DotColour.Begins(text)) TurtleColour(m, kw::DotColour.ArgumentOf(text));
-    else if (kw::Pen.Begins(text))
-        TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, kw::Pen.ArgumentOf(QStringView(text)))));
-    else if (kw::DotPen.Begins(text))
-        TurtlePenWidth(m, RoundHalfEven(CommandNumber(m, kw::DotPen.ArgumentOf(QStringView(text)))));
-    else if (BeginsWithAny(text, {u"поднять перо", u"поднять хвост"})) TurtlePenUp(m);
-    else if (BeginsWithAny(text, {u"опустить перо", u"опустить хвост"})) TurtlePenDown(m);
-    else if (kw::Hide.Begins(text)) HideObject(c, TrimBlanks(kw::Hide.ArgumentOf(text)));
-    else if (kw::Show.Begins(text)) ShowObject(c, TrimBlanks(kw::Show.ArgumentOf(text)));
-    else if (kw::Clear.Begins(text)) ClearObject(c, TrimBlanks(kw::Clear.ArgumentOf(text)));
-    else if (BeginsWithAny(text, {u"переменная", u"картинка"})) {
-        // Declarations were handled by the load pass.
-    } else if (kw::Pause.Begins(text)) PauseCommand(c, kw::Pause.ArgumentOf(text));
-    else if (BeginsWithAny(text, {u"звук=", u"звук ="})) PlaySoundCommand(c, text);
-    else if (kw::Write.Begins(text)) {
-        if (c.performer != MainPerformer) return false;  // events cannot print
-        WriteCommand(c, kw::Write.ArgumentOf(text));
-    } else if (kw::Event.Begins(text)) SkipEventBody(c);
-    else if (kw::JumpTo.Begins(text)) JumpCommand(c, text);
-    else if (BeginsWithAny(text, {kw::Repeat, kw::Repeating})) LoopCommand(c, text);
-    else if (kw::If.Begins(text)) return ConditionCommand(c, text);
-    else return false;
     return true;
 }
 
@@ -223,6 +146,9 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
             return;
         }
     }
+    // Held for the whole block: the table outlives a load pass run meanwhile.
+    StatementsOf(m);
+    const std::shared_ptr<const StatementTable> table = m.statements;
     for (int pass = 0;; ++pass) {
         if (!StartPass(m, b, performer, variableRow, pass)) return;
         if (m.host.InputWaiting()) ProcessMessages(m);
@@ -238,12 +164,11 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
                 k = pendingJump;
                 pendingJump = 0;
             } else {
-                QString code = StripComment(m.lines[k]);
                 // Empty and comment lines do nothing, and are not waited for.
-                if (!event && !code.isEmpty() && !AwaitMainLine(m, k)) return;
+                if (!event && !table->blank[k] && !AwaitMainLine(m, k)) return;
                 if (k == b.lastLine && (!event || !m.run.turbo)) ComposeFrame(m);
                 LineContext c{m, performer, b, k};
-                if (!PrepareAndDispatch(c, std::move(code))) {
+                if (!DispatchStatement(c, table->lines[k])) {
                     ReportRunError(m, NotUnderstood);
                     return;
                 }

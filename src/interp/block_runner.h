@@ -39,9 +39,11 @@ struct LineContext {
 
 void RunBlock(Machine& m, BlockRun block, Performer performer);
 
-// Classifies a prepared line and runs its command. Returns false when the line
-// is not understood. The one-line condition comes back here with a part of its
-// line.
+struct Statement;
+// Runs the command of a line or of a part of one. Returns false when the line
+// is not understood. The one-line condition comes back here with its parts.
+bool DispatchStatement(LineContext& c, const Statement& s);
+// The same for a text classified now.
 bool PrepareAndDispatch(LineContext& c, QString text);
 
 // The pending jump of the interpreter: the run's own for the main program.

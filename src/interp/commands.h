@@ -6,27 +6,14 @@
 #include <optional>
 
 #include "interp/block_runner.h"
+#include "interp/statements.h"
 
 namespace ziglet {
 
 // Assignments and object properties.
-void AssignVariable(LineContext& c, int row, const QString& text);  // the whole prepared line
-// What a line beginning with a picture's name does, by the word after the name.
-enum class PictureForm {
-    Assign,
-    Heading,
-    X,
-    Y,
-    Forward,
-    Back,
-    TurnLeft,
-    TurnRight,
-    Place,
-    Visibility
-};
-// `text` is the whole line, `argument` what follows the name and its word.
-void PictureCommand(LineContext& c, int row, PictureForm form, const QString& text,
-                    QStringView argument);
+void AssignVariable(LineContext& c, const Statement& s);
+// A line beginning with a picture's name, by the word after the name.
+void PictureCommand(LineContext& c, const Statement& s);
 void SetBackground(LineContext& c, const QString& text);  // the whole line "фон = ..."
 void HideObject(LineContext& c, const QString& name);
 void ShowObject(LineContext& c, const QString& name);
@@ -40,8 +27,8 @@ LoopCondition EvaluateLoopCondition(Machine& m, const QString& condition);
 void PauseCommand(LineContext& c, const QString& argument);
 void JumpCommand(LineContext& c, const QString& text);  // the whole line "перейти к ..."
 void LoopCommand(LineContext& c, const QString& text);  // "повторить ..." / "повторять ..."
-// "если ...". False when the line is not understood.
-bool ConditionCommand(LineContext& c, const QString& text);
+// "если ...", whose parts the table holds. False when the chosen part is not understood.
+bool ConditionCommand(LineContext& c, const Statement& s);
 
 // Text output (main interpreter only).
 void WriteCommand(LineContext& c, const QString& argument);

@@ -7,55 +7,33 @@
 #include "interp/comparison.h"
 #include "interp/keywords.h"
 #include "interp/nesting.h"
+#include "interp/statements.h"
 
 namespace ziglet {
 
 namespace {
 
-const QString Then = QStringLiteral(" то");
-const QString Else = QStringLiteral("иначе");
-const QString EndOfCondition = QStringLiteral("конец условия");
-
-// Does the line open a block condition ("если …" with nothing after " то")?
-// One-line conditions inside a block do not count.
-bool OpensBlock(QStringView t) {
-    if (!t.startsWith(keyword::If.Text())) return false;
-    const qsizetype then = t.indexOf(Then);
-    return then >= 0 && OnlyBlanks(t.mid(then + Then.size()));
-}
-
 // The lines of a block condition: its "иначе" line (0 when none) and its
-// "конец условия" line.
+// "конец условия" line, as the table found them. False after reporting a
+// missing end, when the block being run ends first.
 struct ConditionBlock {
     int elseLine = 0;
     int endLine = 0;
 };
 
-// Scans from the "если" line to its "конец условия", counting the block
-// conditions inside; only an "иначе" of this block's own depth splits it. The
-// lines are read, never run. False after reporting a missing end.
-bool ScanBlock(LineContext& c, const QString& text, ConditionBlock& block) {
-    int depth = 0;
-    QStringView t = text;
-    for (int k = c.k;;) {
-        // The three words begin with different letters, and most lines with none.
-        const QChar first = t.isEmpty() ? QChar() : t.front();
-        if (first == u'е' && OpensBlock(t))
-            ++depth;
-        else if (first == u'и' && depth == 1 && t.startsWith(Else) && !t.contains(u"если"))
-            block.elseLine = k;
-        else if (first == u'к' && t.startsWith(EndOfCondition))
-            --depth;
-        if (depth == 0) {
-            block.endLine = k;
-            return true;
-        }
-        if (++k > c.block.lastLine) {
-            ReportMissingEnd(c, QStringLiteral("Не найден \"конец условия\"."));
-            return false;
-        }
-        t = CodeOf(c.m.lines[k]);
+bool FindBlock(LineContext& c, const ConditionParts& parts, ConditionBlock& block) {
+    if (!parts.opensBlock) {
+        block.endLine = c.k;
+        return true;
     }
+    const BlockEnds& ends = StatementsOf(c.m).ends;
+    block.endLine = ends.conditionEnd[c.k];
+    if (block.endLine == 0 || block.endLine > c.block.lastLine) {
+        ReportMissingEnd(c, QStringLiteral("Не найден \"конец условия\"."));
+        return false;
+    }
+    block.elseLine = ends.conditionElse[c.k];
+    return true;
 }
 
 // Runs lines first..last of a block condition as one plain pass; an empty
@@ -69,56 +47,40 @@ void RunLines(LineContext& c, int first, int last) {
     RunBlock(c.m, std::move(run), c.performer);
 }
 
-// Prepares and dispatches a part of the line as the line's text. One-line
+// Dispatches a part of the line as the line's own statement. One-line
 // conditions nest inside each other this way, so each counts as a level.
-bool DispatchPart(LineContext& c, const QString& part) {
+bool DispatchPart(LineContext& c, const Statement* part, const QString& text) {
     const NestingLevel level(c.m);
     if (!level.Admitted()) {
         c.leaveBlock = true;
         return true;
     }
-    return PrepareAndDispatch(c, part);
+    return part ? DispatchStatement(c, *part) : PrepareAndDispatch(c, text);
 }
 
 // What the condition line says; everything but the nested run, kept out of line
 // so that its temporaries are not on the stack while a branch runs.
-enum class Choice { NotUnderstood, Dispatch, RunLines, Nothing, Failed };
+enum class Choice { DispatchThen, DispatchElse, RunLines, Nothing, Failed };
 struct Decision {
     Choice choice = Choice::Nothing;
-    QString part;              // Dispatch: the part of the line to run
     int first = 0, last = -1;  // RunLines: the lines to run, none by default
     int endLine = 0;           // block form: where the walk goes on
 };
 
-Decision Chosen(Choice choice, const QString& part = QString()) {
+[[gnu::noinline]] Decision Decide(LineContext& c, const ConditionParts& parts) {
     Decision d;
-    d.choice = choice;
-    d.part = part;
-    return d;
-}
-
-[[gnu::noinline]] Decision Decide(LineContext& c, const QString& t) {
-    // A line without " то" has no condition text to cut; it is not a command.
-    const qsizetype then = t.indexOf(Then);
-    if (then < 0) return Chosen(Choice::NotUnderstood);
-    const Comparison comparison =
-        SplitComparison(TrimBlanks(t.mid(keyword::If.Length(), then - keyword::If.Length())),
-                        {u"<=", u">=", u"=", u"<>", u">", u"<"});
-    if (comparison.op.isEmpty()) return Chosen(Choice::NotUnderstood);
-    QString thenPart = TrimBlanks(t.mid(then + Then.size()));
-    QString elsePart;
-    if (const qsizetype at = thenPart.indexOf(Else); at >= 0) {
-        elsePart = TrimBlanks(thenPart.mid(at + Else.size()));
-        thenPart = TrimBlanks(thenPart.left(at));
-    }
-    const bool holds = CompareSides(c.m, comparison);
-    if (holds && !thenPart.isEmpty()) return Chosen(Choice::Dispatch, thenPart);
-    if (!holds && !elsePart.isEmpty()) return Chosen(Choice::Dispatch, elsePart);
-    if (!thenPart.isEmpty()) return Chosen(Choice::Nothing);  // one line, false, no "иначе"
+    const bool holds = CompareSides(c.m, parts.comparison);
+    if (holds && !parts.thenText.isEmpty()) d.choice = Choice::DispatchThen;
+    else if (!holds && !parts.elseText.isEmpty()) d.choice = Choice::DispatchElse;
+    else if (!parts.thenText.isEmpty()) d.choice = Choice::Nothing;  // one line, false, no "иначе"
+    if (d.choice != Choice::Nothing || !parts.thenText.isEmpty()) return d;
 
     ConditionBlock block;
-    if (!ScanBlock(c, t, block)) return Chosen(Choice::Failed);
-    Decision d = Chosen(Choice::RunLines);
+    if (!FindBlock(c, parts, block)) {
+        d.choice = Choice::Failed;
+        return d;
+    }
+    d.choice = Choice::RunLines;
     d.endLine = block.endLine;
     if (holds) {
         d.first = c.k + 1;
@@ -132,13 +94,14 @@ Decision Chosen(Choice choice, const QString& part = QString()) {
 
 }  // namespace
 
-bool ConditionCommand(LineContext& c, const QString& text) {
-    const Decision d = Decide(c, text);
+bool ConditionCommand(LineContext& c, const Statement& s) {
+    const ConditionParts& parts = *s.condition;
+    const Decision d = Decide(c, parts);
     switch (d.choice) {
-        case Choice::NotUnderstood:
-            return false;
-        case Choice::Dispatch:
-            return DispatchPart(c, d.part);
+        case Choice::DispatchThen:
+            return DispatchPart(c, parts.thenPart.get(), parts.thenText);
+        case Choice::DispatchElse:
+            return DispatchPart(c, parts.elsePart.get(), parts.elseText);
         case Choice::RunLines:
             c.k = d.endLine;
             RunLines(c, d.first, d.last);

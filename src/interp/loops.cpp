@@ -10,6 +10,7 @@
 #include "interp/commands.h"
 #include "interp/comparison.h"
 #include "interp/keywords.h"
+#include "interp/statements.h"
 
 namespace ziglet {
 
@@ -85,38 +86,31 @@ bool ParseHeader(LineContext& c, const QString& text, BlockRun& run, double& cou
 // The line of the closing brace, or 0 after a report. The opening brace may end
 // the header or stand on a later line, with only empty and comment lines
 // between. Depth is counted from the line after the brace line, so a brace
-// line's own "}" does not close the loop.
+// line's own "}" does not close the loop. The table knows where the braces
+// are; the block being run decides whether they are within reach.
 int FindBody(LineContext& c, const QString& headerText) {
-    const Machine& m = c.m;
+    const BlockEnds& ends = StatementsOf(c.m).ends;
     const int last = c.block.lastLine;
-    int k = c.k;
-    QStringView line = headerText;
-    for (;;) {
-        const bool brace = BracesOf(line).opening;
-        if (!brace && k > c.k && !OnlyBlanks(CodeOf(line))) {
+    int braceLine = c.k;
+    if (!BracesOf(headerText).opening) {
+        braceLine = ends.nextCode[c.k];
+        if (braceLine != 0 && braceLine <= last && !BracesOf(c.m.lines[braceLine]).opening) {
             ReportLoopError(c, NoOpeningBrace + CrLf +
                                    QStringLiteral("Присутствие операторов после \"повторить\"."));
             return 0;
         }
-        if (++k > last) {
-            ReportMissingEnd(c, NoOpeningBrace);
-            return 0;
-        }
-        line = m.lines[k];
-        if (brace) break;
     }
-    // A line counts at most once each way.
-    for (int depth = 1;;) {
-        const Braces braces = BracesOf(line);
-        depth += int(braces.opening) - int(braces.closing);
-        if (depth == 0) return k;
-        if (++k > last) {
-            ReportMissingEnd(c, QStringLiteral("Не найден конец цикла.\r\n"
-                                               "Отсутствует закрывающая цикл скобка \"}\"."));
-            return 0;
-        }
-        line = m.lines[k];
+    if (braceLine == 0 || braceLine + 1 > last) {
+        ReportMissingEnd(c, NoOpeningBrace);
+        return 0;
     }
+    const int closing = ends.loopClosing[braceLine];
+    if (closing == 0 || closing > last) {
+        ReportMissingEnd(c, QStringLiteral("Не найден конец цикла.\r\n"
+                                           "Отсутствует закрывающая цикл скобка \"}\"."));
+        return 0;
+    }
+    return closing;
 }
 
 // The header's reading and the body search stay out of line, so that their

@@ -62,40 +62,40 @@ void SetObjectVisible(LineContext& c, const QString& name, const QString& visibl
 
 }  // namespace
 
-void PictureCommand(LineContext& c, int row, PictureForm form, const QString& text,
-                    QStringView argument) {
+void PictureCommand(LineContext& c, const Statement& s) {
     Machine& m = c.m;
+    const int row = s.row;
     PictureRow& p = m.pictures[row];
-    switch (form) {
+    switch (s.form) {
         case PictureForm::Assign:
-            AssignPictureFile(m, row, TrimBlanks(AfterEquals(text, QString())));
+            AssignPictureFile(m, row, TrimBlanks(AfterEquals(s.text, QString())));
             break;
         case PictureForm::Heading:
-            PictureSetHeading(m, row, CommandNumber(m, AfterEquals(text, argument.toString())));
+            PictureSetHeading(m, row, ArgumentNumber(m, s));
             break;
         case PictureForm::X:
-            StoreExpression(m, p.x, AfterEquals(text, text));
+            StoreExpression(m, p.x, s.ArgumentText());
             break;
         case PictureForm::Y:
-            StoreExpression(m, p.y, AfterEquals(text, text));
+            StoreExpression(m, p.y, s.ArgumentText());
             break;
         case PictureForm::Forward:
-            PictureForward(m, row, CommandNumber(m, argument));
+            PictureForward(m, row, ArgumentNumber(m, s));
             break;
         case PictureForm::Back:
-            PictureBack(m, row, CommandNumber(m, argument));
+            PictureBack(m, row, ArgumentNumber(m, s));
             break;
         case PictureForm::TurnLeft:
-            PictureTurnLeft(m, row, CommandNumber(m, argument));
+            PictureTurnLeft(m, row, ArgumentNumber(m, s));
             break;
         case PictureForm::TurnRight:
-            PictureTurnRight(m, row, CommandNumber(m, argument));
+            PictureTurnRight(m, row, ArgumentNumber(m, s));
             break;
         case PictureForm::Place:
-            PicturePlace(m, row, TrimBlanks(argument.toString()));
+            PicturePlace(m, row, TrimBlanks(s.ArgumentText()));
             break;
         case PictureForm::Visibility:
-            SetVisibility(c, row, AfterEquals(text, argument.toString()));
+            SetVisibility(c, row, s.ArgumentText());
             break;
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/editor_lines.h"
 #include "engine/stop.h"
 #include "engine/text.h"
+#include "interp/statements.h"
 #include "loader/declarations.h"
 #include "loader/events_labels.h"
 #include "platform/codepage.h"
@@ -89,7 +90,9 @@ void LoadProgram(Machine& m) {
     DeclarePictures(m);
     if (m.loadFailed) return;
     CollectEvents(m);
-    if (!m.loadFailed) CollectLabels(m);
+    if (m.loadFailed) return;
+    CollectLabels(m);
+    if (!m.loadFailed) MakeStatementTable(m);
 }
 
 }  // namespace ziglet

@@ -200,3 +200,30 @@ TEST_F(Preparation, PlainNumbersNeedNoPreparationUnlessANameIsANumber) {
         m.variables.pop_back();
     }
 }
+
+TEST_F(Preparation, AFixedPreparationIsTheSameWhateverTheRunsState) {
+    const struct {
+        const char* text;
+        bool fixed;
+    } cases[] = {
+        {"360 / 7", true},     {"2*pi - e", true},  {"int(2,5) + cos(0)", true},
+        {"-(1+2)*-3", true},   {"x + 1", false},    {"exp(1)", false},  // holds "x"
+        {"tan(1)", false},     {"5.y", false},      {".x", false},
+        {".у * 2", false},     {"датчик", false},   {"кот.x", false},
+        {"1e+5", true},        {"1e+5b", false},
+    };
+    std::vector<QString> before;
+    for (const auto& c : cases) {
+        EXPECT_EQ(PreparationIsFixed(m, U(c.text)), c.fixed) << c.text;
+        before.push_back(PrepareExpression(m, U(c.text)));
+    }
+    m.turtle.x = 17;
+    m.turtle.heading = 3;
+    for (VariableRow& row : m.variables) row.value = U("-8");
+    for (PictureRow& row : m.pictures) row.x = U("9");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        if (cases[i].fixed) {
+            EXPECT_EQ(PrepareExpression(m, U(cases[i].text)), before[i]) << cases[i].text;
+        }
+    }
+}
