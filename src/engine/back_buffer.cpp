@@ -18,7 +18,7 @@ void Announce(Machine& m, double left, double top, double right, double bottom, 
     const QRect area = QRect(QPoint(column(left - pad), row(top - pad)),
                              QPoint(column(right + pad), row(bottom + pad))) &
                        m.backBuffer.rect();
-    if (!area.isEmpty()) m.host.BackBufferChanging(area);
+    if (!area.isEmpty()) m.screen.BackBufferChanging(area);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void AnnounceLine(Machine& m, QPointF from, QPointF to, int width) {
 }
 
 void AnnouncePixels(Machine& m, std::span<const int> offsets) {
-    if (!offsets.empty()) m.host.BackBufferPixelsChanging(offsets, m.backBuffer.width());
+    if (!offsets.empty()) m.screen.BackBufferPixelsChanging(offsets, m.backBuffer.width());
 }
 
 void AnnounceDot(Machine& m, long long x, long long y, int width) {
@@ -41,7 +41,7 @@ void AnnounceDot(Machine& m, long long x, long long y, int width) {
 }
 
 void AnnounceWholeBackBuffer(Machine& m) {
-    if (!m.backBuffer.isNull()) m.host.BackBufferChanging(m.backBuffer.rect());
+    if (!m.backBuffer.isNull()) m.screen.BackBufferChanging(m.backBuffer.rect());
 }
 
 }  // namespace ziglet

@@ -2,6 +2,8 @@
 
 #include <QResource>
 
+#include "engine/host.h"
+
 // The engine's pictures live in a static library; make sure they are registered.
 static void InitEngineResources() { Q_INIT_RESOURCE(engine); }
 
@@ -23,7 +25,8 @@ QImage RawPicture(const QString& path, int width, int height) {
 
 }  // namespace
 
-Machine::Machine(Host& h) : host(h) {
+Machine::Machine(Host& host)
+    : loop(host), screen(host), speaker(host), editor(host), workbench(host) {
     InitEngineResources();
     backBuffer = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
     backBuffer.fill(Qt::black);

@@ -10,7 +10,11 @@
 #include <random>
 #include <vector>
 
-#include "engine/host.h"
+#include "engine/editor.h"
+#include "engine/event_loop.h"
+#include "engine/screen.h"
+#include "engine/speaker.h"
+#include "engine/workbench.h"
 #include "engine/run_pace.h"
 #include "platform/image_cache.h"
 #include "platform/sound_cache.h"
@@ -86,11 +90,18 @@ struct EventInterpreter {
     int pendingJump = 0;
 };
 
+class Host;
+
 class Machine {
 public:
     explicit Machine(Host& host);
 
-    Host& host;
+    // The host, by the part each caller needs.
+    EventLoop& loop;
+    Screen& screen;
+    Speaker& speaker;
+    Editor& editor;
+    Workbench& workbench;
     RunState run;
     RunPace pace;  // the watcher's speed, pause and steps
 

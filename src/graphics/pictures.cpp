@@ -38,7 +38,7 @@ void ReloadPictureImage(Machine& m, int row) {
 
 bool LoadResourceImage(Machine& m, const QString& folder, const QString& name,
                        const QString& notFound, QImage& image) {
-    switch (m.images.Load(FindResourceFile(m.host.ProgramFolder(), folder, name), image)) {
+    switch (m.images.Load(FindResourceFile(m.workbench.ProgramFolder(), folder, name), image)) {
         case ImageLoad::Ok:
             return true;
         case ImageLoad::Unusable:
@@ -60,7 +60,7 @@ void AssignPictureFile(Machine& m, int row, const QString& name) {
         return;
     PictureRow& p = m.pictures[row];
     // The path as the program wrote it; the file is found again regardless of case.
-    p.file = ResourcePath(m.host.ProgramFolder(), PicturesFolder, name);
+    p.file = ResourcePath(m.workbench.ProgramFolder(), PicturesFolder, name);
     p.width = TrimmedNumberText(image.width());
     p.height = TrimmedNumberText(image.height());
     SetSprite(m, row, image);  // what reloading the file would give, without decoding it twice

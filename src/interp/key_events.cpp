@@ -35,8 +35,8 @@ Performer FreeInterpreter(const Machine& m) {
 
 void WindowKeyDown(Machine& m, int code) {
     if (code >= 0 && code < int(m.run.keyStates.size())) m.run.keyStates[code] = code;
-    if (m.host.KeyCodeToolTakesKey(code)) return;
-    if (m.host.DialogShown()) return;
+    if (m.workbench.KeyCodeToolTakesKey(code)) return;
+    if (m.workbench.DialogShown()) return;
     if (code == EscKey && m.run.running) {
         m.run.running = false;
         StopRun(m);

@@ -140,12 +140,12 @@ void ClearObject(LineContext& c, const QString& name) {
 void PlaySoundCommand(LineContext& c, const QString& text) {
     Machine& m = c.m;
     const QString name = TrimBlanks(AfterEquals(text, QString()));
-    const QString found = FindResourceFile(m.host.ProgramFolder(), SoundsFolder, name);
+    const QString found = FindResourceFile(m.workbench.ProgramFolder(), SoundsFolder, name);
     const WaveSound sound = found.isEmpty() ? WaveSound() : m.sounds.Load(found);
-    m.host.PlaySound(name, sound.playable() ? found : QString(), sound);
+    m.speaker.PlaySound(name, sound.playable() ? found : QString(), sound);
     // A missing sound, or one that cannot be played, is not an error: the
     // system's alert sound plays instead.
-    if (!sound.playable()) m.host.Beep();
+    if (!sound.playable()) m.speaker.Beep();
 }
 
 }  // namespace ziglet

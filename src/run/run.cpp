@@ -23,7 +23,7 @@ namespace {
 void FillTurtleRow(Machine& m) {
     PictureRow& turtle = m.pictures[0];
     turtle.name = QStringLiteral("черепаха");
-    turtle.file = m.host.ProgramFolder() + QStringLiteral("/turtle.bmp");
+    turtle.file = m.workbench.ProgramFolder() + QStringLiteral("/turtle.bmp");
     turtle.x = TrimmedNumberText((ScreenWidth - TurtleSpriteSize) / 2.0);
     turtle.y = TrimmedNumberText((ScreenHeight - TurtleSpriteSize) / 2.0);
     m.turtleRowXStale = m.turtleRowYStale = false;
@@ -58,11 +58,11 @@ void RunLoop(Machine& m) {
             main.passCount = 1;
             RunBlock(m, main, MainPerformer);
             FinishPacedMain(m);
-            m.host.MainFinished();
+            m.screen.MainFinished();
         }
         // Strictly more than one frame period after t0.
-        const double t0 = m.host.TickCount();
-        while (m.run.running && m.host.TickCount() - FramePeriod <= t0) m.host.WaitUntil(t0 + FramePeriod);
+        const double t0 = m.loop.TickCount();
+        while (m.run.running && m.loop.TickCount() - FramePeriod <= t0) m.loop.WaitUntil(t0 + FramePeriod);
         ComposeFrame(m);
         ProcessMessages(m);
     }
@@ -72,7 +72,7 @@ void PrepareGameScreen(Machine& m) {
     AnnounceWholeBackBuffer(m);  // also for the fill of the run's start
     m.game.fill(Qt::black);
     m.backBuffer.fill(Qt::black);
-    m.host.ShowGameScreen(true);
+    m.screen.ShowGameScreen(true);
     RunLoop(m);
 }
 
@@ -81,7 +81,7 @@ void PrepareGameScreen(Machine& m) {
 void StartRun(Machine& m) {
     LoadProgram(m);
     if (m.loadFailed) return;
-    m.host.LockWorkbench();
+    m.workbench.LockWorkbench();
     m.turtle.penDown = true;
     try {
         PrepareGameScreen(m);
