@@ -351,8 +351,7 @@ void MainWindow::StepMenuSlide() {
 
 void MainWindow::WindowKeyDown(int code) {
     if (keyCodeListener && keyCodeListener(code)) {
-        if (code >= 0 && code < int(machine_.run.keyStates.size()))
-            machine_.run.keyStates[code] = code;
+        PressKey(machine_, code);
         return;
     }
     ziglet::WindowKeyDown(machine_, code);
