@@ -67,13 +67,6 @@ struct EventRow {
     int lastLine = 0;   // the line before "конец события"
 };
 
-// Where the caret was when the load pass began, to put it back after the run.
-struct CaretRecord {
-    int line = 1;
-    int column = 0;
-    QString lineText;
-};
-
 struct TurtleState {
     double x = ScreenWidth / 2.0;  // centre, pixels
     double y = ScreenHeight / 2.0;
@@ -116,7 +109,6 @@ public:
     std::vector<EventRow> events{EventRow{}};
     QStringList labels;
     bool loadFailed = false;
-    CaretRecord caret;
 
     int LineCount() const { return int(lines.size()) - 1; }
     int VariableCount() const { return int(variables.size()) - 1; }

@@ -6,40 +6,6 @@
 
 namespace ziglet {
 
-namespace {
-
-// Puts the caret back where the user left it, allowing for what normalisation
-// did to the line (blanks collapsed, trailing blanks dropped).
-void PlaceCaret(Machine& m) {
-    if (m.workbench.CaretToEndAfterRun()) {
-        MoveCaretToLine(m.editor, EditorLineCount(m.editor.EditorText()));
-        return;
-    }
-    const CaretRecord& caret = m.caret;
-    MoveCaretToLine(m.editor, caret.line);
-    const int s = m.editor.EditorCaret();
-    const QString r = ReadEditorLine(m.editor, caret.line).text;
-    const int c = caret.column;
-    const QString& old = caret.lineText;
-    if (c == 0) return;
-    if (c == -1) {
-        m.editor.SetEditorCaret(0);
-    } else if (c == old.size()) {
-        m.editor.SetEditorCaret(s + int(r.size()));
-    } else if (c > 0 && c < old.size()) {
-        const QString tail = old.mid(c - 1);  // begins with the character before the caret
-        if (r.indexOf(tail) + 1 == c) {
-            m.editor.SetEditorCaret(s + c);
-        } else if (old.size() / 2 > c) {
-            m.editor.SetEditorCaret(s + int(r.indexOf(CollapseBlanks(tail)) + 1));
-        } else {
-            m.editor.SetEditorCaret(s + int(CollapseBlanks(old.left(c)).size()));
-        }
-    }
-}
-
-}  // namespace
-
 QString LineMessage(int line, const QString& text) {
     return QStringLiteral("Ошибка в строке") + NumberText(line) + u'.' + CrLf + text;
 }
@@ -73,7 +39,6 @@ void StopRun(Machine& m) {
     m.sprites.clear();
     m.images.Clear();  // shown pixels stay with whoever still holds them
     m.sounds.Clear();  // and a playing sound with the player
-    PlaceCaret(m);
     m.screen.ShowGameScreen(false);
     m.workbench.UnlockWorkbench();
     m.editor.FocusEditor();

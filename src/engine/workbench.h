@@ -15,8 +15,6 @@ public:
 
     virtual void LockWorkbench() = 0;
     virtual void UnlockWorkbench() = 0;
-    // The setting "После выполнения программы переходить в конец листинга".
-    virtual bool CaretToEndAfterRun() { return false; }
     // Is a workbench dialog open? Keys then do not reach the run.
     virtual bool DialogShown() { return false; }
     // Is the key-code tool open? It then shows the code of the key pressed,

@@ -45,13 +45,6 @@ void ReportLoadError(Machine& m, int line, const QString& text) {
 void LoadProgram(Machine& m) {
     QString text = m.editor.EditorText();
 
-    // Remember where the caret was, as an offset from the start of its line.
-    const int caretOffset = m.editor.EditorCaret();
-    m.caret.line = EditorLineOfOffset(text, caretOffset);
-    m.caret.lineText = ReadEditorLine(text, m.caret.line).text;
-    MoveCaretToLine(m.editor, m.caret.line);
-    m.caret.column = caretOffset - m.editor.EditorCaret();
-
     int lineCount = EditorLineCount(text);
     WriteBackup(m, lineCount);
     const bool wasModified = m.editor.TextModified();

@@ -140,6 +140,7 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     connect(&timer1_, &QTimer::timeout, this, [this] {
         timer1_.stop();
         editor_->MarkStopLine(0, false);
+        host_.RunStarting();
         StartRun(machine_);
     });
     timer2_.setInterval(SlideTick);
