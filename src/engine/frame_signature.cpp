@@ -4,7 +4,7 @@ namespace ziglet {
 
 FrameSignature FrameSignature::Of(const Machine& m) {
     FrameSignature s;
-    s.backBuffer_ = m.backBuffer.cacheKey();
+    s.backBuffer_ = m.backBuffer.image().cacheKey();
     s.turtleSheet_ = m.turtleSheet.cacheKey();
     s.heading_ = m.turtle.heading;
     s.turtleX_ = m.turtle.x;

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/back_buffer.h"
 #include "engine/editor.h"
 #include "engine/event_loop.h"
 #include "engine/screen.h"
@@ -117,7 +118,7 @@ public:
 
     // Graphics of a run.
     TurtleState turtle;
-    QImage backBuffer;  // everything that persists: trails, dots, text, backgrounds
+    BackBuffer backBuffer;  // everything that persists: trails, dots, text, backgrounds
     QImage backPicture;  // the back buffer's picture, which "очистить фон" shows again
     QImage game;        // the visible screen, rebuilt by every frame
     QImage background;  // the default background every run starts on

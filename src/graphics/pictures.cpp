@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/back_buffer.h"
 #include "engine/numbers.h"
 #include "engine/stop.h"
 #include "graphics/surface.h"
@@ -99,11 +98,10 @@ void PictureSetHeading(Machine& m, int row, double degrees) {
 }
 
 void ClearBackground(Machine& m) {
-    AnnounceWholeBackBuffer(m);
     if (m.backPicture.isNull())
-        m.backBuffer.fill(ToQRgb(BackBufferColour));
+        m.backBuffer.Fill(ToQRgb(BackBufferColour));
     else
-        m.backBuffer = m.backPicture;
+        m.backBuffer.Replace(m.backPicture);
 }
 
 }  // namespace ziglet

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/back_buffer.h"
 #include "engine/numbers.h"
 #include "engine/turtle_row.h"
 #include "graphics/surface.h"
@@ -31,15 +30,13 @@ void StoreSpriteY(Machine& m) {
 // A line of the turtle's pen on the back buffer, announced first.
 void PenLine(Machine& m, QPointF from, QPointF to) {
     const TurtleState& t = m.turtle;
-    if (t.penWidth > 1 || m.backBuffer.depth() != 32) {
-        AnnounceLine(m, from, to, t.penWidth);
-        DrawLine(m.backBuffer, from, to, t.drawColour, t.penWidth);
+    if (t.penWidth > 1 || m.backBuffer.image().depth() != 32) {
+        DrawLine(m.backBuffer.ForLine(from, to, t.penWidth), from, to, t.drawColour, t.penWidth);
         return;
     }
     // Thin lines, nearly all of them, announce just the pixels they set.
-    const std::span<const int> pixels = LinePixels(m.backBuffer.size(), from, to, m.linePixels);
-    AnnouncePixels(m, pixels);
-    SetPixels(m.backBuffer, pixels, t.drawColour);
+    const std::span<const int> pixels = LinePixels(m.backBuffer.image().size(), from, to, m.linePixels);
+    SetPixels(m.backBuffer.ForPixels(pixels), pixels, t.drawColour);
 }
 
 void MoveTurtleTo(Machine& m, double ex, double ey) {
@@ -119,8 +116,7 @@ void TurtleMoveTo(Machine& m, double x, double y) {
 }
 
 void TurtleDot(Machine& m, long long x, long long y) {
-    AnnounceDot(m, x, y, m.turtle.penWidth);
-    DrawDot(m.backBuffer, x, y, m.turtle.penColour, m.turtle.penWidth);
+    DrawDot(m.backBuffer.ForDot(x, y, m.turtle.penWidth), x, y, m.turtle.penColour, m.turtle.penWidth);
 }
 
 void TurtleSetColour(Machine& m, unsigned colour) {

@@ -1,7 +1,6 @@
 // The statements that change pictures, the background, visibility and sound.
 #include <QPainter>
 
-#include "engine/back_buffer.h"
 #include "engine/numbers.h"
 #include "engine/stop.h"
 #include "engine/text.h"
@@ -111,8 +110,7 @@ void SetBackground(LineContext& c, const QString& text) {
     picture.fill(ToQRgb(BackBufferColour));
     QPainter(&picture).drawImage(0, 0, image);
     m.backPicture = picture;
-    AnnounceWholeBackBuffer(m);
-    m.backBuffer = picture;
+    m.backBuffer.Replace(picture);
 }
 
 void HideObject(LineContext& c, const QString& name) {

@@ -42,8 +42,8 @@ private:
         QRgb value;
     };
     void Keep(Machine& m, Saved saved, qsizetype bytes);
-    // Puts the kept frame's state into the machine, or back.
-    void SwapFrameState(Machine& m, QImage& back);
+    // Puts the kept frame's sprites into the machine, or back.
+    void SwapFrameState(Machine& m);
     bool kept_ = false;
     std::vector<PictureRow> pictures_;
     std::vector<QImage> sprites_;

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "engine/back_buffer.h"
 #include "engine/failure.h"
 #include "engine/messages.h"
 #include "engine/numbers.h"
@@ -35,9 +34,9 @@ void FillTurtleRow(Machine& m) {
 
 void RunLoop(Machine& m) {
     m.random.seed(unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
-    if (m.background.isNull()) m.backBuffer.fill(ToQRgb(BackBufferColour));
-    else m.backBuffer = m.background.copy();
-    m.backPicture = m.backBuffer;
+    if (m.background.isNull()) m.backBuffer.Fill(ToQRgb(BackBufferColour));
+    else m.backBuffer.Replace(m.background.copy());
+    m.backPicture = m.backBuffer.image();
     FillTurtleRow(m);
     m.run.running = true;
     m.run.screenReady = true;
@@ -69,9 +68,8 @@ void RunLoop(Machine& m) {
 }
 
 void PrepareGameScreen(Machine& m) {
-    AnnounceWholeBackBuffer(m);  // also for the fill of the run's start
     m.game.fill(Qt::black);
-    m.backBuffer.fill(Qt::black);
+    m.backBuffer.Fill(Qt::black);
     m.screen.ShowGameScreen(true);
     RunLoop(m);
 }
