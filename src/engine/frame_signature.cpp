@@ -7,8 +7,6 @@ FrameSignature FrameSignature::Of(const Machine& m) {
     s.backBuffer_ = m.backBuffer.image().cacheKey();
     s.turtleSheet_ = m.turtleSheet.cacheKey();
     s.heading_ = m.turtle.heading;
-    s.turtleX_ = m.turtle.x;
-    s.turtleY_ = m.turtle.y;
     s.sprites_.reserve(m.pictures.size());
     for (size_t i = 0; i < m.pictures.size(); ++i) {
         const PictureRow& p = m.pictures[i];

@@ -13,6 +13,7 @@
 #include "engine/back_buffer.h"
 #include "engine/editor.h"
 #include "engine/event_loop.h"
+#include "engine/picture_table.h"
 #include "engine/screen.h"
 #include "engine/speaker.h"
 #include "engine/workbench.h"
@@ -48,18 +49,6 @@ struct VariableRow {
     QString name;
     QString kind = QStringLiteral("number");
     QString value = QStringLiteral("0");
-};
-
-// One picture. Row 0 of the table is the turtle.
-struct PictureRow {
-    QString name;
-    QString file;  // full path of the image; empty until a file is assigned
-    QString x = QStringLiteral("0");
-    QString y = QStringLiteral("0");
-    QString width = QStringLiteral("0");
-    QString height = QStringLiteral("0");
-    QString visible = QStringLiteral("1");  // "1" shown, any other text hidden
-    QString angle = QStringLiteral("0");
 };
 
 struct EventRow {
@@ -103,10 +92,7 @@ public:
     // placeholder (the turtle's row for pictures) so that line k is lines[k].
     std::vector<QString> lines{QString()};
     std::vector<VariableRow> variables{VariableRow{}};
-    std::vector<PictureRow> pictures{PictureRow{}};
-    // The turtle moved since its row's x (y) was written: TurtleRow writes it
-    // when it is read, so that frames nobody sees cost no number texts.
-    bool turtleRowXStale = false, turtleRowYStale = false;
+    PictureTable pictures;
     std::vector<EventRow> events{EventRow{}};
     QStringList labels;
     bool loadFailed = false;

@@ -19,12 +19,12 @@ constexpr double W = ScreenWidth;
 constexpr double H = ScreenHeight;
 
 // The sprite's corner follows the centre: columns 3 and 4 of the turtle's row,
-// written when read (TurtleRow).
+// written when read (PictureTable).
 void StoreSpriteX(Machine& m) {
-    m.turtleRowXStale = true;
+    m.pictures.TurtleMovedAcross(m.turtle.x);
 }
 void StoreSpriteY(Machine& m) {
-    m.turtleRowYStale = true;
+    m.pictures.TurtleMovedDown(m.turtle.y);
 }
 
 // A line of the turtle's pen on the back buffer, announced first.
@@ -70,8 +70,7 @@ void MoveTurtleTo(Machine& m, double ex, double ey) {
 }  // namespace
 
 void TurtleReset(Machine& m) {
-    TurtleRow(m);  // the row keeps where the turtle was
-    m.turtle = TurtleState{};
+    m.turtle = TurtleState{};  // the row keeps where the turtle was
     m.printLine = 0;
 }
 

@@ -11,22 +11,7 @@ namespace ziglet {
 
 namespace {
 
-// Makes `kept` hold what `now` holds. Every frame is kept in ziglet-run and
-// most rows are as they were: a text or image already shared is left alone
-// rather than reassigned.
-void KeepRows(std::vector<PictureRow>& kept, const std::vector<PictureRow>& now) {
-    if (kept.size() != now.size()) {
-        kept = now;
-        return;
-    }
-    static constexpr QString PictureRow::*Fields[] = {
-        &PictureRow::name,   &PictureRow::file,    &PictureRow::x,     &PictureRow::y,
-        &PictureRow::width,  &PictureRow::height,  &PictureRow::visible, &PictureRow::angle};
-    for (size_t i = 0; i < now.size(); ++i)
-        for (QString PictureRow::*field : Fields)
-            if (!(kept[i].*field).isSharedWith(now[i].*field)) kept[i].*field = now[i].*field;
-}
-
+// Makes `kept` hold what `now` holds; an image already shared is left alone.
 void KeepImages(std::vector<QImage>& kept, const std::vector<QImage>& now) {
     if (kept.size() != now.size()) {
         kept = now;
@@ -41,13 +26,9 @@ void KeepImages(std::vector<QImage>& kept, const std::vector<QImage>& now) {
 void DeferredFrame::Skip(const Machine& m) {
     kept_ = true;
     // The images are shared, not copied.
-    KeepRows(pictures_, m.pictures);
+    pictures_.KeepFrom(m.pictures);
     KeepImages(sprites_, m.sprites);
     heading_ = m.turtle.heading;
-    turtleX_ = m.turtle.x;
-    turtleY_ = m.turtle.y;
-    turtleRowXStale_ = m.turtleRowXStale;
-    turtleRowYStale_ = m.turtleRowYStale;
     saved_.clear();
     pixelCount_ = 0;
     if (!whole_.isNull()) whole_ = QImage();
@@ -94,10 +75,6 @@ void DeferredFrame::SwapFrameState(Machine& m) {
     std::swap(m.pictures, pictures_);
     std::swap(m.sprites, sprites_);
     std::swap(m.turtle.heading, heading_);
-    std::swap(m.turtle.x, turtleX_);
-    std::swap(m.turtle.y, turtleY_);
-    std::swap(m.turtleRowXStale, turtleRowXStale_);
-    std::swap(m.turtleRowYStale, turtleRowYStale_);
 }
 
 void DeferredFrame::Compose(Machine& m) {

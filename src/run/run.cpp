@@ -25,7 +25,6 @@ void FillTurtleRow(Machine& m) {
     turtle.file = m.workbench.ProgramFolder() + QStringLiteral("/turtle.bmp");
     turtle.x = TrimmedNumberText((ScreenWidth - TurtleSpriteSize) / 2.0);
     turtle.y = TrimmedNumberText((ScreenHeight - TurtleSpriteSize) / 2.0);
-    m.turtleRowXStale = m.turtleRowYStale = false;
     turtle.width = QStringLiteral("24");
     turtle.height = QStringLiteral("24");
     turtle.visible = QStringLiteral("1");
