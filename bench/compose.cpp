@@ -33,7 +33,7 @@ BENCHMARK(BM_CopyScreen);
 void BM_ComposeFrame(benchmark::State& state) {
     FakeHost host;
     Machine m(host);
-    m.backBuffer = m.background.copy();
+    m.backBuffer.Replace(m.background.copy());
     PictureRow& turtle = m.pictures[0];
     turtle.file = QStringLiteral("turtle.bmp");
     turtle.x = QStringLiteral("458.710678118655");  // positions as moves leave them

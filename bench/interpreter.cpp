@@ -43,7 +43,7 @@ struct LoadedRun {
         host.folder = folder.path();
         host.text = QString::fromUtf8(Program);
         LoadProgram(m);
-        m.backBuffer.fill(Qt::white);
+        m.backBuffer.Fill(Qt::white);
         m.run.running = true;
         m.run.screenReady = true;
         TurtleReset(m);

@@ -14,6 +14,7 @@
 #include "exit_codes.h"
 #include "gallery.h"
 #include "headless_host.h"
+#include "interp/key_events.h"
 #include "output.h"
 #include "platform/native_path.h"
 #include "platform/program_file.h"
@@ -197,7 +198,7 @@ int Run(int argc, char** argv) {
     HeadlessHost host(options, text);
     Machine machine(host);
     host.Attach(&machine);
-    machine.run.turbo = options.turbo;
+    SetTurbo(machine, options.turbo);
     StartRun(machine);
     if (machine.loadFailed) return ExitLoadFailed;
     host.StopAsEsc();  // a run whose loop ended by a failure waits for Esc

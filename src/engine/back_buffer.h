@@ -1,22 +1,46 @@
-// Every change of the back buffer's pixels is announced to the host first
-// (Host::BackBufferChanging) with the part it may touch, so that a host that
-// skipped a frame's composition can still compose that frame as it was.
+// The back buffer: everything that persists on the game screen (trails, dots,
+// text, backgrounds). Every way to write it first tells the screen which part
+// may change (Screen::BackBufferChanging), so that a host that skipped a
+// frame's composition can still compose that frame as it was. Readers get the
+// image as it is, read-only.
 #pragma once
 
+#include <QImage>
 #include <QPointF>
 #include <span>
 
-#include "engine/machine.h"
+#include "engine/screen.h"
 
 namespace ziglet {
 
-// A line from `from` to `to` in pen width `width` is about to be drawn.
-void AnnounceLine(Machine& m, QPointF from, QPointF to, int width);
-// These pixels, offsets y * width + x, of a thin line.
-void AnnouncePixels(Machine& m, std::span<const int> offsets);
-// A dot of diameter `width` on pixel (x, y).
-void AnnounceDot(Machine& m, long long x, long long y, int width);
-// Anything larger: text, a clearing, a new picture.
-void AnnounceWholeBackBuffer(Machine& m);
+class BackBuffer {
+public:
+    // Black, unannounced: no frame has shown it yet.
+    BackBuffer(Screen& screen, QSize size);
+
+    const QImage& image() const { return image_; }
+    operator const QImage&() const { return image_; }
+
+    // The image to draw on, for a line from `from` to `to` in pen width `width`.
+    QImage& ForLine(QPointF from, QPointF to, int width);
+    // For these pixels, offsets y * width + x, of a thin line.
+    QImage& ForPixels(std::span<const int> offsets);
+    // For a dot of diameter `width` on pixel (x, y).
+    QImage& ForDot(long long x, long long y, int width);
+    // For anything larger: text, a picture.
+    QImage& ForWhole();
+    // A clearing, as QImage::fill has it.
+    void Fill(uint pixel);
+    void Fill(Qt::GlobalColor colour);
+    // A new picture for the whole of it.
+    void Replace(const QImage& picture);
+
+private:
+    void Announce(double left, double top, double right, double bottom, double pad);
+    void AnnounceWhole();
+
+    Screen& screen_;
+    QImage image_;
+};
 
 }  // namespace ziglet

@@ -35,11 +35,11 @@ EditorLine ReadEditorLine(const QString& text, int k) {
     return {start, int(end - start), text.mid(start, end - start)};
 }
 
-EditorLine ReadEditorLine(Host& host, int k) { return ReadEditorLine(host.EditorText(), k); }
+EditorLine ReadEditorLine(Editor& editor, int k) { return ReadEditorLine(editor.EditorText(), k); }
 
-void MoveCaretToLine(Host& host, int n) {
-    const int start = LineStart(host.EditorText(), n);
-    host.SetEditorCaret(start < 0 ? 0 : start);
+void MoveCaretToLine(Editor& editor, int n) {
+    const int start = LineStart(editor.EditorText(), n);
+    editor.SetEditorCaret(start < 0 ? 0 : start);
 }
 
 }  // namespace ziglet

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "engine/host.h"
+#include "engine/editor.h"
 
 namespace ziglet {
 
@@ -21,8 +21,8 @@ int EditorLineCount(const QString& text);
 int EditorLineOfOffset(const QString& text, int offset);
 // Line k (1-based); {0, 0, ""} for a line that does not exist or is empty.
 EditorLine ReadEditorLine(const QString& text, int k);
-EditorLine ReadEditorLine(Host& host, int k);
+EditorLine ReadEditorLine(Editor& editor, int k);
 // Puts the caret at the first character of line n.
-void MoveCaretToLine(Host& host, int n);
+void MoveCaretToLine(Editor& editor, int n);
 
 }  // namespace ziglet

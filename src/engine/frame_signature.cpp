@@ -4,11 +4,9 @@ namespace ziglet {
 
 FrameSignature FrameSignature::Of(const Machine& m) {
     FrameSignature s;
-    s.backBuffer_ = m.backBuffer.cacheKey();
+    s.backBuffer_ = m.backBuffer.image().cacheKey();
     s.turtleSheet_ = m.turtleSheet.cacheKey();
     s.heading_ = m.turtle.heading;
-    s.turtleX_ = m.turtle.x;
-    s.turtleY_ = m.turtle.y;
     s.sprites_.reserve(m.pictures.size());
     for (size_t i = 0; i < m.pictures.size(); ++i) {
         const PictureRow& p = m.pictures[i];

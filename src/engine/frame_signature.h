@@ -26,7 +26,6 @@ private:
     qint64 backBuffer_ = 0;
     qint64 turtleSheet_ = 0;
     double heading_ = 0;
-    double turtleX_ = 0, turtleY_ = 0;  // the turtle's row may not be written yet
     std::vector<Sprite> sprites_;  // the turtle's row first
 };
 

@@ -2,6 +2,8 @@
 
 #include <QResource>
 
+#include "engine/host.h"
+
 // The engine's pictures live in a static library; make sure they are registered.
 static void InitEngineResources() { Q_INIT_RESOURCE(engine); }
 
@@ -23,11 +25,15 @@ QImage RawPicture(const QString& path, int width, int height) {
 
 }  // namespace
 
-Machine::Machine(Host& h) : host(h) {
+Machine::Machine(Host& host)
+    : loop(host),
+      screen(host),
+      speaker(host),
+      editor(host),
+      workbench(host),
+      backBuffer(screen, QSize(ScreenWidth, ScreenHeight)) {
     InitEngineResources();
-    backBuffer = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
-    backBuffer.fill(Qt::black);
-    game = backBuffer.copy();
+    game = backBuffer.image().copy();
     background = RawPicture(QStringLiteral(":/ziglet/background.rgb32"), ScreenWidth, ScreenHeight);
     turtleSheet = RawPicture(QStringLiteral(":/ziglet/turtle.rgb32"), 432, 48);
 }

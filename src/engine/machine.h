@@ -11,7 +11,13 @@
 #include <random>
 #include <vector>
 
-#include "engine/host.h"
+#include "engine/back_buffer.h"
+#include "engine/editor.h"
+#include "engine/event_loop.h"
+#include "engine/picture_table.h"
+#include "engine/screen.h"
+#include "engine/speaker.h"
+#include "engine/workbench.h"
 #include "engine/run_pace.h"
 #include "platform/image_cache.h"
 #include "platform/sound_cache.h"
@@ -49,29 +55,10 @@ struct VariableRow {
     QString value = QStringLiteral("0");
 };
 
-// One picture. Row 0 of the table is the turtle.
-struct PictureRow {
-    QString name;
-    QString file;  // full path of the image; empty until a file is assigned
-    QString x = QStringLiteral("0");
-    QString y = QStringLiteral("0");
-    QString width = QStringLiteral("0");
-    QString height = QStringLiteral("0");
-    QString visible = QStringLiteral("1");  // "1" shown, any other text hidden
-    QString angle = QStringLiteral("0");
-};
-
 struct EventRow {
     int key = 0;
     int firstLine = 0;  // header + 1
     int lastLine = 0;   // the line before "конец события"
-};
-
-// Where the caret was when the load pass began, to put it back after the run.
-struct CaretRecord {
-    int line = 1;
-    int column = 0;
-    QString lineText;
 };
 
 struct TurtleState {
@@ -90,11 +77,18 @@ struct EventInterpreter {
     int pendingJump = 0;
 };
 
+class Host;
+
 class Machine {
 public:
     explicit Machine(Host& host);
 
-    Host& host;
+    // The host, by the part each caller needs.
+    EventLoop& loop;
+    Screen& screen;
+    Speaker& speaker;
+    Editor& editor;
+    Workbench& workbench;
     RunState run;
     RunPace pace;  // the watcher's speed, pause and steps
 
@@ -102,15 +96,11 @@ public:
     // placeholder (the turtle's row for pictures) so that line k is lines[k].
     std::vector<QString> lines{QString()};
     std::vector<VariableRow> variables{VariableRow{}};
-    std::vector<PictureRow> pictures{PictureRow{}};
-    // The turtle moved since its row's x (y) was written: TurtleRow writes it
-    // when it is read, so that frames nobody sees cost no number texts.
-    bool turtleRowXStale = false, turtleRowYStale = false;
+    PictureTable pictures;
     std::vector<EventRow> events{EventRow{}};
     QStringList labels;
     std::shared_ptr<const StatementTable> statements;
     bool loadFailed = false;
-    CaretRecord caret;
 
     int LineCount() const { return int(lines.size()) - 1; }
     int VariableCount() const { return int(variables.size()) - 1; }
@@ -119,7 +109,7 @@ public:
 
     // Graphics of a run.
     TurtleState turtle;
-    QImage backBuffer;  // everything that persists: trails, dots, text, backgrounds
+    BackBuffer backBuffer;  // everything that persists: trails, dots, text, backgrounds
     QImage backPicture;  // the back buffer's picture, which "очистить фон" shows again
     QImage game;        // the visible screen, rebuilt by every frame
     QImage background;  // the default background every run starts on

@@ -3,7 +3,7 @@
 namespace ziglet {
 
 void ProcessMessages(Machine& m, int times) {
-    m.host.ProcessMessagesRepeatedly(times);
+    m.loop.ProcessMessagesRepeatedly(times);
 }
 
 }  // namespace ziglet

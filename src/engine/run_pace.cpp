@@ -38,7 +38,7 @@ bool LineAheadShown(const RunPace& pace) {
 }
 
 void AnnounceLineAhead(Machine& m) {
-    m.host.ShowLineAhead(LineAheadShown(m.pace) ? m.pace.lineAhead : 0);
+    m.screen.ShowLineAhead(LineAheadShown(m.pace) ? m.pace.lineAhead : 0);
 }
 
 void StartPace(Machine& m) {
@@ -48,14 +48,14 @@ void StartPace(Machine& m) {
     pace.awaiting = pace.mainDone = false;
     pace.lineAhead = pace.lineRan = 0;
     pace.endedInError = false;
-    pace.lineBegan = m.host.TickCount();
-    m.host.ShowLineAhead(0);  // also tells the host whether the run begins paused
+    pace.lineBegan = m.loop.TickCount();
+    m.screen.ShowLineAhead(0);  // also tells the host whether the run begins paused
 }
 
 void FinishPacedMain(Machine& m) {
     m.pace.mainDone = true;
     m.pace.lineAhead = 0;
-    m.host.ShowLineAhead(0);
+    m.screen.ShowLineAhead(0);
 }
 
 void SetRunSpeed(Machine& m, RunSpeed speed) {

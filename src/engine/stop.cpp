@@ -6,61 +6,26 @@
 
 namespace ziglet {
 
-namespace {
-
-// Puts the caret back where the user left it, allowing for what normalisation
-// did to the line (blanks collapsed, trailing blanks dropped).
-void PlaceCaret(Machine& m) {
-    Host& host = m.host;
-    if (host.CaretToEndAfterRun()) {
-        MoveCaretToLine(host, EditorLineCount(host.EditorText()));
-        return;
-    }
-    const CaretRecord& caret = m.caret;
-    MoveCaretToLine(host, caret.line);
-    const int s = host.EditorCaret();
-    const QString r = ReadEditorLine(host, caret.line).text;
-    const int c = caret.column;
-    const QString& old = caret.lineText;
-    if (c == 0) return;
-    if (c == -1) {
-        host.SetEditorCaret(0);
-    } else if (c == old.size()) {
-        host.SetEditorCaret(s + int(r.size()));
-    } else if (c > 0 && c < old.size()) {
-        const QString tail = old.mid(c - 1);  // begins with the character before the caret
-        if (r.indexOf(tail) + 1 == c) {
-            host.SetEditorCaret(s + c);
-        } else if (old.size() / 2 > c) {
-            host.SetEditorCaret(s + int(r.indexOf(CollapseBlanks(tail)) + 1));
-        } else {
-            host.SetEditorCaret(s + int(CollapseBlanks(old.left(c)).size()));
-        }
-    }
-}
-
-}  // namespace
-
 QString LineMessage(int line, const QString& text) {
     return QStringLiteral("Ошибка в строке") + NumberText(line) + u'.' + CrLf + text;
 }
 
 void ReportRunError(Machine& m, const QString& text) {
     m.pace.endedInError = true;
-    m.host.ShowMessage(LineMessage(m.run.currentLine, text));
+    m.speaker.ShowMessage(LineMessage(m.run.currentLine, text));
     StopRun(m);
 }
 
 void ReportStandaloneError(Machine& m, const QString& text) {
     m.pace.endedInError = true;
-    m.host.ShowMessage(text);
+    m.speaker.ShowMessage(text);
     StopRun(m);
 }
 
 void ReportGivingUp(Machine& m) {
     const int line = m.run.currentLine;
     const bool known = line >= 1 && line <= m.LineCount();
-    m.host.RunGaveUp(line, known ? TrimBlanks(ReadEditorLine(m.host, line).text) : QString());
+    m.speaker.RunGaveUp(line, known ? TrimBlanks(ReadEditorLine(m.editor, line).text) : QString());
 }
 
 void StopRun(Machine& m) {
@@ -74,11 +39,10 @@ void StopRun(Machine& m) {
     m.sprites.clear();
     m.images.Clear();  // shown pixels stay with whoever still holds them
     m.sounds.Clear();  // and a playing sound with the player
-    PlaceCaret(m);
-    m.host.ShowGameScreen(false);
-    m.host.UnlockWorkbench();
-    m.host.FocusEditor();
-    m.host.AfterStop();
+    m.screen.ShowGameScreen(false);
+    m.workbench.UnlockWorkbench();
+    m.editor.FocusEditor();
+    m.workbench.AfterStop();
 }
 
 }  // namespace ziglet

@@ -16,7 +16,8 @@ void ReportRunError(Machine& m, const QString& text);
 // Shows a message without the line, then stops the run.
 void ReportStandaloneError(Machine& m, const QString& text);
 
-// Ends the run and gives the workbench back; once, however often it is called.
+// Ends the run and gives the workbench back (which puts the caret back,
+// Workbench::AfterStop); once, however often it is called.
 void StopRun(Machine& m);
 
 // A command gave up without a message and the run ends: the host hears of the

@@ -1,6 +1,5 @@
 // The turtle's row of the picture table: its sprite's corner, 12 pixels up and
-// left of the turtle's centre, as text. Moves only mark it; it is written here,
-// when something reads it.
+// left of the turtle's centre, as text, written when read (PictureTable).
 #pragma once
 
 #include "engine/machine.h"

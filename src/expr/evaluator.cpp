@@ -382,7 +382,7 @@ void ExpressionEvaluator::Fault(EvaluatorFault fault, bool inEvaluate) {
     const QString sentence = inEvaluate
                                  ? QStringLiteral("Несоответствие типа или ошибка в выражении.")
                                  : QStringLiteral("Несоответствие типа.");
-    m.host.ShowMessage(QStringLiteral("Ошибка в") + NumberText(m.run.currentLine) +
+    m.speaker.ShowMessage(QStringLiteral("Ошибка в") + NumberText(m.run.currentLine) +
                        QStringLiteral(" строке") + CrLf + QStringLiteral("Номер ошибки ") +
                        QString::number(int(fault)) + QStringLiteral(". ") + sentence);
     StopRun(m);

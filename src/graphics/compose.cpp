@@ -32,11 +32,12 @@ const QImage& AsRgb32(QImage& image) {
 
 }  // namespace
 
-void CopyBackBuffer(Machine& m) {
+void CopyBackBuffer(Machine& m) { CopyBackBuffer(m, m.backBuffer.image()); }
+
+void CopyBackBuffer(Machine& m, const QImage& back) {
     if (m.game.size() != QSize(ScreenWidth, ScreenHeight) ||
         m.game.format() != QImage::Format_RGB32)
         m.game = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
-    const QImage& back = m.backBuffer;
     if (back.size() == m.game.size() && back.format() == m.game.format()) {
         std::memcpy(m.game.bits(), back.constBits(), size_t(back.sizeInBytes()));
         return;

@@ -8,6 +8,8 @@ namespace ziglet {
 
 // The whole back buffer onto the visible screen, a plain copy.
 void CopyBackBuffer(Machine& m);
+// The same for a back buffer as an earlier frame saw it.
+void CopyBackBuffer(Machine& m, const QImage& back);
 // The turtle frame, then every visible picture, with the OR raster operation:
 // black sprite pixels leave the screen as it is.
 void DrawSprites(Machine& m);

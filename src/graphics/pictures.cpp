@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/back_buffer.h"
 #include "engine/numbers.h"
 #include "engine/stop.h"
 #include "graphics/surface.h"
@@ -38,7 +37,7 @@ void ReloadPictureImage(Machine& m, int row) {
 
 bool LoadResourceImage(Machine& m, const QString& folder, const QString& name,
                        const QString& notFound, QImage& image) {
-    switch (m.images.Load(FindResourceFile(m.host.ProgramFolder(), folder, name), image)) {
+    switch (m.images.Load(FindResourceFile(m.workbench.ProgramFolder(), folder, name), image)) {
         case ImageLoad::Ok:
             return true;
         case ImageLoad::Unusable:
@@ -60,7 +59,7 @@ void AssignPictureFile(Machine& m, int row, const QString& name) {
         return;
     PictureRow& p = m.pictures[row];
     // The path as the program wrote it; the file is found again regardless of case.
-    p.file = ResourcePath(m.host.ProgramFolder(), PicturesFolder, name);
+    p.file = ResourcePath(m.workbench.ProgramFolder(), PicturesFolder, name);
     p.width = TrimmedNumberText(image.width());
     p.height = TrimmedNumberText(image.height());
     SetSprite(m, row, image);  // what reloading the file would give, without decoding it twice
@@ -99,11 +98,10 @@ void PictureSetHeading(Machine& m, int row, double degrees) {
 }
 
 void ClearBackground(Machine& m) {
-    AnnounceWholeBackBuffer(m);
     if (m.backPicture.isNull())
-        m.backBuffer.fill(ToQRgb(BackBufferColour));
+        m.backBuffer.Fill(ToQRgb(BackBufferColour));
     else
-        m.backBuffer = m.backPicture;
+        m.backBuffer.Replace(m.backPicture);
 }
 
 }  // namespace ziglet

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "engine/back_buffer.h"
 #include "graphics/pictures.h"
 #include "graphics/surface.h"
 
@@ -53,8 +52,7 @@ void PrintText(Machine& m, const QString& text, bool positioned, int x, int y) {
         ++m.printLine;
     }
     const QFont font = PrintFont();
-    AnnounceWholeBackBuffer(m);
-    QPainter painter(&m.backBuffer);
+    QPainter painter(&m.backBuffer.ForWhole());
     painter.setFont(font);
     painter.setPen(QColor(ToQRgb(m.turtle.drawColour)));
     painter.drawText(QPointF(x, double(y) + QFontMetrics(font).ascent()), text);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/back_buffer.h"
 #include "engine/numbers.h"
 #include "engine/turtle_row.h"
 #include "graphics/surface.h"
@@ -20,26 +19,24 @@ constexpr double W = ScreenWidth;
 constexpr double H = ScreenHeight;
 
 // The sprite's corner follows the centre: columns 3 and 4 of the turtle's row,
-// written when read (TurtleRow).
+// written when read (PictureTable).
 void StoreSpriteX(Machine& m) {
-    m.turtleRowXStale = true;
+    m.pictures.TurtleMovedAcross(m.turtle.x);
 }
 void StoreSpriteY(Machine& m) {
-    m.turtleRowYStale = true;
+    m.pictures.TurtleMovedDown(m.turtle.y);
 }
 
 // A line of the turtle's pen on the back buffer, announced first.
 void PenLine(Machine& m, QPointF from, QPointF to) {
     const TurtleState& t = m.turtle;
-    if (t.penWidth > 1 || m.backBuffer.depth() != 32) {
-        AnnounceLine(m, from, to, t.penWidth);
-        DrawLine(m.backBuffer, from, to, t.drawColour, t.penWidth);
+    if (t.penWidth > 1 || m.backBuffer.image().depth() != 32) {
+        DrawLine(m.backBuffer.ForLine(from, to, t.penWidth), from, to, t.drawColour, t.penWidth);
         return;
     }
     // Thin lines, nearly all of them, announce just the pixels they set.
-    const std::span<const int> pixels = LinePixels(m.backBuffer.size(), from, to, m.linePixels);
-    AnnouncePixels(m, pixels);
-    SetPixels(m.backBuffer, pixels, t.drawColour);
+    const std::span<const int> pixels = LinePixels(m.backBuffer.image().size(), from, to, m.linePixels);
+    SetPixels(m.backBuffer.ForPixels(pixels), pixels, t.drawColour);
 }
 
 void MoveTurtleTo(Machine& m, double ex, double ey) {
@@ -73,8 +70,7 @@ void MoveTurtleTo(Machine& m, double ex, double ey) {
 }  // namespace
 
 void TurtleReset(Machine& m) {
-    TurtleRow(m);  // the row keeps where the turtle was
-    m.turtle = TurtleState{};
+    m.turtle = TurtleState{};  // the row keeps where the turtle was
     m.printLine = 0;
 }
 
@@ -119,8 +115,7 @@ void TurtleMoveTo(Machine& m, double x, double y) {
 }
 
 void TurtleDot(Machine& m, long long x, long long y) {
-    AnnounceDot(m, x, y, m.turtle.penWidth);
-    DrawDot(m.backBuffer, x, y, m.turtle.penColour, m.turtle.penWidth);
+    DrawDot(m.backBuffer.ForDot(x, y, m.turtle.penWidth), x, y, m.turtle.penColour, m.turtle.penWidth);
 }
 
 void TurtleSetColour(Machine& m, unsigned colour) {

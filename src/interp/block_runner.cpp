@@ -151,10 +151,10 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
     const std::shared_ptr<const StatementTable> table = m.statements;
     for (int pass = 0;; ++pass) {
         if (!StartPass(m, b, performer, variableRow, pass)) return;
-        if (m.host.InputWaiting()) ProcessMessages(m);
+        if (m.loop.InputWaiting()) ProcessMessages(m);
         ProcessMessages(m);
         for (int k = b.firstLine; k <= b.lastLine; ++k) {
-            m.host.LineStarting();
+            m.loop.LineStarting();
             if (!m.run.running) return;
             m.run.currentLine = k;
             int& pendingJump = PendingJumpOf(m, performer);

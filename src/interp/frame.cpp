@@ -9,23 +9,23 @@ namespace ziglet {
 void ComposeFrame(Machine& m) {
     if (!m.run.screenReady) return;
     const long long frame = ++m.framesComposed;
-    m.host.FrameStarting(frame);
+    m.screen.FrameStarting(frame);
     try {
         if (m.run.turbo && !m.run.keyPollBusy) {
             m.run.keyPollBusy = true;
             PollKeyEvents(m);
         }
         if (m.run.screenReady) {
-            if (m.host.FrameWanted()) {
+            if (m.screen.FrameWanted()) {
                 CopyBackBuffer(m);
                 DrawSprites(m);
             }
-            m.host.ShowFrame(m.game);
+            m.screen.ShowFrame(m.game);
         }
     } catch (const PlatformFailure&) {
         // This frame's composition ends quietly; the next one tries again.
     }
-    m.host.FrameEnded(frame);
+    m.screen.FrameEnded(frame);
 }
 
 }  // namespace ziglet

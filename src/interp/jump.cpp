@@ -30,7 +30,7 @@ void JumpCommand(LineContext& c, const QString& text) {
     Machine& m = c.m;
     // Every jump shows a frame, so that a loop made of a jump animates.
     ComposeFrame(m);
-    if (m.host.InputWaiting()) ProcessMessages(m);
+    if (m.loop.InputWaiting()) ProcessMessages(m);
     const QString name = TrimBlanks(keyword::JumpTo.ArgumentOf(text));
     const QString target = name + u':';
     int& pending = PendingJumpOf(m, c.performer);

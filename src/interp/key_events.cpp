@@ -34,9 +34,9 @@ Performer FreeInterpreter(const Machine& m) {
 }  // namespace
 
 void WindowKeyDown(Machine& m, int code) {
-    if (code >= 0 && code < int(m.run.keyStates.size())) m.run.keyStates[code] = code;
-    if (m.host.KeyCodeToolTakesKey(code)) return;
-    if (m.host.DialogShown()) return;
+    PressKey(m, code);
+    if (m.workbench.KeyCodeToolTakesKey(code)) return;
+    if (m.workbench.DialogShown()) return;
     if (code == EscKey && m.run.running) {
         m.run.running = false;
         StopRun(m);
@@ -49,6 +49,12 @@ void WindowKeyDown(Machine& m, int code) {
 void WindowKeyUp(Machine& m, int code) {
     if (code >= 0 && code < int(m.run.keyStates.size())) m.run.keyStates[code] = 0;
 }
+
+void PressKey(Machine& m, int code) {
+    if (code >= 0 && code < int(m.run.keyStates.size())) m.run.keyStates[code] = code;
+}
+
+void SetTurbo(Machine& m, bool on) { m.run.turbo = on; }
 
 void PollKeyEvents(Machine& m) {
     // Without keyboard events there is nothing to look up for any key.

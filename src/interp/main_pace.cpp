@@ -25,18 +25,17 @@ bool AwaitMainLine(Machine& m, int line) {
         pace.lineRan = line;
         return true;
     }
-    Host& host = m.host;
     AnnounceLineAhead(m);
     // Frames go on while the line waits, so that keyboard events run and the
     // screen follows them, as after the main program.
-    double nextFrame = host.TickCount() + FramePeriod;
+    double nextFrame = m.loop.TickCount() + FramePeriod;
     pace.awaiting = true;
     for (;;) {
         if (!m.run.running) {
             pace.awaiting = false;
             return false;
         }
-        const double now = host.TickCount();
+        const double now = m.loop.TickCount();
         const bool wasPaused = pace.paused;
         if (LineMayBegin(pace, now)) {
             // Lines keep a steady beat, a late one made up by the next; after
@@ -48,11 +47,11 @@ bool AwaitMainLine(Machine& m, int line) {
         }
         if (now > nextFrame) {
             ComposeFrame(m);
-            nextFrame = host.TickCount() + FramePeriod;
+            nextFrame = m.loop.TickCount() + FramePeriod;
             continue;
         }
         const double due = pace.paused ? nextFrame : pace.lineBegan + LinePeriod(pace.speed);
-        host.WaitUntil(std::min(due, nextFrame));
+        m.loop.WaitUntil(std::min(due, nextFrame));
     }
     pace.awaiting = false;
     pace.lineRan = line;

@@ -1,7 +1,6 @@
 // The statements that change pictures, the background, visibility and sound.
 #include <QPainter>
 
-#include "engine/back_buffer.h"
 #include "engine/numbers.h"
 #include "engine/stop.h"
 #include "engine/text.h"
@@ -111,8 +110,7 @@ void SetBackground(LineContext& c, const QString& text) {
     picture.fill(ToQRgb(BackBufferColour));
     QPainter(&picture).drawImage(0, 0, image);
     m.backPicture = picture;
-    AnnounceWholeBackBuffer(m);
-    m.backBuffer = picture;
+    m.backBuffer.Replace(picture);
 }
 
 void HideObject(LineContext& c, const QString& name) {
@@ -140,12 +138,12 @@ void ClearObject(LineContext& c, const QString& name) {
 void PlaySoundCommand(LineContext& c, const QString& text) {
     Machine& m = c.m;
     const QString name = TrimBlanks(AfterEquals(text, QString()));
-    const QString found = FindResourceFile(m.host.ProgramFolder(), SoundsFolder, name);
+    const QString found = FindResourceFile(m.workbench.ProgramFolder(), SoundsFolder, name);
     const WaveSound sound = found.isEmpty() ? WaveSound() : m.sounds.Load(found);
-    m.host.PlaySound(name, sound.playable() ? found : QString(), sound);
+    m.speaker.PlaySound(name, sound.playable() ? found : QString(), sound);
     // A missing sound, or one that cannot be played, is not an error: the
     // system's alert sound plays instead.
-    if (!sound.playable()) m.host.Beep();
+    if (!sound.playable()) m.speaker.Beep();
 }
 
 }  // namespace ziglet

@@ -24,12 +24,12 @@ void PauseCommand(LineContext& c, const QString& argument) {
     // One pause at a time, as with one timer: a pause started meanwhile (by an
     // event body) replaces this one, and its end ends both. The wait also ends
     // when the run stops, so that Esc or the close button takes effect at once.
-    const double deadline = m.host.TickCount() + left;
+    const double deadline = m.loop.TickCount() + left;
     auto over = [&] { return left == 0 || !m.run.running; };
     while (!over()) {
         ProcessMessages(m);
-        if (over() || m.host.TickCount() >= deadline) break;
-        m.host.WaitUntil(deadline);
+        if (over() || m.loop.TickCount() >= deadline) break;
+        m.loop.WaitUntil(deadline);
     }
     left = 0;
 }

@@ -26,8 +26,9 @@ const QStringList ReservedWords = {
 const QString ForbiddenCharacters = QStringLiteral("\" ,';:=+/-^*<>{}().");
 
 // Longest name first; names of equal length keep their declaration order.
-template <typename Row>
-void SortByNameLength(std::vector<Row>& rows) {
+template <typename Rows>
+void SortByNameLength(Rows& rows) {
+    using Row = typename Rows::value_type;
     std::stable_sort(rows.begin() + 1, rows.end(), [](const Row& a, const Row& b) {
         return a.name.size() > b.name.size();
     });
@@ -35,9 +36,10 @@ void SortByNameLength(std::vector<Row>& rows) {
 
 // Finds the declarations of one kind: lines that begin with the keyword (but
 // not with `notPrefix`), the name after it. Row 0 starts empty.
-template <typename Row>
-void Declare(Machine& m, std::vector<Row>& rows, const QString& keyword, const QString& notPrefix,
+template <typename Rows>
+void Declare(Machine& m, Rows& rows, const QString& keyword, const QString& notPrefix,
              const QString& invalidMessage, const QString& repeatedMessage) {
+    using Row = typename Rows::value_type;
     rows.assign(1, Row{});
     QSet<QString> names;  // a search of the rows for each name would take the square of their count
     for (int k = 1; k <= m.LineCount(); ++k) {

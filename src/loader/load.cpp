@@ -20,7 +20,7 @@ QString RemoveTabs(const QString& text) {
 QString LowerProgramText(const QString& text) { return text.toLower(); }
 
 void WriteBackup(Machine& m, int lineCount) {
-    const QString text = m.host.EditorText();
+    const QString text = m.editor.EditorText();
     // One walk along the text: finding each line from the start again would
     // take the square of the line count.
     QByteArray bytes;
@@ -34,29 +34,21 @@ void WriteBackup(Machine& m, int lineCount) {
     }
     // A failure to write is ignored: the run goes on without a backup. So is a
     // backup.txt that is no plain file (a link, a FIFO) or is the program's own file.
-    ReplaceRegularFile(m.host.ProgramFolder() + QStringLiteral("/backup.txt"), bytes, m.host.ProgramFile());
+    ReplaceRegularFile(m.workbench.ProgramFolder() + QStringLiteral("/backup.txt"), bytes, m.workbench.ProgramFile());
 }
 
 void ReportLoadError(Machine& m, int line, const QString& text) {
-    m.host.ShowMessage(LineMessage(line, text));
-    MoveCaretToLine(m.host, line);
+    m.speaker.ShowMessage(LineMessage(line, text));
+    MoveCaretToLine(m.editor, line);
     m.loadFailed = true;
 }
 
 void LoadProgram(Machine& m) {
-    Host& host = m.host;
-    QString text = host.EditorText();
-
-    // Remember where the caret was, as an offset from the start of its line.
-    const int caretOffset = host.EditorCaret();
-    m.caret.line = EditorLineOfOffset(text, caretOffset);
-    m.caret.lineText = ReadEditorLine(text, m.caret.line).text;
-    MoveCaretToLine(host, m.caret.line);
-    m.caret.column = caretOffset - host.EditorCaret();
+    QString text = m.editor.EditorText();
 
     int lineCount = EditorLineCount(text);
     WriteBackup(m, lineCount);
-    const bool wasModified = host.TextModified();
+    const bool wasModified = m.editor.TextModified();
     m.loadFailed = false;
 
     // A program always ends with an empty line.
@@ -79,10 +71,10 @@ void LoadProgram(Machine& m) {
         m.lines.push_back(LowerProgramText(TrimBlanks(RemoveTabs(line))));
         start = end + 2;
     }
-    if (kept != host.EditorText()) {
-        host.SetEditorText(kept);
+    if (kept != m.editor.EditorText()) {
+        m.editor.SetEditorText(kept);
         // Normalisation alone never marks the program as changed.
-        if (!wasModified) host.SetTextModified(false);
+        if (!wasModified) m.editor.SetTextModified(false);
     }
 
     DeclareVariables(m);

@@ -7,7 +7,7 @@
 
 namespace ziglet {
 
-// Remembers the caret, writes backup.txt, normalises the editor text into the
+// Writes backup.txt, normalises the editor text into the
 // program lines and runs the declaration, event and label passes, stopping at
 // the first that reports an error (m.loadFailed).
 void LoadProgram(Machine& m);

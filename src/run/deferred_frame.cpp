@@ -11,22 +11,7 @@ namespace ziglet {
 
 namespace {
 
-// Makes `kept` hold what `now` holds. Every frame is kept in ziglet-run and
-// most rows are as they were: a text or image already shared is left alone
-// rather than reassigned.
-void KeepRows(std::vector<PictureRow>& kept, const std::vector<PictureRow>& now) {
-    if (kept.size() != now.size()) {
-        kept = now;
-        return;
-    }
-    static constexpr QString PictureRow::*Fields[] = {
-        &PictureRow::name,   &PictureRow::file,    &PictureRow::x,     &PictureRow::y,
-        &PictureRow::width,  &PictureRow::height,  &PictureRow::visible, &PictureRow::angle};
-    for (size_t i = 0; i < now.size(); ++i)
-        for (QString PictureRow::*field : Fields)
-            if (!(kept[i].*field).isSharedWith(now[i].*field)) kept[i].*field = now[i].*field;
-}
-
+// Makes `kept` hold what `now` holds; an image already shared is left alone.
 void KeepImages(std::vector<QImage>& kept, const std::vector<QImage>& now) {
     if (kept.size() != now.size()) {
         kept = now;
@@ -41,13 +26,9 @@ void KeepImages(std::vector<QImage>& kept, const std::vector<QImage>& now) {
 void DeferredFrame::Skip(const Machine& m) {
     kept_ = true;
     // The images are shared, not copied.
-    KeepRows(pictures_, m.pictures);
+    pictures_.KeepFrom(m.pictures);
     KeepImages(sprites_, m.sprites);
     heading_ = m.turtle.heading;
-    turtleX_ = m.turtle.x;
-    turtleY_ = m.turtle.y;
-    turtleRowXStale_ = m.turtleRowXStale;
-    turtleRowYStale_ = m.turtleRowYStale;
     saved_.clear();
     pixelCount_ = 0;
     if (!whole_.isNull()) whole_ = QImage();
@@ -57,7 +38,7 @@ void DeferredFrame::Skip(const Machine& m) {
 void DeferredFrame::BackBufferChanging(Machine& m, const QRect& area) {
     // After the whole picture, every pixel of the kept frame is known.
     if (!kept_ || !whole_.isNull()) return;
-    const QImage& back = m.backBuffer;
+    const QImage& back = m.backBuffer.image();
     if (area == back.rect()) {
         whole_ = back;  // shared: the change that follows detaches the engine's copy
         return;
@@ -71,7 +52,7 @@ void DeferredFrame::BackBufferChanging(Machine& m, const QRect& area) {
 
 void DeferredFrame::BackBufferPixelsChanging(Machine& m, std::span<const int> offsets) {
     if (!kept_ || !whole_.isNull()) return;
-    const QRgb* bits = reinterpret_cast<const QRgb*>(m.backBuffer.constBits());
+    const QRgb* bits = reinterpret_cast<const QRgb*>(m.backBuffer.image().constBits());
     Saved saved;
     saved.firstPixel = pixelCount_;
     saved.endPixel = pixelCount_ + offsets.size();
@@ -87,25 +68,20 @@ void DeferredFrame::Keep(Machine& m, Saved saved, qsizetype bytes) {
     savedBytes_ += bytes;
     // A long stretch of drawing between frames: composing now costs less
     // than keeping more.
-    if (savedBytes_ > m.backBuffer.sizeInBytes()) Compose(m);
+    if (savedBytes_ > m.backBuffer.image().sizeInBytes()) Compose(m);
 }
 
-void DeferredFrame::SwapFrameState(Machine& m, QImage& back) {
-    std::swap(m.backBuffer, back);
+void DeferredFrame::SwapFrameState(Machine& m) {
     std::swap(m.pictures, pictures_);
     std::swap(m.sprites, sprites_);
     std::swap(m.turtle.heading, heading_);
-    std::swap(m.turtle.x, turtleX_);
-    std::swap(m.turtle.y, turtleY_);
-    std::swap(m.turtleRowXStale, turtleRowXStale_);
-    std::swap(m.turtleRowYStale, turtleRowYStale_);
 }
 
 void DeferredFrame::Compose(Machine& m) {
     if (!kept_) return;
     kept_ = false;
     // The back buffer as the frame saw it: the newest changes undone first.
-    QImage back = whole_.isNull() ? m.backBuffer : whole_;
+    QImage back = whole_.isNull() ? m.backBuffer.image() : whole_;
     if (!saved_.empty()) {
         if (back.depth() != 32) back = back.convertToFormat(QImage::Format_RGB32);
         QRgb* const bits = reinterpret_cast<QRgb*>(back.bits());  // our own copy from here
@@ -127,14 +103,14 @@ void DeferredFrame::Compose(Machine& m) {
     whole_ = QImage();
     savedBytes_ = 0;
     // Compose with the frame's state in the machine, then put the present back.
-    SwapFrameState(m, back);
+    SwapFrameState(m);
     try {
-        CopyBackBuffer(m);
+        CopyBackBuffer(m, back);
         DrawSprites(m);
     } catch (const PlatformFailure&) {
         // As in ComposeFrame: the frame's composition ends where it failed.
     }
-    SwapFrameState(m, back);
+    SwapFrameState(m);
 }
 
 }  // namespace ziglet

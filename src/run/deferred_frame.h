@@ -42,15 +42,12 @@ private:
         QRgb value;
     };
     void Keep(Machine& m, Saved saved, qsizetype bytes);
-    // Puts the kept frame's state into the machine, or back.
-    void SwapFrameState(Machine& m, QImage& back);
+    // Puts the kept frame's sprites into the machine, or back.
+    void SwapFrameState(Machine& m);
     bool kept_ = false;
-    std::vector<PictureRow> pictures_;
+    PictureTable pictures_;
     std::vector<QImage> sprites_;
     double heading_ = 0;
-    // The turtle's position, for its row when that was not written yet.
-    double turtleX_ = 0, turtleY_ = 0;
-    bool turtleRowXStale_ = false, turtleRowYStale_ = false;
     std::vector<Saved> saved_;  // oldest first
     std::vector<Pixel> pixels_;  // room that only grows; the first pixelCount_ are kept
     size_t pixelCount_ = 0;

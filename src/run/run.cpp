@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "engine/back_buffer.h"
 #include "engine/failure.h"
 #include "engine/messages.h"
 #include "engine/numbers.h"
@@ -23,10 +22,9 @@ namespace {
 void FillTurtleRow(Machine& m) {
     PictureRow& turtle = m.pictures[0];
     turtle.name = QStringLiteral("черепаха");
-    turtle.file = m.host.ProgramFolder() + QStringLiteral("/turtle.bmp");
+    turtle.file = m.workbench.ProgramFolder() + QStringLiteral("/turtle.bmp");
     turtle.x = TrimmedNumberText((ScreenWidth - TurtleSpriteSize) / 2.0);
     turtle.y = TrimmedNumberText((ScreenHeight - TurtleSpriteSize) / 2.0);
-    m.turtleRowXStale = m.turtleRowYStale = false;
     turtle.width = QStringLiteral("24");
     turtle.height = QStringLiteral("24");
     turtle.visible = QStringLiteral("1");
@@ -35,9 +33,9 @@ void FillTurtleRow(Machine& m) {
 
 void RunLoop(Machine& m) {
     m.random.seed(unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
-    if (m.background.isNull()) m.backBuffer.fill(ToQRgb(BackBufferColour));
-    else m.backBuffer = m.background.copy();
-    m.backPicture = m.backBuffer;
+    if (m.background.isNull()) m.backBuffer.Fill(ToQRgb(BackBufferColour));
+    else m.backBuffer.Replace(m.background.copy());
+    m.backPicture = m.backBuffer.image();
     FillTurtleRow(m);
     m.run.running = true;
     m.run.screenReady = true;
@@ -58,21 +56,20 @@ void RunLoop(Machine& m) {
             main.passCount = 1;
             RunBlock(m, main, MainPerformer);
             FinishPacedMain(m);
-            m.host.MainFinished();
+            m.screen.MainFinished();
         }
         // Strictly more than one frame period after t0.
-        const double t0 = m.host.TickCount();
-        while (m.run.running && m.host.TickCount() - FramePeriod <= t0) m.host.WaitUntil(t0 + FramePeriod);
+        const double t0 = m.loop.TickCount();
+        while (m.run.running && m.loop.TickCount() - FramePeriod <= t0) m.loop.WaitUntil(t0 + FramePeriod);
         ComposeFrame(m);
         ProcessMessages(m);
     }
 }
 
 void PrepareGameScreen(Machine& m) {
-    AnnounceWholeBackBuffer(m);  // also for the fill of the run's start
     m.game.fill(Qt::black);
-    m.backBuffer.fill(Qt::black);
-    m.host.ShowGameScreen(true);
+    m.backBuffer.Fill(Qt::black);
+    m.screen.ShowGameScreen(true);
     RunLoop(m);
 }
 
@@ -81,7 +78,7 @@ void PrepareGameScreen(Machine& m) {
 void StartRun(Machine& m) {
     LoadProgram(m);
     if (m.loadFailed) return;
-    m.host.LockWorkbench();
+    m.workbench.LockWorkbench();
     m.turtle.penDown = true;
     try {
         PrepareGameScreen(m);

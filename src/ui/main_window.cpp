@@ -140,6 +140,7 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     connect(&runDelay_, &QTimer::timeout, this, [this] {
         runDelay_.stop();
         editor_->MarkStopLine(0, false);
+        host_.RunStarting();
         StartRun(machine_);
     });
     menuSlideTimer_.setInterval(SlideTick);
@@ -351,8 +352,7 @@ void MainWindow::StepMenuSlide() {
 
 void MainWindow::WindowKeyDown(int code) {
     if (keyCodeListener && keyCodeListener(code)) {
-        if (code >= 0 && code < int(machine_.run.keyStates.size()))
-            machine_.run.keyStates[code] = code;
+        PressKey(machine_, code);
         return;
     }
     ziglet::WindowKeyDown(machine_, code);

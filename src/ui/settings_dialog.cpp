@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "interp/key_events.h"
 #include "ui/art.h"
 #include "ui/graphic_button.h"
 #include "ui/main_window.h"
@@ -84,7 +85,7 @@ SettingsDialog::SettingsDialog(MainWindow& window)
     turbo_->setChecked(window.machine().run.turbo);
     // Turbo takes effect at once, without OK.
     connect(turbo_, &QAbstractButton::clicked, this,
-            [this](bool ticked) { window_.machine().run.turbo = ticked; });
+            [this](bool ticked) { SetTurbo(window_.machine(), ticked); });
     QLabel* turboCaption =
         Caption(this, QStringLiteral("Турбо"), QRect(400, 152, 69, 20), WorkbenchFont(13, true));
     turboCaption->setAlignment(Qt::AlignCenter);

@@ -6,6 +6,7 @@
 #include <QSplashScreen>
 #include <QTimer>
 
+#include "interp/key_events.h"
 #include "ui/art.h"
 #include "ui/layout_indicator.h"
 #include "ui/library_panel.h"
@@ -48,7 +49,7 @@ std::unique_ptr<MainWindow> StartUp(const QString& fileToOpen) {
 
     splash.finish(window.get());
     window->repaint();
-    window->machine().run.turbo = true;
+    SetTurbo(window->machine(), true);
     return window;
 }
 

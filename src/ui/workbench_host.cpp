@@ -139,6 +139,7 @@ bool WorkbenchHost::DialogShown() {
 }
 
 void WorkbenchHost::AfterStop() {
+    RestoreCaret(*this, caret_, CaretToEndAfterRun());
     window_.update();
     emit window_.AfterStop();
 }

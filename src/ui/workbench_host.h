@@ -6,6 +6,7 @@
 
 #include "engine/frame_signature.h"
 #include "engine/host.h"
+#include "ui/caret_record.h"
 
 namespace ziglet {
 
@@ -22,6 +23,10 @@ public:
     void setProgramFolder(const QString& folder) { programFolder_ = folder; }
     // Made at the first sound.
     SoundPlayer& soundPlayer();
+    // A run is about to start: the caret goes back here when it stops.
+    void RunStarting() { caret_ = RecordCaret(*this); }
+    // The setting "После выполнения программы переходить в конец листинга".
+    bool CaretToEndAfterRun();
 
     void ProcessMessages() override;
     bool InputWaiting() override;
@@ -43,7 +48,6 @@ public:
     void FocusEditor() override;
     void LockWorkbench() override;
     void UnlockWorkbench() override;
-    bool CaretToEndAfterRun() override;
     bool DialogShown() override;
     void AfterStop() override;
     QString ProgramFolder() override;
@@ -54,6 +58,7 @@ private:
     bool inputSeen_ = false;
     SoundPlayer* sound_ = nullptr;
     QString programFolder_;
+    CaretRecord caret_;
     // The frame on the screen, to leave an unchanged one alone.
     FrameSignature shown_, composing_;
     qint64 shownGame_ = 0;

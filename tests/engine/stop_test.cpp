@@ -6,44 +6,6 @@
 
 using namespace ziglet;
 
-namespace {
-
-// Loads the text with the caret at `caret`, then stops the run as Esc would.
-int CaretAfterRun(const QString& text, int caret, bool toEnd = false) {
-    ProgramRun run(text);
-    run.host.caret = caret;
-    run.host.caretToEnd = toEnd;
-    run.LoadRunning();
-    StopRun(run.m);
-    return run.host.caret;
-}
-
-}  // namespace
-
-TEST(StopRun, PutsTheCaretBackWhereTheUserLeftIt) {
-    const QString spaced = U("вперед    100\r\nналево 90");  // line 2 starts at 15
-    const struct {
-        QString text;
-        int caret;
-        int expected;
-    } cases[] = {
-        {spaced, 0, 0},     // the start of the text
-        {spaced, 15, 12},   // the start of line 2, which moved when the blanks collapsed
-        {spaced, 13, 10},   // the end of line 1 stays its end
-        {spaced, 24, 21},   // the end of line 2
-        {spaced, 3, 3},     // before the blanks: the line is unchanged there
-        {spaced, 18, 15},   // inside line 2, which is unchanged
-        {U("a b    c d e f g h"), 14, 11},  // second half: measured by the collapsed head
-        {U("вперед  100\r\n"), 0, 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(CaretAfterRun(c.text, c.caret), c.expected) << c.caret;
-}
-
-TEST(StopRun, CanPutTheCaretAtTheLastLine) {
-    // The program gains a final empty line; the caret goes to its start.
-    EXPECT_EQ(CaretAfterRun(U("вперед 1\r\nвперед 2"), 3, true), 20);
-}
-
 TEST(StopRun, ClearsTheRunAndGivesTheWorkbenchBack) {
     FakeHost host;
     Machine m(host);
@@ -71,7 +33,8 @@ TEST(StopRun, EndsARunOnce) {
     StopRun(m);
     EXPECT_EQ(host.messages.size(), 2);
     EXPECT_EQ(host.unlocks, 1);
-    EXPECT_EQ(host.caret, 5) << "the caret is put back once";
+    EXPECT_EQ(host.afterStops, 1) << "the window puts the caret back once";
+    EXPECT_EQ(host.caret, 5);
 }
 
 // A command that gives up (a number it cannot take) ends the run without a

@@ -31,7 +31,7 @@ protected:
                 for (int i = 0; i < 24; ++i)
                     m.turtleSheet.setPixel(x + i, y + j, i < 3 && j < 3 ? 0u : FrameColour(n));
         }
-        m.backBuffer.fill(Back);
+        m.backBuffer.Fill(Back);
         PictureRow& turtle = m.pictures[0];
         turtle.file = U("turtle.bmp");
         turtle.x = U("388");
@@ -107,7 +107,7 @@ TEST_F(ComposeTest, SkipsHiddenSpritesAndSpritesWithoutAFile) {
     m.pictures[hidden].visible = U("0");
     m.pictures[noFile].file.clear();
     m.pictures[0].visible = U("0");
-    m.backBuffer.setPixel(400, 300, qRgb(1, 2, 3));  // a trail under the hidden turtle
+    m.backBuffer.ForDot(400, 300, 1).setPixel(400, 300, qRgb(1, 2, 3));  // a trail under the hidden turtle
     Compose();
     EXPECT_EQ(Screen(20, 20), qRgb(0x20, 0x20, 0x80));
     EXPECT_EQ(Screen(110, 20), Back);
@@ -152,7 +152,7 @@ TEST_F(ComposeTest, ImagesOfOtherFormatsAreDrawnToo) {
 
 TEST_F(ComposeTest, AnUnreadablePositionEndsTheFrameQuietly) {
     m.run.screenReady = true;
-    m.backBuffer.setPixel(5, 5, qRgb(9, 9, 9));
+    m.backBuffer.ForDot(5, 5, 1).setPixel(5, 5, qRgb(9, 9, 9));
     m.pictures[0].x = U("1E+20");  // no 32-bit integer
     ComposeFrame(m);
     EXPECT_EQ(Screen(5, 5), qRgb(9, 9, 9));

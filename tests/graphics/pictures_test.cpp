@@ -32,7 +32,7 @@ public:
         if (!machine->run.running) return;
         ComposeFrame(*machine);
         sprites = machine->sprites;
-        backBuffer = machine->backBuffer;
+        backBuffer = machine->backBuffer.image();
         game = machine->game;
         machine->run.running = false;
         StopRun(*machine);

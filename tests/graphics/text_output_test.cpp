@@ -27,16 +27,17 @@ struct Printing {
     Printing() {
         m.run.running = true;
         m.run.currentLine = 1;
-        m.backBuffer.fill(Qt::black);
+        m.backBuffer.Fill(Qt::black);
         m.turtle.drawColour = PenRed;
     }
     void Write(const char* argument) { WriteCommand(c, U(argument)); }
     // The smallest rectangle holding every pixel in the pen colour.
     QRect Ink() const {
         QRect box;
-        for (int y = 0; y < m.backBuffer.height(); ++y) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(m.backBuffer.constScanLine(y));
-            for (int x = 0; x < m.backBuffer.width(); ++x)
+        const QImage& back = m.backBuffer;
+        for (int y = 0; y < back.height(); ++y) {
+            const QRgb* row = reinterpret_cast<const QRgb*>(back.constScanLine(y));
+            for (int x = 0; x < back.width(); ++x)
                 if (row[x] == Red) box |= QRect(x, y, 1, 1);
         }
         return box;
@@ -77,7 +78,7 @@ TEST(PrintText, The36thLineClearsTheScreenAndStartsAtTheTop) {
     const QRect column = p.Ink();
     EXPECT_GE(column.bottom(), 578);  // the 35th line's top is at y = 578
     EXPECT_LT(column.bottom(), ScreenHeight);
-    p.m.backBuffer.setPixel(700, 300, Red);  // a trail
+    p.m.backBuffer.ForDot(700, 300, 1).setPixel(700, 300, Red);  // a trail
     p.Write("8");
     const QRect ink = p.Ink();
     EXPECT_LT(ink.bottom(), PrintLineHeight);  // trail and column gone, the print on line 0

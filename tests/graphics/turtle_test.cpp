@@ -342,7 +342,7 @@ TEST_F(TurtleTest, DotsAreRoundAndUseThePenWidth) {
         {5, {".......", "..###..", ".#####.", ".#####.", ".#####.", "..###..", "......."}},
     };
     for (const auto& c : cases) {
-        m.backBuffer.fill(Qt::black);
+        m.backBuffer.Fill(Qt::black);
         TurtlePenWidth(m, c.width);
         TurtlePenUp(m);  // dots do not care about the pen
         TurtlePoint(m, U("100, 100"));
@@ -376,7 +376,7 @@ TEST_F(TurtleTest, SensorReadsTheBrightnessOfTheBackBuffer) {
                  {qRgb(0, 0, 255), 33}, {qRgb(128, 128, 128), 50},  {qRgb(0x21, 0x29, 0x3F), 18},
                  {qRgb(2, 2, 3), 1}};
     for (const auto& c : cases) {
-        m.backBuffer.setPixel(5, 6, c.pixel);
+        m.backBuffer.ForDot(5, 6, 1).setPixel(5, 6, c.pixel);
         EXPECT_EQ(TurtleSensor(m, 5, 6), c.expected) << std::hex << c.pixel;
     }
     // Outside the buffer the pixel reads -1, whose low byte alone is 255.

@@ -23,7 +23,7 @@ public:
     int beeps = 0;
     int locks = 0;
     int unlocks = 0;
-    bool caretToEnd = false;
+    int afterStops = 0;
     QString folder = QStringLiteral(".");
     std::optional<FileIdentity> programFile;
     QStringList gaveUp;  // "line: text" of each run that ended without a message
@@ -53,7 +53,7 @@ public:
     void SetTextModified(bool m) override { modified = m; }
     void LockWorkbench() override { ++locks; }
     void UnlockWorkbench() override { ++unlocks; }
-    bool CaretToEndAfterRun() override { return caretToEnd; }
+    void AfterStop() override { ++afterStops; }
     QString ProgramFolder() override { return folder; }
     std::optional<FileIdentity> ProgramFile() override { return programFile; }
 };

@@ -58,7 +58,7 @@ private slots:
 
 private:
     WorkbenchDialogs* dialogs() { return w_->dialogs(); }
-    Host& host() { return w_->host(); }
+    WorkbenchHost& host() { return w_->host(); }
     QString message() {
         return w_->messagePanel()->isVisible() ? w_->messagePanel()->text() : QString();
     }

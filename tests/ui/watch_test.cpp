@@ -180,7 +180,7 @@ void WatchTest::stripIsOnTheScreenOnly() {
          {{[&] { return Strip() == QStringLiteral("1: вперед 10"); }, [&] {
                shown = w_->gameScreen()->grab().toImage().convertToFormat(QImage::Format_RGB32);
                game = m().game.copy(strip);
-               back = m().backBuffer.copy(strip);
+               back = m().backBuffer.image().copy(strip);
                Release(w_->gameScreen()->snapshotButton());
                Esc();
            }}});

@@ -53,8 +53,8 @@ void WorkbenchHostTest::onlyChangedFramesAreComposed() {
         const char* what;
         std::function<void()> change;
     } changes[] = {
-        {"a dot on the back buffer", [&] { DrawDot(m.backBuffer, 5, 5, 0xFF, 1); }},
-        {"a new back buffer", [&] { m.backBuffer = m.backBuffer.copy(); }},
+        {"a dot on the back buffer", [&] { DrawDot(m.backBuffer.ForDot(5, 5, 1), 5, 5, 0xFF, 1); }},
+        {"a new back buffer", [&] { m.backBuffer.Replace(m.backBuffer.image().copy()); }},
         {"the turtle turned", [&] { m.turtle.heading = 90; }},
         {"the turtle's row moved", [&] { m.pictures[0].x = QStringLiteral("17"); }},
         {"the turtle moved with its pen up", [&] {
