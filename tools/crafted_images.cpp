@@ -1,11 +1,11 @@
 // Writes the crafted picture files that tools/measure_images.sh times into a
 // program folder: FOLDER/Картинки and FOLDER/Фоны.
 //   tool_crafted_images FOLDER
+#include "../tests/support/crafted_images.h"
+
 #include <QDir>
 #include <QFile>
 #include <cstdio>
-
-#include "../tests/support/crafted_images.h"
 
 using namespace ziglet::crafted;
 

@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: line_contrast SCREEN EMPTY\n");
         return 2;
     }
-    const QImage screen = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-    const QImage empty = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QImage screen =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    const QImage empty =
+        QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     if (screen.isNull() || screen.size() != empty.size()) return 1;
     std::vector<double> line;
     double lowest = 1e9, anywhere = 1e9;
@@ -56,9 +58,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::nth_element(line.begin(), line.begin() + line.size() / 2, line.end());
-    std::printf("line pixels %zu: lowest %.2f:1 at (%d, %d), median %.2f:1; lowest on the whole "
-                "background %.2f:1; on black it would be %.2f:1\n",
-                line.size(), lowest, at.x(), at.y(), line[line.size() / 2], anywhere,
-                Contrast(Pen, 0xff000000));
+    std::printf(
+        "line pixels %zu: lowest %.2f:1 at (%d, %d), median %.2f:1; lowest on the whole "
+        "background %.2f:1; on black it would be %.2f:1\n",
+        line.size(), lowest, at.x(), at.y(), line[line.size() / 2], anywhere,
+        Contrast(Pen, 0xff000000));
     return 0;
 }

@@ -12,8 +12,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: manual_picture SCREEN EMPTY OUT\n");
         return 2;
     }
-    const QImage screen = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-    const QImage empty = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    const QImage screen =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    const QImage empty =
+        QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
     if (screen.isNull() || screen.size() != empty.size()) {
         std::fprintf(stderr, "manual_picture: %s and %s are not two screens\n", argv[1], argv[2]);
         return 1;
@@ -24,7 +26,8 @@ int main(int argc, char** argv) {
             if (screen.pixel(x, y) != empty.pixel(x, y)) changed |= QRect(x, y, 1, 1);
     // At least a quarter of the screen, so that a short line keeps its surroundings.
     constexpr int Margin = 24;
-    QRect area = changed.isNull() ? screen.rect() : changed.adjusted(-Margin, -Margin, Margin, Margin);
+    QRect area =
+        changed.isNull() ? screen.rect() : changed.adjusted(-Margin, -Margin, Margin, Margin);
     const QSize least = screen.size() / 4;
     if (const int grow = least.width() - area.width(); grow > 0)
         area.adjust(-grow / 2, 0, grow - grow / 2, 0);

@@ -29,7 +29,9 @@ public:
     int Between(int low, int high) { return low + Below(high - low + 1); }
     bool Chance(int percent) { return Below(100) < percent; }
     template <typename T>
-    const T& Pick(const std::vector<T>& items) { return items[size_t(Below(int(items.size())))]; }
+    const T& Pick(const std::vector<T>& items) {
+        return items[size_t(Below(int(items.size())))];
+    }
 
 private:
     static uint64_t Mix(uint64_t z) {
@@ -45,7 +47,8 @@ const std::vector<std::string> VariableNames{"а", "б", "шаг", "счет", "
 const std::vector<std::string> PictureNames{"кот", "мяч", "рыба", "птица"};
 const std::vector<std::string> PictureFiles{"кот.bmp",    "мяч.bmp",    "рыба.bmp",  "птица.bmp",
                                             "звезда.bmp", "ракета.bmp", "сердце.bmp"};
-const std::vector<std::string> Backgrounds{"01.jpg", "02.jpg", "03.jpg", "04.jpg", "05.jpg", "06.bmp"};
+const std::vector<std::string> Backgrounds{"01.jpg", "02.jpg", "03.jpg",
+                                           "04.jpg", "05.jpg", "06.bmp"};
 const std::vector<std::string> Sounds{"бип.wav", "монета.wav", "ой.wav", "нет.wav"};
 const std::vector<std::string> Comparisons{"=", "<>", "<", ">", "<=", ">="};
 const std::vector<std::string> Operators{"+", "-", "*", "/", "%", "^"};
@@ -66,7 +69,8 @@ public:
         for (int e = 0; e < events; ++e) {
             const int key = dice_.Pick(Keys);
             // A second event of a key is a mistake of its own.
-            if (std::find(keys.begin(), keys.end(), key) != keys.end() && dice_.Chance(90)) continue;
+            if (std::find(keys.begin(), keys.end(), key) != keys.end() && dice_.Chance(90))
+                continue;
             keys.push_back(key);
             Event(key);
         }
@@ -97,25 +101,37 @@ private:
 
     std::string Number() {
         switch (dice_.Below(6)) {
-            case 0: return std::to_string(dice_.Between(0, 9));
-            case 1: return std::to_string(dice_.Between(0, 99)) + "." + std::to_string(dice_.Between(0, 9));
-            case 2: return std::to_string(dice_.Between(-50, 50));
-            default: return std::to_string(dice_.Between(0, 200));
+            case 0:
+                return std::to_string(dice_.Between(0, 9));
+            case 1:
+                return std::to_string(dice_.Between(0, 99)) + "." +
+                       std::to_string(dice_.Between(0, 9));
+            case 2:
+                return std::to_string(dice_.Between(-50, 50));
+            default:
+                return std::to_string(dice_.Between(0, 200));
         }
     }
 
     std::string Operand(int depth) {
         switch (dice_.Below(depth > 1 ? 4 : 7)) {
             case 0:
-            case 1: return Number();
-            case 2: return dice_.Pick(variables_);
+            case 1:
+                return Number();
+            case 2:
+                return dice_.Pick(variables_);
             case 3:
                 if (!pictures_.empty() && dice_.Chance(40))
                     return dice_.Pick(pictures_) + "." + (dice_.Chance(50) ? "x" : "y");
-                return std::string("черепаха.") + (dice_.Chance(30) ? "угол" : dice_.Chance(50) ? "x" : "y");
-            case 4: return "(" + Expression(depth + 1) + ")";
-            case 5: return dice_.Pick(Functions) + "(" + Expression(depth + 1) + ")";
-            default: return dice_.Chance(20) ? "датчик" : Number();
+                return std::string("черепаха.") + (dice_.Chance(30)   ? "угол"
+                                                   : dice_.Chance(50) ? "x"
+                                                                      : "y");
+            case 4:
+                return "(" + Expression(depth + 1) + ")";
+            case 5:
+                return dice_.Pick(Functions) + "(" + Expression(depth + 1) + ")";
+            default:
+                return dice_.Chance(20) ? "датчик" : Number();
         }
     }
 
@@ -127,14 +143,17 @@ private:
             if (op == "^" && dice_.Chance(70)) op = "*";
             // Variables start at 0: a division by one is mostly by a number.
             const bool divides = op == "/" || op == "%";
-            const std::string right =
-                divides && dice_.Chance(90) ? std::to_string(dice_.Between(1, 9)) : Operand(depth + 1);
+            const std::string right = divides && dice_.Chance(90)
+                                          ? std::to_string(dice_.Between(1, 9))
+                                          : Operand(depth + 1);
             e += (dice_.Chance(80) ? " " + op + " " : op) + right;
         }
         return e;
     }
 
-    std::string Condition() { return Expression(1) + " " + dice_.Pick(Comparisons) + " " + Expression(1); }
+    std::string Condition() {
+        return Expression(1) + " " + dice_.Pick(Comparisons) + " " + Expression(1);
+    }
 
     std::string Coordinates() { return Expression(1) + ", " + Expression(1); }
 
@@ -143,48 +162,78 @@ private:
         const std::string var = dice_.Pick(variables_);
         switch (dice_.Below(24)) {
             case 0:
-            case 1: return std::string(dice_.Chance(90) ? "вперед " : "вперёд ") + Expression();
-            case 2: return "назад " + Expression();
-            case 3: return "направо " + Expression();
-            case 4: return "налево " + Expression();
-            case 5: return "место " + Coordinates();
-            case 6: return dice_.Chance(50) ? "домой" : "точка " + Coordinates();
-            case 7: return dice_.Chance(50) ? "поднять перо" : "опустить перо";
+            case 1:
+                return std::string(dice_.Chance(90) ? "вперед " : "вперёд ") + Expression();
+            case 2:
+                return "назад " + Expression();
+            case 3:
+                return "направо " + Expression();
+            case 4:
+                return "налево " + Expression();
+            case 5:
+                return "место " + Coordinates();
+            case 6:
+                return dice_.Chance(50) ? "домой" : "точка " + Coordinates();
+            case 7:
+                return dice_.Chance(50) ? "поднять перо" : "опустить перо";
             case 8:
                 if (dice_.Chance(30))
-                    return "цвет RGB(" + std::to_string(dice_.Between(0, 255)) + ", " + Expression(1) + ", " +
-                           std::to_string(dice_.Between(0, 255)) + ")";
-                return "цвет " + (dice_.Chance(70) ? std::to_string(dice_.Between(0, 15)) : Expression(1));
-            case 9: return "перо " + std::to_string(dice_.Chance(70) ? 1 : dice_.Between(2, 12));
+                    return "цвет RGB(" + std::to_string(dice_.Between(0, 255)) + ", " +
+                           Expression(1) + ", " + std::to_string(dice_.Between(0, 255)) + ")";
+                return "цвет " +
+                       (dice_.Chance(70) ? std::to_string(dice_.Between(0, 15)) : Expression(1));
+            case 9:
+                return "перо " + std::to_string(dice_.Chance(70) ? 1 : dice_.Between(2, 12));
             case 10:
-            case 11: return var + " = " + Expression();
+            case 11:
+                return var + " = " + Expression();
             case 12:
-                return std::string("черепаха.") + (dice_.Chance(40) ? "угол" : dice_.Chance(50) ? "x" : "y") +
+                return std::string("черепаха.") +
+                       (dice_.Chance(40)   ? "угол"
+                        : dice_.Chance(50) ? "x"
+                                           : "y") +
                        " = " + Expression(1);
-            case 13: return Print();
-            case 14: return "пауза " + std::to_string(dice_.Between(0, 60));
-            case 15: return std::string(dice_.Chance(50) ? "спрятать" : "показать") + " черепаху";
-            case 16: return "фон = " + (dice_.Chance(2) ? std::string("нет.jpg") : dice_.Pick(Backgrounds));
-            case 17: return dice_.Chance(70) ? "очистить фон" : "звук = " + dice_.Pick(Sounds);
-            default: return pictures_.empty() ? "направо " + Number() : PictureLine();
+            case 13:
+                return Print();
+            case 14:
+                return "пауза " + std::to_string(dice_.Between(0, 60));
+            case 15:
+                return std::string(dice_.Chance(50) ? "спрятать" : "показать") + " черепаху";
+            case 16:
+                return "фон = " +
+                       (dice_.Chance(2) ? std::string("нет.jpg") : dice_.Pick(Backgrounds));
+            case 17:
+                return dice_.Chance(70) ? "очистить фон" : "звук = " + dice_.Pick(Sounds);
+            default:
+                return pictures_.empty() ? "направо " + Number() : PictureLine();
         }
     }
 
     std::string PictureLine() {
         const std::string& p = dice_.Pick(pictures_);
         switch (dice_.Below(10)) {
-            case 0: return p + ".вперед " + Expression(1);
-            case 1: return p + ".назад " + Expression(1);
-            case 2: return p + (dice_.Chance(50) ? ".налево " : ".направо ") + Number();
-            case 3: return p + ".место " + Coordinates();
-            case 4: return p + ".угол = " + Expression(1);
-            case 5: return p + ".x = " + Expression(1);
-            case 6: return p + ".видимость = " + std::to_string(dice_.Chance(90) ? dice_.Below(2) : 3);
-            case 7: return std::string(dice_.Chance(50) ? "спрятать " : "показать ") + p;
+            case 0:
+                return p + ".вперед " + Expression(1);
+            case 1:
+                return p + ".назад " + Expression(1);
+            case 2:
+                return p + (dice_.Chance(50) ? ".налево " : ".направо ") + Number();
+            case 3:
+                return p + ".место " + Coordinates();
+            case 4:
+                return p + ".угол = " + Expression(1);
+            case 5:
+                return p + ".x = " + Expression(1);
+            case 6:
+                return p + ".видимость = " + std::to_string(dice_.Chance(90) ? dice_.Below(2) : 3);
+            case 7:
+                return std::string(dice_.Chance(50) ? "спрятать " : "показать ") + p;
             case 8:
                 if (dice_.Chance(70)) return "очистить " + p;
-                return p + " = " + (dice_.Chance(10) ? std::string("нет.bmp") : dice_.Pick(PictureFiles));
-            default: return p + ".y = " + Expression(1);
+                return p + " = " +
+                       (dice_.Chance(10) ? std::string("нет.bmp") : dice_.Pick(PictureFiles));
+            default:
+                return p + ".y = " + Expression(1);
         }
     }
 
@@ -229,7 +278,8 @@ private:
     }
 
     void Repeat(int depth, bool inEvent) {
-        Open(std::string(dice_.Chance(70) ? "повторить " : "повторять ") + std::to_string(dice_.Between(0, 8)),
+        Open(std::string(dice_.Chance(70) ? "повторить " : "повторять ") +
+                 std::to_string(dice_.Between(0, 8)),
              depth);
         Body(depth + 1, inEvent, 1, 4);
         Line("}", depth);
@@ -241,8 +291,10 @@ private:
         declarations_ += "переменная " + counter + "\r\n";
         const int from = dice_.Between(-5, 10);
         const int to = from + dice_.Between(-3, 10);
-        std::string header = "повторять для " + counter + " = " + std::to_string(from) + " до " + std::to_string(to);
-        if (dice_.Chance(40)) header += " шаг " + std::to_string(dice_.Chance(80) ? dice_.Between(1, 4) : -2);
+        std::string header =
+            "повторять для " + counter + " = " + std::to_string(from) + " до " + std::to_string(to);
+        if (dice_.Chance(40))
+            header += " шаг " + std::to_string(dice_.Chance(80) ? dice_.Between(1, 4) : -2);
         Open(header, depth);
         Body(depth + 1, inEvent, 1, 3);
         Line("}", depth);
@@ -287,7 +339,9 @@ private:
         Line(back + ":");
         Body(1, false, 1, 3);
         Line(counter + " = " + counter + " + 1", 1);
-        Line("если " + counter + " < " + std::to_string(dice_.Between(1, 6)) + " то перейти к " + back, 1);
+        Line("если " + counter + " < " + std::to_string(dice_.Between(1, 6)) + " то перейти к " +
+                 back,
+             1);
         if (dice_.Chance(50)) {
             Line("если " + Condition() + " то перейти к " + ahead);
             Line(Simple(), 1);
@@ -307,10 +361,12 @@ private:
         for (size_t i = 0; i + 1 < text_.size(); ++i)
             if (text_[i] == '\n') starts.push_back(i + 1);
         const size_t at = starts[size_t(dice_.Below(int(starts.size())))];
-        const std::vector<std::string> mistakes{"прыгни 10\r\n", "}\r\n",        "вперед неизвестно\r\n",
-                                                "место 100\r\n", "пиши \"ой\r\n", "перейти к нигде\r\n",
-                                                "повторить 2 {\r\n", "если 1 = 1 то\r\n", "вперед 1 / 0\r\n",
-                                                "переменная вперед\r\n", "конец события\r\n", "иначе\r\n"};
+        const std::vector<std::string> mistakes{"прыгни 10\r\n",         "}\r\n",
+                                                "вперед неизвестно\r\n", "место 100\r\n",
+                                                "пиши \"ой\r\n",         "перейти к нигде\r\n",
+                                                "повторить 2 {\r\n",     "если 1 = 1 то\r\n",
+                                                "вперед 1 / 0\r\n",      "переменная вперед\r\n",
+                                                "конец события\r\n",     "иначе\r\n"};
         if (dice_.Chance(30)) {
             // A closing line dropped instead.
             const size_t brace = text_.find("}\r\n", at);

@@ -219,7 +219,8 @@ void Splash() {
 
     GameScreenSample(p, QRectF(36, 148, 399, 196));
 
-    Lettering(p, QPointF(40, 383), QStringLiteral("версия " ZIGLET_VERSION " beta"), Sans(14), Qt::white, Ink, 3);
+    Lettering(p, QPointF(40, 383), QStringLiteral("версия " ZIGLET_VERSION " beta"), Sans(14),
+              Qt::white, Ink, 3);
     Lettering(p, QPointF(336, 383), QStringLiteral("Загрузка…"), Sans(14), QColor(255, 236, 150),
               Ink, 3);
     // A frame around the whole picture: the splash has no border of its own.

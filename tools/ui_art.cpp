@@ -646,9 +646,9 @@ void Chevrons(QPainter& p, int count, const QColor& colour) {
 void Stairs(QPainter& p, const QColor& colour) {
     p.setPen(QPen(colour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({QPointF(4.5, 14), QPointF(7.5, 14), QPointF(7.5, 11),
-                              QPointF(10.5, 11), QPointF(10.5, 8), QPointF(13.5, 8),
-                              QPointF(13.5, 5), QPointF(15, 5)}));
+    p.drawPolyline(
+        QPolygonF({QPointF(4.5, 14), QPointF(7.5, 14), QPointF(7.5, 11), QPointF(10.5, 11),
+                   QPointF(10.5, 8), QPointF(13.5, 8), QPointF(13.5, 5), QPointF(15, 5)}));
 }
 
 // Every speed in two colourings: waiting to be chosen, and chosen.
@@ -661,10 +661,13 @@ void SpeedButtons() {
     for (const auto& speed : speeds) {
         for (bool on : {false, true}) {
             const QColor ink = on ? QColor(120, 60, 0) : QColor(60, 66, 110);
-            const QString name = QLatin1String(speed.name) + (on ? QStringLiteral("_on") : QString());
+            const QString name =
+                QLatin1String(speed.name) + (on ? QStringLiteral("_on") : QString());
             SmallButton(name, 19, on ? chosen : idle, true, [&](QPainter& p) {
-                if (speed.chevrons > 0) Chevrons(p, speed.chevrons, ink);
-                else Stairs(p, ink);
+                if (speed.chevrons > 0)
+                    Chevrons(p, speed.chevrons, ink);
+                else
+                    Stairs(p, ink);
             });
         }
     }

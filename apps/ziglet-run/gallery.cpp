@@ -83,13 +83,16 @@ QStringList Lines(const QByteArray& bytes) {
 
 class Gallery {
 public:
-    Gallery(const GalleryRequest& request, std::vector<GalleryEntry>& entries, const QString& screens)
+    Gallery(const GalleryRequest& request, std::vector<GalleryEntry>& entries,
+            const QString& screens)
         : request_(request), entries_(entries), screens_(screens) {}
 
     void RunAll() {
         for (size_t i = 0; i < entries_.size(); ++i) {
-            if (entries_[i].outcome == GalleryEntry::Outcome::NotRun) waiting_.push_back(i);
-            else Done();
+            if (entries_[i].outcome == GalleryEntry::Outcome::NotRun)
+                waiting_.push_back(i);
+            else
+                Done();
         }
         std::reverse(waiting_.begin(), waiting_.end());
         const int atOnce = std::max(1, QThread::idealThreadCount());
@@ -110,7 +113,8 @@ private:
         const size_t index = waiting_.back();
         waiting_.pop_back();
         GalleryEntry& entry = entries_[index];
-        const QByteArray folder = request_.folder.isEmpty() ? ParentOf(entry.path) : request_.folder;
+        const QByteArray folder =
+            request_.folder.isEmpty() ? ParentOf(entry.path) : request_.folder;
         QStringList arguments = request_.runOptions;
         arguments << QStringLiteral("--png") << ScreenOf(index) << QStringLiteral("--folder")
                   << QtPathForChildProcess(folder) << QtPathForChildProcess(entry.path);
@@ -133,7 +137,8 @@ private:
             entry.outcome = GalleryEntry::Outcome::Killed;
             process->kill();
         });
-        auto finish = [this, index, process, output, errors, killer, keep](GalleryEntry::Outcome outcome) {
+        auto finish = [this, index, process, output, errors, killer,
+                       keep](GalleryEntry::Outcome outcome) {
             killer->stop();
             GalleryEntry& e = entries_[index];
             keep(output, process->readAllStandardOutput());
@@ -151,17 +156,23 @@ private:
             process->deleteLater();
             Done();
             --running_;
-            if (!waiting_.empty()) StartNext();
-            else if (running_ == 0) loop_.quit();
+            if (!waiting_.empty())
+                StartNext();
+            else if (running_ == 0)
+                loop_.quit();
         };
-        QObject::connect(process, &QProcess::finished, process, [=, this](int, QProcess::ExitStatus status) {
-            finish(status == QProcess::CrashExit && entries_[index].outcome != GalleryEntry::Outcome::Killed
-                       ? GalleryEntry::Outcome::Crashed
-                       : GalleryEntry::Outcome::Finished);
-        });
-        QObject::connect(process, &QProcess::errorOccurred, process, [=](QProcess::ProcessError error) {
-            if (error == QProcess::FailedToStart) finish(GalleryEntry::Outcome::FailedToStart);
-        });
+        QObject::connect(process, &QProcess::finished, process,
+                         [=, this](int, QProcess::ExitStatus status) {
+                             finish(status == QProcess::CrashExit &&
+                                            entries_[index].outcome != GalleryEntry::Outcome::Killed
+                                        ? GalleryEntry::Outcome::Crashed
+                                        : GalleryEntry::Outcome::Finished);
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, process,
+                         [=](QProcess::ProcessError error) {
+                             if (error == QProcess::FailedToStart)
+                                 finish(GalleryEntry::Outcome::FailedToStart);
+                         });
         ++running_;
         process->start(QCoreApplication::applicationFilePath(), arguments);
     }
@@ -180,22 +191,26 @@ private:
 int RunGallery(const GalleryRequest& request) {
     std::vector<GalleryEntry> entries;
     for (const QByteArray& input : request.inputs) {
-        if (IsFolder(input)) AddProgramsOfFolder(input, entries);
-        else entries.push_back(EntryFor(input));
+        if (IsFolder(input))
+            AddProgramsOfFolder(input, entries);
+        else
+            entries.push_back(EntryFor(input));
     }
     if (entries.empty()) {
         PrintErrorLine(QStringLiteral("ziglet-run: no program for the gallery"));
         return ExitUsage;
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const GalleryEntry& a, const GalleryEntry& b) {
-        const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
-        return byName != 0 ? byName < 0 : a.path < b.path;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const GalleryEntry& a, const GalleryEntry& b) {
+                         const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+                         return byName != 0 ? byName < 0 : a.path < b.path;
+                     });
     for (GalleryEntry& entry : entries) ReadText(entry);
 
     QTemporaryDir screens;
     if (!screens.isValid()) {
-        PrintErrorLine(QStringLiteral("ziglet-run: cannot make a temporary folder for the screens"));
+        PrintErrorLine(
+            QStringLiteral("ziglet-run: cannot make a temporary folder for the screens"));
         return ExitUsage;
     }
     Gallery(request, entries, screens.path()).RunAll();
@@ -205,7 +220,8 @@ int RunGallery(const GalleryRequest& request) {
     while (only.size() > 1 && only.endsWith('/')) only.chop(1);
     const QString title = IsFolder(only) ? QFile::decodeName(NameOf(only)) : QString();
     if (!WriteFileAt(request.page, GalleryPage(title, entries))) {
-        PrintErrorLine(QStringLiteral("ziglet-run: Не могу сохранить файл: ") + QFile::decodeName(request.page));
+        PrintErrorLine(QStringLiteral("ziglet-run: Не могу сохранить файл: ") +
+                       QFile::decodeName(request.page));
         return ExitUsage;
     }
     return ExitOk;

@@ -12,12 +12,12 @@ struct GalleryEntry {
     QString name;     // the file's name, for people
     enum class Outcome { NotRun, Unreadable, FailedToStart, Finished, Crashed, Killed };
     Outcome outcome = Outcome::NotRun;
-    QString whyUnreadable;  // for Unreadable: what reading said
-    QString text;           // the program as the editor would show it
-    int exitCode = 0;       // for Finished: ziglet-run's exit code
-    QStringList messages;   // MESSAGE lines without their prefix
-    QStringList errorLines; // the run's standard error
-    QByteArray png;         // the last game screen, when the run wrote one
+    QString whyUnreadable;   // for Unreadable: what reading said
+    QString text;            // the program as the editor would show it
+    int exitCode = 0;        // for Finished: ziglet-run's exit code
+    QStringList messages;    // MESSAGE lines without their prefix
+    QStringList errorLines;  // the run's standard error
+    QByteArray png;          // the last game screen, when the run wrote one
 };
 
 }  // namespace ziglet

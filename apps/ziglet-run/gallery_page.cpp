@@ -13,15 +13,19 @@ QString CountOf(const QString& number, const char* one, const char* few, const c
     bool whole = false;
     const qlonglong n = number.toLongLong(&whole);
     const char* form = many;
-    if (!whole) form = few;
-    else if (n % 10 == 1 && n % 100 != 11) form = one;
-    else if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) form = few;
+    if (!whole)
+        form = few;
+    else if (n % 10 == 1 && n % 100 != 11)
+        form = one;
+    else if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+        form = few;
     return number + u' ' + QString::fromUtf8(form);
 }
 
 // The line an error names, in either of the language's two wordings.
 QString ErrorLineOf(const QString& message) {
-    static const QRegularExpression line(QStringLiteral("Ошибка в (?:строке (\\d+)|(\\d+) строке)"));
+    static const QRegularExpression line(
+        QStringLiteral("Ошибка в (?:строке (\\d+)|(\\d+) строке)"));
     const QRegularExpressionMatch match = line.match(message);
     if (!match.hasMatch()) return QString();
     return match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
@@ -33,8 +37,9 @@ QString BudgetText(const QStringList& errorLines) {
         const QRegularExpressionMatch match = budget.match(l);
         if (!match.hasMatch()) continue;
         return QStringLiteral("не уложилась в ") +
-               (match.captured(2) == u's' ? CountOf(match.captured(1), "секунду", "секунды", "секунд")
-                                          : CountOf(match.captured(1), "кадр", "кадра", "кадров"));
+               (match.captured(2) == u's'
+                    ? CountOf(match.captured(1), "секунду", "секунды", "секунд")
+                    : CountOf(match.captured(1), "кадр", "кадра", "кадров"));
     }
     return QStringLiteral("не уложилась в отведённое время");
 }
@@ -56,7 +61,8 @@ QString FinishedText(const GalleryEntry& e) {
             return QStringLiteral("без ошибок");
         case ExitMessage:
             // Every message the language shows is an error; some name no line.
-            return line.isEmpty() ? QStringLiteral("ошибка: ") + lastMessage : QStringLiteral("ошибка в строке ") + line;
+            return line.isEmpty() ? QStringLiteral("ошибка: ") + lastMessage
+                                  : QStringLiteral("ошибка в строке ") + line;
         case ExitLoadFailed:
             return line.isEmpty() ? QStringLiteral("не загрузилась")
                                   : QStringLiteral("не загрузилась: ошибка в строке ") + line;
@@ -73,14 +79,22 @@ QString FinishedText(const GalleryEntry& e) {
 const char* KindOf(const GalleryEntry& e) {
     if (e.outcome != GalleryEntry::Outcome::Finished) return "broken";
     switch (e.exitCode) {
-        case ExitOk: return "ok";
-        case ExitMessage: case ExitLoadFailed: case ExitStopped: return "error";
-        case ExitBudget: return "budget";
-        default: return "broken";
+        case ExitOk:
+            return "ok";
+        case ExitMessage:
+        case ExitLoadFailed:
+        case ExitStopped:
+            return "error";
+        case ExitBudget:
+            return "budget";
+        default:
+            return "broken";
     }
 }
 
-QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
+QString Escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
 
 // A program's text for a <pre>: its own line breaks, control characters
 // shown as their pictures rather than passed on to the page.
@@ -90,11 +104,16 @@ QString ShownText(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
-        if (c == u'\n' || c == u'\r' || c == u'\t') shown += c == u'\t' ? c : QChar(u'\n');
-        else if (c.unicode() < 0x20) shown += QChar(0x2400 + c.unicode());
-        else if (c.unicode() == 0x7f) shown += QChar(0x2421);
-        else if (c.category() == QChar::Other_Control) shown += QChar(0xfffd);
-        else shown += c;
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            shown += c == u'\t' ? c : QChar(u'\n');
+        else if (c.unicode() < 0x20)
+            shown += QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7f)
+            shown += QChar(0x2421);
+        else if (c.category() == QChar::Other_Control)
+            shown += QChar(0xfffd);
+        else
+            shown += c;
     }
     return Escaped(shown);
 }
@@ -127,12 +146,17 @@ pre { font-family: "DejaVu Sans Mono", monospace; font-size: 13px; background: #
 
 QString OutcomeText(const GalleryEntry& e) {
     switch (e.outcome) {
-        case GalleryEntry::Outcome::Finished: return FinishedText(e);
-        case GalleryEntry::Outcome::Unreadable: return e.whyUnreadable;
-        case GalleryEntry::Outcome::Crashed: return QStringLiteral("программа упала");
-        case GalleryEntry::Outcome::Killed: return QStringLiteral("зависла и была остановлена");
+        case GalleryEntry::Outcome::Finished:
+            return FinishedText(e);
+        case GalleryEntry::Outcome::Unreadable:
+            return e.whyUnreadable;
+        case GalleryEntry::Outcome::Crashed:
+            return QStringLiteral("программа упала");
+        case GalleryEntry::Outcome::Killed:
+            return QStringLiteral("зависла и была остановлена");
         case GalleryEntry::Outcome::FailedToStart:
-        case GalleryEntry::Outcome::NotRun: break;
+        case GalleryEntry::Outcome::NotRun:
+            break;
     }
     return QStringLiteral("не запустилась");
 }
@@ -141,37 +165,50 @@ QByteArray GalleryPage(const QString& title, const std::vector<GalleryEntry>& en
     int ok = 0, errors = 0, other = 0;
     for (const GalleryEntry& e : entries) {
         const QByteArray kind = KindOf(e);
-        if (kind == "ok") ++ok;
-        else if (kind == "error") ++errors;
-        else ++other;
+        if (kind == "ok")
+            ++ok;
+        else if (kind == "error")
+            ++errors;
+        else
+            ++other;
     }
     const QString heading = title.isEmpty() ? QStringLiteral("Программы класса")
                                             : QStringLiteral("Программы класса: ") + title;
-    QString html = QStringLiteral("<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
-                   Escaped(heading) + QStringLiteral("</title>\n<style>") + QString::fromUtf8(Style) +
-                   QStringLiteral("</style>\n</head>\n<body>\n<h1>") + Escaped(heading) + QStringLiteral("</h1>\n");
-    html += QStringLiteral("<p class=\"summary\">Программ: %1. Без ошибок: %2. С ошибками: %3. "
-                           "Не уложились, упали или не прочитаны: %4.</p>\n<div class=\"cards\">\n")
-                .arg(entries.size()).arg(ok).arg(errors).arg(other);
+    QString html =
+        QStringLiteral(
+            "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
+        Escaped(heading) + QStringLiteral("</title>\n<style>") + QString::fromUtf8(Style) +
+        QStringLiteral("</style>\n</head>\n<body>\n<h1>") + Escaped(heading) +
+        QStringLiteral("</h1>\n");
+    html += QStringLiteral(
+                "<p class=\"summary\">Программ: %1. Без ошибок: %2. С ошибками: %3. "
+                "Не уложились, упали или не прочитаны: %4.</p>\n<div class=\"cards\">\n")
+                .arg(entries.size())
+                .arg(ok)
+                .arg(errors)
+                .arg(other);
     for (const GalleryEntry& e : entries) {
-        html += QStringLiteral("<section class=\"card %1\">\n<h2>%2</h2>\n<p class=\"status\">%3</p>\n")
-                    .arg(QString::fromLatin1(KindOf(e)), Escaped(e.name), Escaped(OutcomeText(e)));
+        html +=
+            QStringLiteral("<section class=\"card %1\">\n<h2>%2</h2>\n<p class=\"status\">%3</p>\n")
+                .arg(QString::fromLatin1(KindOf(e)), Escaped(e.name), Escaped(OutcomeText(e)));
         if (e.png.isEmpty())
             html += QStringLiteral("<div class=\"noscreen\">нет экрана</div>\n");
         else
-            html += QStringLiteral("<img alt=\"Экран программы %1\" src=\"data:image/png;base64,%2\">\n")
+            html += QStringLiteral(
+                        "<img alt=\"Экран программы %1\" src=\"data:image/png;base64,%2\">\n")
                         .arg(Escaped(e.name), QString::fromLatin1(e.png.toBase64()));
         if (!e.messages.isEmpty()) {
             html += QStringLiteral("<ul class=\"messages\">\n");
             // The runner joins a message's lines with " | "; here they are lines again.
             for (const QString& m : e.messages)
-                html += QStringLiteral("<li>") + Escaped(m).replace(QStringLiteral(" | "), QStringLiteral("<br>")) +
+                html += QStringLiteral("<li>") +
+                        Escaped(m).replace(QStringLiteral(" | "), QStringLiteral("<br>")) +
                         QStringLiteral("</li>\n");
             html += QStringLiteral("</ul>\n");
         }
         if (e.outcome != GalleryEntry::Outcome::Unreadable)
-            html += QStringLiteral("<details>\n<summary>Текст программы</summary>\n<pre>") + ShownText(e.text) +
-                    QStringLiteral("</pre>\n</details>\n");
+            html += QStringLiteral("<details>\n<summary>Текст программы</summary>\n<pre>") +
+                    ShownText(e.text) + QStringLiteral("</pre>\n</details>\n");
         html += QStringLiteral("</section>\n");
     }
     html += QStringLiteral("</div>\n</body>\n</html>\n");

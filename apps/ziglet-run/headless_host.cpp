@@ -80,13 +80,15 @@ void HeadlessHost::ShowMessage(const QString& text) {
 
 void HeadlessHost::RunGaveUp(int line, const QString& text) {
     stoppedQuietly_ = true;
-    PrintErrorLine(text.isEmpty() ? QStringLiteral("STOPPED")
-                                  : QStringLiteral("STOPPED: line %1: ").arg(line) + VisibleText(text));
+    PrintErrorLine(text.isEmpty()
+                       ? QStringLiteral("STOPPED")
+                       : QStringLiteral("STOPPED: line %1: ").arg(line) + VisibleText(text));
 }
 
 void HeadlessHost::PlaySound(const QString& name, const QString&, const WaveSound&) {
     // "звук =" without a name: the line is SOUND alone, no trailing blank.
-    PrintLine(name.isEmpty() ? QStringLiteral("SOUND") : QStringLiteral("SOUND ") + VisibleText(name));
+    PrintLine(name.isEmpty() ? QStringLiteral("SOUND")
+                             : QStringLiteral("SOUND ") + VisibleText(name));
     std::fflush(stdout);
 }
 

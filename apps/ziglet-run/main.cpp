@@ -71,10 +71,13 @@ bool ParseKey(const QByteArray& text, ScriptedKey& key) {
     key.code = match.captured(1).toInt(&code);
     key.downBefore = match.captured(2).toLongLong(&down);
     key.upAfter = match.captured(3).toLongLong(&up);
-    return code && down && up && key.code <= 256 && key.downBefore >= 1 && key.upAfter >= key.downBefore;
+    return code && down && up && key.code <= 256 && key.downBefore >= 1 &&
+           key.upAfter >= key.downBefore;
 }
 
-QString Quoted(const QString& text) { return u'"' + text + u'"'; }
+QString Quoted(const QString& text) {
+    return u'"' + text + u'"';
+}
 
 void Dump(Machine& m) {
     const TurtleState& t = m.turtle;
@@ -85,7 +88,8 @@ void Dump(Machine& m) {
                   .arg(t.penWidth)
                   .arg(m.pictures[0].visible));
     for (int i = 1; i <= m.VariableCount(); ++i)
-        PrintLine(VisibleText(QStringLiteral("VAR ") + m.variables[i].name + u' ' + Quoted(m.variables[i].value)));
+        PrintLine(VisibleText(QStringLiteral("VAR ") + m.variables[i].name + u' ' +
+                              Quoted(m.variables[i].value)));
     for (int i = 1; i <= m.PictureCount(); ++i) {
         const PictureRow& p = m.pictures[i];
         const QString file = p.file.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
@@ -132,28 +136,34 @@ int Run(int argc, char** argv) {
         } else if (a == "--folder") {
             if (!value(folder)) return Fail(QStringLiteral("--folder needs a folder"));
         } else if (a == "--png") {
-            if (!value(png) || png.isEmpty()) return Fail(QStringLiteral("--png needs a file name"));
+            if (!value(png) || png.isEmpty())
+                return Fail(QStringLiteral("--png needs a file name"));
         } else if (a == "--frames" || a == "--max-frames") {
             long long n = 0;
-            if (!value(v) || !ParseCount(v, n)) return Fail(option + QStringLiteral(" needs a count"));
+            if (!value(v) || !ParseCount(v, n))
+                return Fail(option + QStringLiteral(" needs a count"));
             (a == "--frames" ? options.framesAfterMain : options.maxFrames) = n;
             passOn(a, v);
         } else if (a == "--max-seconds") {
             if (!value(v) || !ParseSeconds(v, options.maxSeconds))
-                return Fail(QStringLiteral("--max-seconds needs a number of seconds from 0 to 1000000000"));
+                return Fail(
+                    QStringLiteral("--max-seconds needs a number of seconds from 0 to 1000000000"));
             passOn(a, v);
         } else if (a == "--turbo") {
-            if (!value(v) || (v != "on" && v != "off")) return Fail(QStringLiteral("--turbo needs on or off"));
+            if (!value(v) || (v != "on" && v != "off"))
+                return Fail(QStringLiteral("--turbo needs on or off"));
             options.turbo = v == "on";
             passOn(a, v);
         } else if (a == "--key") {
             ScriptedKey key;
             if (!value(v) || !ParseKey(v, key))
-                return Fail(QStringLiteral("--key needs CODE@A-B with CODE 0..256 and 1 <= A <= B"));
+                return Fail(
+                    QStringLiteral("--key needs CODE@A-B with CODE 0..256 and 1 <= A <= B"));
             options.keys.push_back(key);
             passOn(a, v);
         } else if (a.startsWith("--")) {
-            return Fail(QStringLiteral("unknown option ") + option + QStringLiteral("\n") + QString::fromUtf8(Usage));
+            return Fail(QStringLiteral("unknown option ") + option + QStringLiteral("\n") +
+                        QString::fromUtf8(Usage));
         } else if (program.isEmpty()) {
             program = a;
             gallery.inputs.push_back(a);
@@ -165,8 +175,10 @@ int Run(int argc, char** argv) {
     }
     if (!gallery.page.isEmpty()) {
         // Each run writes its own screen; a dump has no place on the page.
-        if (!png.isEmpty() || dump) return Fail(QStringLiteral("--png and --dump do not go with --gallery"));
-        if (gallery.inputs.empty()) return Fail(QStringLiteral("--gallery needs programs or a folder of them"));
+        if (!png.isEmpty() || dump)
+            return Fail(QStringLiteral("--png and --dump do not go with --gallery"));
+        if (gallery.inputs.empty())
+            return Fail(QStringLiteral("--gallery needs programs or a folder of them"));
         gallery.folder = folder;
         gallery.maxSeconds = options.maxSeconds;
         return RunGallery(gallery);
@@ -212,10 +224,12 @@ int Run(int argc, char** argv) {
         case Budget::None:
             break;
         case Budget::Frames:
-            PrintErrorLine(QStringLiteral("ziglet-run: stopped after %1 frames (--max-frames)").arg(options.maxFrames));
+            PrintErrorLine(QStringLiteral("ziglet-run: stopped after %1 frames (--max-frames)")
+                               .arg(options.maxFrames));
             return ExitBudget;
         case Budget::Seconds:
-            PrintErrorLine(QStringLiteral("ziglet-run: stopped after %1 s (--max-seconds)").arg(options.maxSeconds));
+            PrintErrorLine(QStringLiteral("ziglet-run: stopped after %1 s (--max-seconds)")
+                               .arg(options.maxSeconds));
             return ExitBudget;
     }
     if (host.stoppedQuietly()) return ExitStopped;
@@ -227,7 +241,8 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Answered before Qt starts, which may warn about the environment.
     const bool version = argc == 2 && std::strcmp(argv[1], "--version") == 0;
-    const bool help = argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
+    const bool help =
+        argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
     int code = ExitOk;
     std::unique_ptr<QTemporaryDir> runtimeFolder;  // removed when main returns
     if (version || help) {
@@ -247,7 +262,8 @@ int main(int argc, char** argv) {
     // Output that did not arrive (a full disk, say) must not pass for a clean run.
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        const QString why = errno ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)) : QString();
+        const QString why =
+            errno ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno)) : QString();
         return Fail(QStringLiteral("cannot write to standard output") + why);
     }
     return code;

@@ -8,10 +8,12 @@ QString VisibleText(const QString& text) {
     QString visible;
     visible.reserve(text.size());
     for (QChar c : text) {
-        if (c == u'\\') visible += QStringLiteral("\\\\");
+        if (c == u'\\')
+            visible += QStringLiteral("\\\\");
         else if (c.category() == QChar::Other_Control)  // C0, DEL and C1: all below 0x100
             visible += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else visible += c;
+        else
+            visible += c;
     }
     return visible;
 }
@@ -25,8 +27,12 @@ void WriteLine(const QString& line, std::FILE* stream) {
 
 }  // namespace
 
-void PrintLine(const QString& line) { WriteLine(line, stdout); }
+void PrintLine(const QString& line) {
+    WriteLine(line, stdout);
+}
 
-void PrintErrorLine(const QString& line) { WriteLine(line, stderr); }
+void PrintErrorLine(const QString& line) {
+    WriteLine(line, stderr);
+}
 
 }  // namespace ziglet

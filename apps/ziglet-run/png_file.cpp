@@ -9,7 +9,8 @@ namespace {
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the rows are handed to libpng as B, G, R, unused");
 
 void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
-    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(size));
+    static_cast<QByteArray*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
 void NoFlush(png_structp) {}
@@ -26,12 +27,13 @@ bool Encode(const QImage& rgb32, QByteArray* out) {
     png_set_write_fn(png, out, AppendBytes, NoFlush);
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_IHDR(png, info, png_uint_32(rgb32.width()), png_uint_32(rgb32.height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_IHDR(png, info, png_uint_32(rgb32.width()), png_uint_32(rgb32.height()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
     // The resolution, as Qt's writer records it: pictures cut from the screen keep it.
     if (rgb32.dotsPerMeterX() > 0 && rgb32.dotsPerMeterY() > 0)
-        png_set_pHYs(png, info, png_uint_32(rgb32.dotsPerMeterX()), png_uint_32(rgb32.dotsPerMeterY()),
-                     PNG_RESOLUTION_METER);
+        png_set_pHYs(png, info, png_uint_32(rgb32.dotsPerMeterX()),
+                     png_uint_32(rgb32.dotsPerMeterY()), PNG_RESOLUTION_METER);
     png_write_info(png, info);
     // A pixel in memory is B, G, R and an unused byte (0xffRRGGBB, little-endian).
     png_set_bgr(png);
@@ -46,7 +48,9 @@ bool Encode(const QImage& rgb32, QByteArray* out) {
 
 QByteArray ScreenPng(const QImage& screen) {
     if (screen.isNull()) return {};
-    const QImage rgb32 = screen.format() == QImage::Format_RGB32 ? screen : screen.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb32 = screen.format() == QImage::Format_RGB32
+                             ? screen
+                             : screen.convertToFormat(QImage::Format_RGB32);
     QByteArray bytes;
     bytes.reserve(qsizetype(rgb32.width()) * rgb32.height() / 4);
     if (!Encode(rgb32, &bytes)) return {};

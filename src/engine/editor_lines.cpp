@@ -17,7 +17,9 @@ int LineStart(const QString& text, int k) {
 
 }  // namespace
 
-int EditorLineCount(const QString& text) { return int(text.count(QStringLiteral("\r\n"))) + 1; }
+int EditorLineCount(const QString& text) {
+    return int(text.count(QStringLiteral("\r\n"))) + 1;
+}
 
 int EditorLineOfOffset(const QString& text, int offset) {
     if (offset < 0) offset = 0;
@@ -35,7 +37,9 @@ EditorLine ReadEditorLine(const QString& text, int k) {
     return {start, int(end - start), text.mid(start, end - start)};
 }
 
-EditorLine ReadEditorLine(Editor& editor, int k) { return ReadEditorLine(editor.EditorText(), k); }
+EditorLine ReadEditorLine(Editor& editor, int k) {
+    return ReadEditorLine(editor.EditorText(), k);
+}
 
 void MoveCaretToLine(Editor& editor, int n) {
     const int start = LineStart(editor.EditorText(), n);

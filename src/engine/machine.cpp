@@ -5,7 +5,9 @@
 #include "engine/host.h"
 
 // The engine's pictures live in a static library; make sure they are registered.
-static void InitEngineResources() { Q_INIT_RESOURCE(engine); }
+static void InitEngineResources() {
+    Q_INIT_RESOURCE(engine);
+}
 
 namespace ziglet {
 

@@ -15,10 +15,10 @@
 #include "engine/editor.h"
 #include "engine/event_loop.h"
 #include "engine/picture_table.h"
+#include "engine/run_pace.h"
 #include "engine/screen.h"
 #include "engine/speaker.h"
 #include "engine/workbench.h"
-#include "engine/run_pace.h"
 #include "platform/image_cache.h"
 #include "platform/sound_cache.h"
 
@@ -29,7 +29,8 @@ constexpr int ScreenHeight = 600;
 constexpr int FramePeriod = 1000 / 50;  // milliseconds between frames after the main program
 constexpr int TurtleSpriteSize = 24;
 constexpr int EventInterpreterCount = 4;
-// The back buffer's own colour (0x00BBGGRR, dark blue), around a background smaller than the screen.
+// The back buffer's own colour (0x00BBGGRR, dark blue), around a background smaller than the
+// screen.
 constexpr unsigned BackBufferColour = 0x3F2921;
 
 // The table of the program lines that the language makes at every load pass.
@@ -66,7 +67,7 @@ struct TurtleState {
     double y = ScreenHeight / 2.0;
     double heading = 0;  // degrees in [0, 360), 0 up, clockwise
     bool penDown = true;
-    unsigned penColour = 0xFF0000;  // 0x00BBGGRR: blue
+    unsigned penColour = 0xFF0000;   // 0x00BBGGRR: blue
     unsigned drawColour = 0xFF0000;  // the back buffer's drawing colour
     int penWidth = 1;
 };
@@ -111,18 +112,19 @@ public:
     TurtleState turtle;
     BackBuffer backBuffer;  // everything that persists: trails, dots, text, backgrounds
     QImage backPicture;  // the back buffer's picture, which "очистить фон" shows again
-    QImage game;        // the visible screen, rebuilt by every frame
-    QImage background;  // the default background every run starts on
+    QImage game;         // the visible screen, rebuilt by every frame
+    QImage background;   // the default background every run starts on
     QImage turtleSheet;  // 432 by 48: two rows of 18 frames
     std::vector<QImage> sprites;  // one per picture row; index 0 unused
-    ImageCache images;  // the picture and background files decoded during this run
-    SoundCache sounds;  // the sound files read during this run
+    ImageCache images;            // the picture and background files decoded during this run
+    SoundCache sounds;            // the sound files read during this run
     int printLine = 0;            // automatic lines printed so far
     std::vector<int> linePixels;  // room for the pixels of the line being drawn
 
     std::array<EventInterpreter, EventInterpreterCount + 1> eventInterpreters{};  // 1..4
     long long framesComposed = 0;
-    int blockDepth = 0;  // nesting of RunBlock calls, bounded so that deep programs cannot overflow the stack
+    int blockDepth =
+        0;  // nesting of RunBlock calls, bounded so that deep programs cannot overflow the stack
     std::mt19937 random;
 };
 

@@ -99,8 +99,9 @@ void GeneralText(double value, Text& text) {
     }
     if (std::isinf(value)) value = value > 0 ? 1.79769313486231E+308 : -1.79769313486231E+308;
     if (std::fabs(value) < 1e15 && value == std::trunc(value)) {  // counters, most arguments
-        text.size = int(std::to_chars(text.chars, text.chars + sizeof text.chars, (long long)value).ptr -
-                        text.chars);
+        text.size =
+            int(std::to_chars(text.chars, text.chars + sizeof text.chars, (long long)value).ptr -
+                text.chars);
         return;
     }
     unsigned long long digits = 0;

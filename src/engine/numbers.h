@@ -24,7 +24,9 @@ QString ShortNumberText(double value);
 // digits with at most one ".", an optional exponent. "12abc" gives 12, "2,5"
 // gives 2, no number gives 0.
 double LeadingNumber(QStringView text);
-inline double LeadingNumber(const QString& text) { return LeadingNumber(QStringView(text)); }
+inline double LeadingNumber(const QString& text) {
+    return LeadingNumber(QStringView(text));
+}
 
 // The number a program gets back when it writes `value` with NumberText and
 // reads it with LeadingNumber: the value rounded to 15 significant digits.

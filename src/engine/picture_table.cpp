@@ -23,7 +23,8 @@ void PictureTable::KeepFrom(const PictureTable& now) {
         &PictureRow::width, &PictureRow::height, &PictureRow::visible, &PictureRow::angle};
     for (size_t i = 0; i < now.rows_.size(); ++i)
         for (QString PictureRow::*field : Fields)
-            if (!(rows_[i].*field).isSharedWith(now.rows_[i].*field)) rows_[i].*field = now.rows_[i].*field;
+            if (!(rows_[i].*field).isSharedWith(now.rows_[i].*field))
+                rows_[i].*field = now.rows_[i].*field;
 }
 
 }  // namespace ziglet

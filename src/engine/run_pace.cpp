@@ -70,8 +70,10 @@ void SetPaused(Machine& m, bool paused) {
 }
 
 void StepOneLine(Machine& m) {
-    if (m.pace.paused) m.pace.stepGranted = true;
-    else SetPaused(m, true);
+    if (m.pace.paused)
+        m.pace.stepGranted = true;
+    else
+        SetPaused(m, true);
 }
 
 }  // namespace ziglet

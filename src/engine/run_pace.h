@@ -18,11 +18,11 @@ int LinePeriod(RunSpeed speed);
 struct RunPace {
     RunSpeed speed = RunSpeed::Fast;  // holds from run to run
     bool paused = false;
-    bool stepGranted = false;  // one more line may run, then the pause holds again
-    bool awaiting = false;     // the main program waits before lineAhead
-    bool mainDone = false;     // the main program has finished (or not begun)
-    int lineAhead = 0;         // the main program's next line, 0 when there is none
-    int lineRan = 0;           // the main program's last line that began
+    bool stepGranted = false;   // one more line may run, then the pause holds again
+    bool awaiting = false;      // the main program waits before lineAhead
+    bool mainDone = false;      // the main program has finished (or not begun)
+    int lineAhead = 0;          // the main program's next line, 0 when there is none
+    int lineRan = 0;            // the main program's last line that began
     bool endedInError = false;  // the run ended with an error message
     double lineBegan = 0;       // when the last line began, by the host's clock
 };
@@ -44,4 +44,3 @@ bool LineAheadShown(const RunPace& pace);
 void AnnounceLineAhead(Machine& m);
 
 }  // namespace ziglet
-

@@ -2,6 +2,8 @@
 
 namespace ziglet {
 
-PictureRow& TurtleRow(Machine& m) { return m.pictures[0]; }
+PictureRow& TurtleRow(Machine& m) {
+    return m.pictures[0];
+}
 
 }  // namespace ziglet

@@ -32,7 +32,9 @@ const QImage& AsRgb32(QImage& image) {
 
 }  // namespace
 
-void CopyBackBuffer(Machine& m) { CopyBackBuffer(m, m.backBuffer.image()); }
+void CopyBackBuffer(Machine& m) {
+    CopyBackBuffer(m, m.backBuffer.image());
+}
 
 void CopyBackBuffer(Machine& m, const QImage& back) {
     if (m.game.size() != QSize(ScreenWidth, ScreenHeight) ||

@@ -55,7 +55,8 @@ bool LoadResourceImage(Machine& m, const QString& folder, const QString& name,
 
 void AssignPictureFile(Machine& m, int row, const QString& name) {
     QImage image;
-    if (!LoadResourceImage(m, PicturesFolder, name, QStringLiteral("Файл картинки не найден."), image))
+    if (!LoadResourceImage(m, PicturesFolder, name, QStringLiteral("Файл картинки не найден."),
+                           image))
         return;
     PictureRow& p = m.pictures[row];
     // The path as the program wrote it; the file is found again regardless of case.

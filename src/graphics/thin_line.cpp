@@ -11,8 +11,12 @@ namespace {
 
 // Coordinates in 26.6 fixed point (truncated, as the raster engine converts
 // them) and steps in 16.16.
-int To26Dot6(double v) { return int(v * 64.0); }
-long long Step16Dot16(long long along, long long across) { return across * 65536 / along; }
+int To26Dot6(double v) {
+    return int(v * 64.0);
+}
+long long Step16Dot16(long long along, long long across) {
+    return across * 65536 / along;
+}
 
 // Moves the end (a, b) of a line along it to a = limit; (a0, b0) is the other end.
 void MoveEnd(double& a, double& b, double a0, double b0, double limit) {
@@ -30,8 +34,10 @@ bool ClipAxis(double& a1, double& b1, double& a2, double& b2, double low, double
         if (a2 >= high) return false;
         MoveEnd(a1, b1, a2, b2, high);
     }
-    if (a2 < low) MoveEnd(a2, b2, a1, b1, low);
-    else if (a2 > high) MoveEnd(a2, b2, a1, b1, high);
+    if (a2 < low)
+        MoveEnd(a2, b2, a1, b1, low);
+    else if (a2 > high)
+        MoveEnd(a2, b2, a1, b1, high);
     return true;
 }
 
@@ -46,8 +52,8 @@ bool ClipToDevice(double& x1, double& y1, double& x2, double& y2, int width, int
 // coordinate starting at `minor` (26.6) and moving by the 16.16 `step`, and
 // calls plot(major, minor) for the pixels within [0, majorSize) x [0, minorSize).
 template <typename Plot>
-void Walk(int start, int end, int minor, long long step, long long majorSize,
-          long long minorSize, Plot plot) {
+void Walk(int start, int end, int minor, long long step, long long majorSize, long long minorSize,
+          Plot plot) {
     long long across = minor * 1024LL;  // 26.6 to 16.16
     start -= 32;
     across -= step >> 1;

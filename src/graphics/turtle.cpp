@@ -35,7 +35,8 @@ void PenLine(Machine& m, QPointF from, QPointF to) {
         return;
     }
     // Thin lines, nearly all of them, announce just the pixels they set.
-    const std::span<const int> pixels = LinePixels(m.backBuffer.image().size(), from, to, m.linePixels);
+    const std::span<const int> pixels =
+        LinePixels(m.backBuffer.image().size(), from, to, m.linePixels);
     SetPixels(m.backBuffer.ForPixels(pixels), pixels, t.drawColour);
 }
 
@@ -115,7 +116,8 @@ void TurtleMoveTo(Machine& m, double x, double y) {
 }
 
 void TurtleDot(Machine& m, long long x, long long y) {
-    DrawDot(m.backBuffer.ForDot(x, y, m.turtle.penWidth), x, y, m.turtle.penColour, m.turtle.penWidth);
+    DrawDot(m.backBuffer.ForDot(x, y, m.turtle.penWidth), x, y, m.turtle.penColour,
+            m.turtle.penWidth);
 }
 
 void TurtleSetColour(Machine& m, unsigned colour) {

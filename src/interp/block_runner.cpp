@@ -84,7 +84,8 @@ int& PendingJumpOf(Machine& m, Performer performer) {
 double CommandNumber(Machine& m, QStringView text) {
     while (!text.isEmpty() && text.front() == u' ') text = text.sliced(1);
     while (!text.isEmpty() && text.back() == u' ') text.chop(1);
-    if (const std::optional<double> plain = PlainNumberValue(m, text)) return NumberAsWritten(*plain);
+    if (const std::optional<double> plain = PlainNumberValue(m, text))
+        return NumberAsWritten(*plain);
     return NumberAsWritten(EvaluateExpression(m, text.toString()));
 }
 
@@ -96,38 +97,91 @@ bool DispatchStatement(LineContext& c, const Statement& s) {
     Machine& m = c.m;
     using K = StatementKind;
     switch (s.kind) {
-        case K::Nothing: break;
-        case K::NotUnderstood: return false;
-        case K::Assign: AssignVariable(c, s); break;
-        case K::Picture: PictureCommand(c, s); break;
-        case K::Background: SetBackground(c, s.text); break;
-        case K::Point: TurtlePoint(m, s.ArgumentText()); break;
-        case K::Forward: TurtleForward(m, ArgumentNumber(m, s)); break;
-        case K::Back: TurtleBack(m, ArgumentNumber(m, s)); break;
-        case K::TurnLeft: TurtleTurnLeft(m, ArgumentNumber(m, s)); break;
-        case K::TurnRight: TurtleTurnRight(m, ArgumentNumber(m, s)); break;
-        case K::SetX: TurtleSetX(m, ArgumentNumber(m, s)); break;
-        case K::SetY: TurtleSetY(m, ArgumentNumber(m, s)); break;
-        case K::Heading: TurtleSetHeading(m, ArgumentNumber(m, s)); break;
-        case K::Place: TurtlePlace(m, s.ArgumentText()); break;
-        case K::Home: TurtleHome(m); break;
-        case K::Colour: TurtleColour(m, s.ArgumentText()); break;
-        case K::PenWidth: TurtlePenWidth(m, RoundHalfEven(ArgumentNumber(m, s))); break;
-        case K::PenUp: TurtlePenUp(m); break;
-        case K::PenDown: TurtlePenDown(m); break;
-        case K::Hide: HideObject(c, TrimBlanks(s.ArgumentText())); break;
-        case K::Show: ShowObject(c, TrimBlanks(s.ArgumentText())); break;
-        case K::Clear: ClearObject(c, TrimBlanks(s.ArgumentText())); break;
-        case K::Pause: PauseCommand(c, s.ArgumentText()); break;
-        case K::Sound: PlaySoundCommand(c, s.text); break;
+        case K::Nothing:
+            break;
+        case K::NotUnderstood:
+            return false;
+        case K::Assign:
+            AssignVariable(c, s);
+            break;
+        case K::Picture:
+            PictureCommand(c, s);
+            break;
+        case K::Background:
+            SetBackground(c, s.text);
+            break;
+        case K::Point:
+            TurtlePoint(m, s.ArgumentText());
+            break;
+        case K::Forward:
+            TurtleForward(m, ArgumentNumber(m, s));
+            break;
+        case K::Back:
+            TurtleBack(m, ArgumentNumber(m, s));
+            break;
+        case K::TurnLeft:
+            TurtleTurnLeft(m, ArgumentNumber(m, s));
+            break;
+        case K::TurnRight:
+            TurtleTurnRight(m, ArgumentNumber(m, s));
+            break;
+        case K::SetX:
+            TurtleSetX(m, ArgumentNumber(m, s));
+            break;
+        case K::SetY:
+            TurtleSetY(m, ArgumentNumber(m, s));
+            break;
+        case K::Heading:
+            TurtleSetHeading(m, ArgumentNumber(m, s));
+            break;
+        case K::Place:
+            TurtlePlace(m, s.ArgumentText());
+            break;
+        case K::Home:
+            TurtleHome(m);
+            break;
+        case K::Colour:
+            TurtleColour(m, s.ArgumentText());
+            break;
+        case K::PenWidth:
+            TurtlePenWidth(m, RoundHalfEven(ArgumentNumber(m, s)));
+            break;
+        case K::PenUp:
+            TurtlePenUp(m);
+            break;
+        case K::PenDown:
+            TurtlePenDown(m);
+            break;
+        case K::Hide:
+            HideObject(c, TrimBlanks(s.ArgumentText()));
+            break;
+        case K::Show:
+            ShowObject(c, TrimBlanks(s.ArgumentText()));
+            break;
+        case K::Clear:
+            ClearObject(c, TrimBlanks(s.ArgumentText()));
+            break;
+        case K::Pause:
+            PauseCommand(c, s.ArgumentText());
+            break;
+        case K::Sound:
+            PlaySoundCommand(c, s.text);
+            break;
         case K::Write:
             if (c.performer != MainPerformer) return false;  // events cannot print
             WriteCommand(c, s.ArgumentText());
             break;
-        case K::Event: SkipEventBody(c, StatementsOf(m).ends); break;
-        case K::Jump: JumpCommand(c, s.text); break;
-        case K::Loop: LoopCommand(c, s.text); break;
-        case K::Condition: return ConditionCommand(c, s);
+        case K::Event:
+            SkipEventBody(c, StatementsOf(m).ends);
+            break;
+        case K::Jump:
+            JumpCommand(c, s.text);
+            break;
+        case K::Loop:
+            LoopCommand(c, s.text);
+            break;
+        case K::Condition:
+            return ConditionCommand(c, s);
     }
     return true;
 }
@@ -141,8 +195,8 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
         for (int i = 1; i <= m.VariableCount(); ++i)
             if (m.variables[i].name == b.blockText) variableRow = i;  // the last one that matches
         if (variableRow == 0) {
-            ReportStandaloneError(
-                m, QStringLiteral("Ошибка цикла.") + CrLf + QStringLiteral("Не объявлена переменная цикла."));
+            ReportStandaloneError(m, QStringLiteral("Ошибка цикла.") + CrLf +
+                                         QStringLiteral("Не объявлена переменная цикла."));
             return;
         }
     }

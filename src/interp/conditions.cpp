@@ -70,9 +70,12 @@ struct Decision {
 [[gnu::noinline]] Decision Decide(LineContext& c, const ConditionParts& parts) {
     Decision d;
     const bool holds = CompareSides(c.m, parts.comparison);
-    if (holds && !parts.thenText.isEmpty()) d.choice = Choice::DispatchThen;
-    else if (!holds && !parts.elseText.isEmpty()) d.choice = Choice::DispatchElse;
-    else if (!parts.thenText.isEmpty()) d.choice = Choice::Nothing;  // one line, false, no "иначе"
+    if (holds && !parts.thenText.isEmpty())
+        d.choice = Choice::DispatchThen;
+    else if (!holds && !parts.elseText.isEmpty())
+        d.choice = Choice::DispatchElse;
+    else if (!parts.thenText.isEmpty())
+        d.choice = Choice::Nothing;  // one line, false, no "иначе"
     if (d.choice != Choice::Nothing || !parts.thenText.isEmpty()) return d;
 
     ConditionBlock block;

@@ -13,7 +13,9 @@ constexpr int EscKey = 27;
 constexpr int FirstPolledKey = 8;
 constexpr int LastPolledKey = 222;
 
-bool HasBody(const EventRow& e) { return e.lastLine >= e.firstLine; }
+bool HasBody(const EventRow& e) {
+    return e.lastLine >= e.firstLine;
+}
 
 // The event body as one plain pass, in the given event interpreter.
 void RunEventBody(Machine& m, const EventRow& e, Performer performer) {
@@ -54,7 +56,9 @@ void PressKey(Machine& m, int code) {
     if (code >= 0 && code < int(m.run.keyStates.size())) m.run.keyStates[code] = code;
 }
 
-void SetTurbo(Machine& m, bool on) { m.run.turbo = on; }
+void SetTurbo(Machine& m, bool on) {
+    m.run.turbo = on;
+}
 
 void PollKeyEvents(Machine& m) {
     // Without keyboard events there is nothing to look up for any key.

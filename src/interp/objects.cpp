@@ -103,7 +103,8 @@ void SetBackground(LineContext& c, const QString& text) {
     Machine& m = c.m;
     const QString name = TrimBlanks(AfterEquals(text, QString()));
     QImage image;
-    if (!LoadResourceImage(m, BackgroundsFolder, name, QStringLiteral("Файл фона не найден."), image))
+    if (!LoadResourceImage(m, BackgroundsFolder, name, QStringLiteral("Файл фона не найден."),
+                           image))
         return;
     // The image at its natural size from the top-left corner, the colour around a smaller one.
     QImage picture(ScreenWidth, ScreenHeight, QImage::Format_RGB32);

@@ -169,36 +169,66 @@ Statement Classify(Machine& m, QString text, int depth) {
 
     namespace kw = keyword;
     using K = StatementKind;
-    if (BeginsWithAny(t, {u"фон=", u"фон ="})) s.kind = K::Background;
-    else if (kw::Point.Begins(t)) Set(m, s, K::Point, kw::Point.Length());
-    else if (kw::Forward.Begins(t)) Set(m, s, K::Forward, kw::Forward.Length());
-    else if (kw::ForwardYo.Begins(t)) Set(m, s, K::Forward, kw::Forward.Length());
-    else if (kw::Back.Begins(t)) Set(m, s, K::Back, kw::Back.Length());
-    else if (kw::Left.Begins(t)) Set(m, s, K::TurnLeft, kw::Left.Length());
-    else if (kw::Right.Begins(t)) Set(m, s, K::TurnRight, kw::Right.Length());
-    else if (BeginsWithAny(t, {u".х =", u".x =", u".x=", u".х="})) Set(m, s, K::SetX, AfterEqualsAt(t, 0));
-    else if (BeginsWithAny(t, {u".y =", u".у =", u".y=", u".у="})) Set(m, s, K::SetY, AfterEqualsAt(t, 0));
-    else if (kw::Heading.Begins(t)) Set(m, s, K::Heading, AfterEqualsAt(t, kw::Heading.Length()));
-    else if (kw::Place.Begins(t)) Set(m, s, K::Place, kw::Place.Length());
-    else if (t == kw::Home.Text()) s.kind = K::Home;
-    else if (kw::Colour.Begins(t)) Set(m, s, K::Colour, kw::Colour.Length());
-    else if (kw::DotColour.Begins(t)) Set(m, s, K::Colour, kw::DotColour.Length());
-    else if (kw::Pen.Begins(t)) Set(m, s, K::PenWidth, kw::Pen.Length());
-    else if (kw::DotPen.Begins(t)) Set(m, s, K::PenWidth, kw::DotPen.Length());
-    else if (BeginsWithAny(t, {u"поднять перо", u"поднять хвост"})) s.kind = K::PenUp;
-    else if (BeginsWithAny(t, {u"опустить перо", u"опустить хвост"})) s.kind = K::PenDown;
-    else if (kw::Hide.Begins(t)) Set(m, s, K::Hide, kw::Hide.Length());
-    else if (kw::Show.Begins(t)) Set(m, s, K::Show, kw::Show.Length());
-    else if (kw::Clear.Begins(t)) Set(m, s, K::Clear, kw::Clear.Length());
-    else if (BeginsWithAny(t, {u"переменная", u"картинка"})) s.kind = K::Nothing;
-    else if (kw::Pause.Begins(t)) Set(m, s, K::Pause, kw::Pause.Length());
-    else if (BeginsWithAny(t, {u"звук=", u"звук ="})) s.kind = K::Sound;
-    else if (kw::Write.Begins(t)) Set(m, s, K::Write, kw::Write.Length());
-    else if (kw::Event.Begins(t)) s.kind = K::Event;
-    else if (kw::JumpTo.Begins(t)) s.kind = K::Jump;
-    else if (BeginsWithAny(t, {kw::Repeat, kw::Repeating})) s.kind = K::Loop;
-    else if (kw::If.Begins(t)) ClassifyCondition(m, s, depth);
-    else s.kind = K::NotUnderstood;
+    if (BeginsWithAny(t, {u"фон=", u"фон ="}))
+        s.kind = K::Background;
+    else if (kw::Point.Begins(t))
+        Set(m, s, K::Point, kw::Point.Length());
+    else if (kw::Forward.Begins(t))
+        Set(m, s, K::Forward, kw::Forward.Length());
+    else if (kw::ForwardYo.Begins(t))
+        Set(m, s, K::Forward, kw::Forward.Length());
+    else if (kw::Back.Begins(t))
+        Set(m, s, K::Back, kw::Back.Length());
+    else if (kw::Left.Begins(t))
+        Set(m, s, K::TurnLeft, kw::Left.Length());
+    else if (kw::Right.Begins(t))
+        Set(m, s, K::TurnRight, kw::Right.Length());
+    else if (BeginsWithAny(t, {u".х =", u".x =", u".x=", u".х="}))
+        Set(m, s, K::SetX, AfterEqualsAt(t, 0));
+    else if (BeginsWithAny(t, {u".y =", u".у =", u".y=", u".у="}))
+        Set(m, s, K::SetY, AfterEqualsAt(t, 0));
+    else if (kw::Heading.Begins(t))
+        Set(m, s, K::Heading, AfterEqualsAt(t, kw::Heading.Length()));
+    else if (kw::Place.Begins(t))
+        Set(m, s, K::Place, kw::Place.Length());
+    else if (t == kw::Home.Text())
+        s.kind = K::Home;
+    else if (kw::Colour.Begins(t))
+        Set(m, s, K::Colour, kw::Colour.Length());
+    else if (kw::DotColour.Begins(t))
+        Set(m, s, K::Colour, kw::DotColour.Length());
+    else if (kw::Pen.Begins(t))
+        Set(m, s, K::PenWidth, kw::Pen.Length());
+    else if (kw::DotPen.Begins(t))
+        Set(m, s, K::PenWidth, kw::DotPen.Length());
+    else if (BeginsWithAny(t, {u"поднять перо", u"поднять хвост"}))
+        s.kind = K::PenUp;
+    else if (BeginsWithAny(t, {u"опустить перо", u"опустить хвост"}))
+        s.kind = K::PenDown;
+    else if (kw::Hide.Begins(t))
+        Set(m, s, K::Hide, kw::Hide.Length());
+    else if (kw::Show.Begins(t))
+        Set(m, s, K::Show, kw::Show.Length());
+    else if (kw::Clear.Begins(t))
+        Set(m, s, K::Clear, kw::Clear.Length());
+    else if (BeginsWithAny(t, {u"переменная", u"картинка"}))
+        s.kind = K::Nothing;
+    else if (kw::Pause.Begins(t))
+        Set(m, s, K::Pause, kw::Pause.Length());
+    else if (BeginsWithAny(t, {u"звук=", u"звук ="}))
+        s.kind = K::Sound;
+    else if (kw::Write.Begins(t))
+        Set(m, s, K::Write, kw::Write.Length());
+    else if (kw::Event.Begins(t))
+        s.kind = K::Event;
+    else if (kw::JumpTo.Begins(t))
+        s.kind = K::Jump;
+    else if (BeginsWithAny(t, {kw::Repeat, kw::Repeating}))
+        s.kind = K::Loop;
+    else if (kw::If.Begins(t))
+        ClassifyCondition(m, s, depth);
+    else
+        s.kind = K::NotUnderstood;
     return s;
 }
 

@@ -19,7 +19,18 @@
 namespace ziglet {
 
 // What a line beginning with a picture's name does, by the word after the name.
-enum class PictureForm { Assign, Heading, X, Y, Forward, Back, TurnLeft, TurnRight, Place, Visibility };
+enum class PictureForm {
+    Assign,
+    Heading,
+    X,
+    Y,
+    Forward,
+    Back,
+    TurnLeft,
+    TurnRight,
+    Place,
+    Visibility
+};
 
 // Which command a prepared line holds, in the order the dispatch tries them.
 enum class StatementKind : std::uint8_t {
@@ -58,9 +69,9 @@ struct ConditionParts;
 
 struct Statement {
     StatementKind kind = StatementKind::Nothing;
-    QString text;               // the prepared line (or part of one) the command reads
-    qsizetype argument = 0;     // where the argument starts in `text`
-    int row = 0;                // Assign: the variable's row; Picture: the picture's
+    QString text;            // the prepared line (or part of one) the command reads
+    qsizetype argument = 0;  // where the argument starts in `text`
+    int row = 0;             // Assign: the variable's row; Picture: the picture's
     PictureForm form = PictureForm::Assign;
     std::optional<double> number;  // the argument, when it is a plain number
     QString expression;            // otherwise the argument without its blanks, as evaluated

@@ -12,14 +12,14 @@ namespace ziglet {
 namespace {
 
 const QStringList ReservedWords = {
-    QStringLiteral("черепаха"), QStringLiteral("картинка"), QStringLiteral("черепах"),
-    QStringLiteral("фон"),      QStringLiteral("вперед"),   QStringLiteral("вперёд"),
-    QStringLiteral("назад"),    QStringLiteral("налево"),   QStringLiteral("направо"),
-    QStringLiteral("место"),    QStringLiteral("домой"),    QStringLiteral("цвет"),
-    QStringLiteral("перо"),     QStringLiteral("поднять"),  QStringLiteral("опустить"),
-    QStringLiteral("спрятать"), QStringLiteral("показать"), QStringLiteral("очистить"),
-    QStringLiteral("если"),     QStringLiteral("то"),       QStringLiteral("иначе"),
-    QStringLiteral("пауза"),    QStringLiteral("событие"),  QStringLiteral("конец"),
+    QStringLiteral("черепаха"), QStringLiteral("картинка"),  QStringLiteral("черепах"),
+    QStringLiteral("фон"),      QStringLiteral("вперед"),    QStringLiteral("вперёд"),
+    QStringLiteral("назад"),    QStringLiteral("налево"),    QStringLiteral("направо"),
+    QStringLiteral("место"),    QStringLiteral("домой"),     QStringLiteral("цвет"),
+    QStringLiteral("перо"),     QStringLiteral("поднять"),   QStringLiteral("опустить"),
+    QStringLiteral("спрятать"), QStringLiteral("показать"),  QStringLiteral("очистить"),
+    QStringLiteral("если"),     QStringLiteral("то"),        QStringLiteral("иначе"),
+    QStringLiteral("пауза"),    QStringLiteral("событие"),   QStringLiteral("конец"),
     QStringLiteral("перейти"),  QStringLiteral("повторить"),
 };
 
@@ -29,9 +29,8 @@ const QString ForbiddenCharacters = QStringLiteral("\" ,';:=+/-^*<>{}().");
 template <typename Rows>
 void SortByNameLength(Rows& rows) {
     using Row = typename Rows::value_type;
-    std::stable_sort(rows.begin() + 1, rows.end(), [](const Row& a, const Row& b) {
-        return a.name.size() > b.name.size();
-    });
+    std::stable_sort(rows.begin() + 1, rows.end(),
+                     [](const Row& a, const Row& b) { return a.name.size() > b.name.size(); });
 }
 
 // Finds the declarations of one kind: lines that begin with the keyword (but

@@ -14,7 +14,8 @@ int ReadEventKind(Machine& m, const QString& kind) {
     const QString pressed = QStringLiteral("нажата клавиша");
     if (kind.startsWith(pressed)) {
         try {
-            return int(RoundHalfEven(LeadingNumber(TrimBlanks(kind.mid(pressed.size()))), -32768, 32767));
+            return int(
+                RoundHalfEven(LeadingNumber(TrimBlanks(kind.mid(pressed.size()))), -32768, 32767));
         } catch (const PlatformFailure&) {
             // A key code no key can have: reported like an unknown kind.
         }

@@ -17,7 +17,9 @@ QString RemoveTabs(const QString& text) {
     return t;
 }
 
-QString LowerProgramText(const QString& text) { return text.toLower(); }
+QString LowerProgramText(const QString& text) {
+    return text.toLower();
+}
 
 void WriteBackup(Machine& m, int lineCount) {
     const QString text = m.editor.EditorText();
@@ -34,7 +36,8 @@ void WriteBackup(Machine& m, int lineCount) {
     }
     // A failure to write is ignored: the run goes on without a backup. So is a
     // backup.txt that is no plain file (a link, a FIFO) or is the program's own file.
-    ReplaceRegularFile(m.workbench.ProgramFolder() + QStringLiteral("/backup.txt"), bytes, m.workbench.ProgramFile());
+    ReplaceRegularFile(m.workbench.ProgramFolder() + QStringLiteral("/backup.txt"), bytes,
+                       m.workbench.ProgramFile());
 }
 
 void ReportLoadError(Machine& m, int line, const QString& text) {

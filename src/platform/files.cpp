@@ -33,7 +33,8 @@ QString FindEntry(const QString& folder, const QString& name, EntryKind kind) {
     const QStringList entries = QDir(folder).entryList(filters, QDir::Name);
     // A listing of files may hold links to FIFOs and devices.
     for (const QString& entry : entries)
-        if (entry.normalized(QString::NormalizationForm_C).compare(wanted, Qt::CaseInsensitive) == 0 &&
+        if (entry.normalized(QString::NormalizationForm_C).compare(wanted, Qt::CaseInsensitive) ==
+                0 &&
             IsKind(folder + u'/' + entry, kind))
             return folder + u'/' + entry;
     return QString();

@@ -1,9 +1,10 @@
 #include "platform/native_path.h"
 
-#include <QFile>
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
 
 namespace ziglet {
 
@@ -30,11 +31,13 @@ QByteArray ParentOf(const QByteArray& nativePath) {
 }
 
 bool WriteFileAt(const QByteArray& nativePath, const QByteArray& bytes) {
-    const int descriptor = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int descriptor =
+        ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        const ssize_t n =
+            ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         done += n;

@@ -1,11 +1,12 @@
 #include "platform/regular_file.h"
 
-#include <QFile>
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
 
 namespace ziglet {
 
@@ -54,7 +55,7 @@ RegularFile::RegularFile(const QString& path) {
         return;
     }
     version_ = {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
-                 qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+                qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
     status_ = FileRead::Ok;
 }
 

@@ -1,11 +1,12 @@
 #include "platform/replace_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ziglet {
 
@@ -14,10 +15,11 @@ namespace {
 // A new file beside `path`, created only if no file has its name.
 bool CreateBeside(const QString& path, QFile& file) {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        file.setFileName(path + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                            QLatin1Char('0')));
+        file.setFileName(path + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8,
+                                                          16, QLatin1Char('0')));
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
-        if (!QFile::exists(file.fileName())) return false;  // not a clash of names: the folder refuses
+        if (!QFile::exists(file.fileName()))
+            return false;  // not a clash of names: the folder refuses
     }
     return false;
 }
@@ -45,7 +47,8 @@ ReplaceResult ReplaceRegularFile(const QString& path, const QByteArray& bytes,
     file.close();
     written = written && file.error() == QFileDevice::NoError;
     // rename() replaces the name itself, whatever it is by now, never a link's target.
-    if (written && std::rename(QFile::encodeName(file.fileName()).constData(), native.constData()) == 0)
+    if (written &&
+        std::rename(QFile::encodeName(file.fileName()).constData(), native.constData()) == 0)
         return ReplaceResult::Replaced;
     file.remove();
     return ReplaceResult::Failed;

@@ -1,7 +1,8 @@
 #include "platform/runtime_folder.h"
 
-#include <QFileInfo>
 #include <unistd.h>
+
+#include <QFileInfo>
 
 namespace ziglet {
 

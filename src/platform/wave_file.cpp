@@ -12,8 +12,12 @@ constexpr quint16 FormatPcm = 1;
 constexpr quint16 FormatFloat = 3;
 constexpr quint16 FormatExtensible = 0xFFFE;
 
-quint16 Read16(const char* p) { return qFromLittleEndian<quint16>(p); }
-quint32 Read32(const char* p) { return qFromLittleEndian<quint32>(p); }
+quint16 Read16(const char* p) {
+    return qFromLittleEndian<quint16>(p);
+}
+quint32 Read32(const char* p) {
+    return qFromLittleEndian<quint32>(p);
+}
 
 bool ReadFormat(const char* p, qsizetype size, WaveSound& sound) {
     if (size < 16) return false;
@@ -24,10 +28,11 @@ bool ReadFormat(const char* p, qsizetype size, WaveSound& sound) {
     sound.sampleRate = int(Read32(p + 4));
     sound.bitsPerSample = Read16(p + 14);
     sound.floating = tag == FormatFloat;
-    const bool bitsKnown = tag == FormatFloat ? sound.bitsPerSample == 32
-                           : tag == FormatPcm ? sound.bitsPerSample == 8 || sound.bitsPerSample == 16 ||
-                                                    sound.bitsPerSample == 32
-                                              : false;
+    const bool bitsKnown =
+        tag == FormatFloat ? sound.bitsPerSample == 32
+        : tag == FormatPcm
+            ? sound.bitsPerSample == 8 || sound.bitsPerSample == 16 || sound.bitsPerSample == 32
+            : false;
     return bitsKnown && sound.channels >= 1 && sound.channels <= 8 && sound.sampleRate >= 1000 &&
            sound.sampleRate <= 384000;
 }

@@ -56,7 +56,8 @@ void DeferredFrame::BackBufferPixelsChanging(Machine& m, std::span<const int> of
     Saved saved;
     saved.firstPixel = pixelCount_;
     saved.endPixel = pixelCount_ + offsets.size();
-    if (saved.endPixel > pixels_.size()) pixels_.resize(std::max(saved.endPixel, 2 * pixels_.size()));
+    if (saved.endPixel > pixels_.size())
+        pixels_.resize(std::max(saved.endPixel, 2 * pixels_.size()));
     Pixel* out = pixels_.data() + pixelCount_;
     for (int offset : offsets) *out++ = {offset, bits[offset]};
     pixelCount_ = saved.endPixel;

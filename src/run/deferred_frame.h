@@ -48,10 +48,10 @@ private:
     PictureTable pictures_;
     std::vector<QImage> sprites_;
     double heading_ = 0;
-    std::vector<Saved> saved_;  // oldest first
+    std::vector<Saved> saved_;   // oldest first
     std::vector<Pixel> pixels_;  // room that only grows; the first pixelCount_ are kept
     size_t pixelCount_ = 0;
-    QImage whole_;              // the whole back buffer before it was replaced or cleared
+    QImage whole_;  // the whole back buffer before it was replaced or cleared
     qsizetype savedBytes_ = 0;
 };
 

@@ -33,8 +33,10 @@ void FillTurtleRow(Machine& m) {
 
 void RunLoop(Machine& m) {
     m.random.seed(unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
-    if (m.background.isNull()) m.backBuffer.Fill(ToQRgb(BackBufferColour));
-    else m.backBuffer.Replace(m.background.copy());
+    if (m.background.isNull())
+        m.backBuffer.Fill(ToQRgb(BackBufferColour));
+    else
+        m.backBuffer.Replace(m.background.copy());
     m.backPicture = m.backBuffer.image();
     FillTurtleRow(m);
     m.run.running = true;
@@ -60,7 +62,8 @@ void RunLoop(Machine& m) {
         }
         // Strictly more than one frame period after t0.
         const double t0 = m.loop.TickCount();
-        while (m.run.running && m.loop.TickCount() - FramePeriod <= t0) m.loop.WaitUntil(t0 + FramePeriod);
+        while (m.run.running && m.loop.TickCount() - FramePeriod <= t0)
+            m.loop.WaitUntil(t0 + FramePeriod);
         ComposeFrame(m);
         ProcessMessages(m);
     }

@@ -37,7 +37,8 @@ bool DesktopNamed(int argc, char** argv) {
             platform = argv[i + 1];
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 // The answer on standard output; a full disk is an error, not a clean answer.
@@ -86,7 +87,9 @@ NoDesktopGuard::NoDesktopGuard() {
     previousHandler = qInstallMessageHandler(HoldMessage);
 }
 
-NoDesktopGuard::~NoDesktopGuard() { Release(); }
+NoDesktopGuard::~NoDesktopGuard() {
+    Release();
+}
 
 void NoDesktopGuard::Release() {
     if (!heldMessages) return;

@@ -30,9 +30,9 @@ void FileList::ShowFolder(const QString& folder) {
         listing_ = false;
         addItems(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(RegularFileNames, folder,
-                                         QDir::SortFlags(QDir::Name | QDir::IgnoreCase |
-                                                         QDir::LocaleAware)));
+    watcher->setFuture(
+        QtConcurrent::run(RegularFileNames, folder,
+                          QDir::SortFlags(QDir::Name | QDir::IgnoreCase | QDir::LocaleAware)));
 }
 
 QString FileList::selectedName() const {

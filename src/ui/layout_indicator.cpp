@@ -28,9 +28,9 @@ LayoutIndicator::LayoutIndicator(QWidget* window)
     : QObject(window),
       window_(window),
       english_(KeyboardPicture(window, QStringLiteral("keyb_en"),
-                             QStringLiteral(" Английская раскладка: нажмите для русской "))),
+                               QStringLiteral(" Английская раскладка: нажмите для русской "))),
       russian_(KeyboardPicture(window, QStringLiteral("keyb_ru"),
-                             QStringLiteral(" Русская раскладка: нажмите для английской "))) {
+                               QStringLiteral(" Русская раскладка: нажмите для английской "))) {
     connect(english_, &ClickLabel::Clicked, this, &LayoutIndicator::EnglishClicked);
     connect(russian_, &ClickLabel::Clicked, this, &LayoutIndicator::RussianClicked);
     ShowRussian(false);

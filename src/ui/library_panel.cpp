@@ -282,7 +282,8 @@ void LibraryPanel::paintEvent(QPaintEvent*) {
 
 // While the workbench is locked (a run, a dialog) nothing is taken.
 void LibraryPanel::dragEnterEvent(QDragEnterEvent* event) {
-    if (picturesTab_->isEnabled() && !DroppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (picturesTab_->isEnabled() && !DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
 }
 
 void LibraryPanel::dropEvent(QDropEvent* event) {
@@ -312,7 +313,8 @@ void LibraryPanel::ImportDroppedFiles(const QStringList& paths) {
                 refused << QFileInfo(path).fileName();
                 break;
             case PictureImport::NotWritten:
-                emit MessageWanted(QStringLiteral("Не могу сохранить файл: ") + QDir(folder).filePath(saved));
+                emit MessageWanted(QStringLiteral("Не могу сохранить файл: ") +
+                                   QDir(folder).filePath(saved));
                 return;
         }
     }
@@ -322,8 +324,9 @@ void LibraryPanel::ImportDroppedFiles(const QStringList& paths) {
         scroll_->setValue(std::min(std::max(entry, 1), scroll_->maximum()));
     }
     if (!refused.isEmpty())
-        emit MessageWanted(QStringLiteral("Это не картинка: ") + refused.join(QStringLiteral(", ")) +
-                           QStringLiteral("\r\nВ папку ") + folderName +
+        emit MessageWanted(QStringLiteral("Это не картинка: ") +
+                           refused.join(QStringLiteral(", ")) + QStringLiteral("\r\nВ папку ") +
+                           folderName +
                            QStringLiteral(" можно положить картинки bmp, gif, jpg или png."));
 }
 

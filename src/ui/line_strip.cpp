@@ -40,9 +40,9 @@ void DrawLineStrip(QPainter& painter, const QSize& screen, int line, const QStri
     painter.setPen(NumberColour);
     painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter, number);
     painter.setPen(Qt::white);
-    painter.drawText(room.adjusted(numberWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(text.trimmed(), Qt::ElideRight,
-                                        room.width() - numberWidth));
+    painter.drawText(
+        room.adjusted(numberWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        metrics.elidedText(text.trimmed(), Qt::ElideRight, room.width() - numberWidth));
     painter.restore();
 }
 

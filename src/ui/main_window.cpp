@@ -270,9 +270,9 @@ void MainWindow::Paste() {
 // --- the lock and the dialogs ----------------------------------------------
 
 std::vector<QWidget*> MainWindow::LockedControls() const {
-    std::vector<QWidget*> controls = {library_->picturesTab(),  library_->backgroundsTab(),
-                                      library_->preview(1), library_->preview(2),
-                                      library_->preview(3), editor_,
+    std::vector<QWidget*> controls = {library_->picturesTab(), library_->backgroundsTab(),
+                                      library_->preview(1),    library_->preview(2),
+                                      library_->preview(3),    editor_,
                                       showMenuButton()};
     for (int i = 0; i < 4; ++i) controls.push_back(banner_->fileCommand(i));
     for (int n = 1; n <= 20; ++n) controls.push_back(palette_->entry(n));

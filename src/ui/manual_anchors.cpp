@@ -14,31 +14,56 @@ struct WordSection {
 // Words of the language and their sections; words of a phrase ("поднять
 // перо", "конец условия") are looked up with the phrase's first word.
 constexpr std::array<WordSection, 51> Sections = {{
-    {u"вперед", u"вперед"},          {u"вперёд", u"вперед"},
-    {u"назад", u"назад"},            {u"налево", u"налево"},
-    {u"направо", u"направо"},        {u"место", u"место"},
-    {u"домой", u"домой"},            {u"точка", u"точка"},
-    {u"поднять", u"поднять-перо"},   {u"опустить", u"опустить-перо"},
-    {u"цвет", u"цвет"},              {u"rgb", u"цвет"},
-    {u"перо", u"перо"},              {u"спрятать", u"спрятать"},
-    {u"показать", u"показать"},      {u"черепаха", u"черепаха"},
-    {u"черепаху", u"спрятать"},      {u"повторить", u"повторить"},
-    {u"повторять", u"повторить"},    {u"для", u"повторять-для"},
-    {u"до", u"повторять-для"},       {u"шаг", u"повторять-для"},
-    {u"пока", u"повторять-пока"},    {u"если", u"если"},
-    {u"то", u"если"},                {u"иначе", u"если"},
-    {u"условия", u"если"},           {u"перейти", u"метка"},
-    {u"переменная", u"переменная"},  {u"случайное", u"случайное"},
-    {u"случайный", u"случайное"},    {u"случайная", u"случайное"},
-    {u"датчик", u"датчик"},          {u"sin", u"выражения"},
-    {u"cos", u"выражения"},          {u"tan", u"выражения"},
-    {u"atn", u"выражения"},          {u"exp", u"выражения"},
-    {u"log", u"выражения"},          {u"int", u"выражения"},
-    {u"pi", u"выражения"},           {u"картинка", u"картинка"},
-    {u"видимость", u"свойства-картинки"}, {u"угол", u"свойства-картинки"},
-    {u"очистить", u"очистить"},      {u"фон", u"фон"},
-    {u"звук", u"звук"},              {u"пиши", u"пиши"},
-    {u"пауза", u"пауза"},            {u"событие", u"событие"},
+    {u"вперед", u"вперед"},
+    {u"вперёд", u"вперед"},
+    {u"назад", u"назад"},
+    {u"налево", u"налево"},
+    {u"направо", u"направо"},
+    {u"место", u"место"},
+    {u"домой", u"домой"},
+    {u"точка", u"точка"},
+    {u"поднять", u"поднять-перо"},
+    {u"опустить", u"опустить-перо"},
+    {u"цвет", u"цвет"},
+    {u"rgb", u"цвет"},
+    {u"перо", u"перо"},
+    {u"спрятать", u"спрятать"},
+    {u"показать", u"показать"},
+    {u"черепаха", u"черепаха"},
+    {u"черепаху", u"спрятать"},
+    {u"повторить", u"повторить"},
+    {u"повторять", u"повторить"},
+    {u"для", u"повторять-для"},
+    {u"до", u"повторять-для"},
+    {u"шаг", u"повторять-для"},
+    {u"пока", u"повторять-пока"},
+    {u"если", u"если"},
+    {u"то", u"если"},
+    {u"иначе", u"если"},
+    {u"условия", u"если"},
+    {u"перейти", u"метка"},
+    {u"переменная", u"переменная"},
+    {u"случайное", u"случайное"},
+    {u"случайный", u"случайное"},
+    {u"случайная", u"случайное"},
+    {u"датчик", u"датчик"},
+    {u"sin", u"выражения"},
+    {u"cos", u"выражения"},
+    {u"tan", u"выражения"},
+    {u"atn", u"выражения"},
+    {u"exp", u"выражения"},
+    {u"log", u"выражения"},
+    {u"int", u"выражения"},
+    {u"pi", u"выражения"},
+    {u"картинка", u"картинка"},
+    {u"видимость", u"свойства-картинки"},
+    {u"угол", u"свойства-картинки"},
+    {u"очистить", u"очистить"},
+    {u"фон", u"фон"},
+    {u"звук", u"звук"},
+    {u"пиши", u"пиши"},
+    {u"пауза", u"пауза"},
+    {u"событие", u"событие"},
     {u"клавиша", u"событие"},
 }};
 
@@ -58,14 +83,16 @@ QString SectionOfWord(QStringView word) {
 QString SectionOfLine(QStringView line) {
     const QStringView code = line.left(line.indexOf(u'\'') < 0 ? line.size() : line.indexOf(u'\''));
     const QStringView t = code.trimmed();
-    if (t.isEmpty()) return line.trimmed().startsWith(u'\'') ? QStringLiteral("комментарий") : QString();
+    if (t.isEmpty())
+        return line.trimmed().startsWith(u'\'') ? QStringLiteral("комментарий") : QString();
     if (t.size() > 1 && t.indexOf(u':') == t.size() - 1) return QStringLiteral("метка");
     const QString lower = t.toString().toLower();
     if (lower.startsWith(u"повтор")) {
         if (lower.contains(u" для ")) return QStringLiteral("повторять-для");
         if (lower.contains(u" пока ")) return QStringLiteral("повторять-пока");
     }
-    if (lower.startsWith(u"конец событ") || lower.startsWith(u"нажата")) return QStringLiteral("событие");
+    if (lower.startsWith(u"конец событ") || lower.startsWith(u"нажата"))
+        return QStringLiteral("событие");
     if (lower.startsWith(u"черепаха.")) return QStringLiteral("черепаха");
     int start = 0;
     for (int i = 0; i <= lower.size(); ++i) {
@@ -110,9 +137,9 @@ QString ManualAnchor(QStringView line, int column) {
 }
 
 QStringList ManualAnchors() {
-    QStringList anchors = {QStringLiteral("комментарий"), QStringLiteral("метка"),
-                           QStringLiteral("повторять-для"), QStringLiteral("повторять-пока"),
-                           QStringLiteral("событие"), QStringLiteral("черепаха"),
+    QStringList anchors = {QStringLiteral("комментарий"),       QStringLiteral("метка"),
+                           QStringLiteral("повторять-для"),     QStringLiteral("повторять-пока"),
+                           QStringLiteral("событие"),           QStringLiteral("черепаха"),
                            QStringLiteral("свойства-картинки"), QStringLiteral("переменная")};
     for (const WordSection& entry : Sections) anchors << QString::fromUtf16(entry.section);
     anchors.removeDuplicates();

@@ -31,7 +31,8 @@ QByteArray ConvertedToBmp(const QByteArray& bytes) {
     QImageReader reader(&buffer);
     reader.setAllocationLimit(int(MaxImageBytes >> 20) + 1);
     const QSize claimed = reader.size();
-    if (!claimed.isValid() || qint64(claimed.width()) * claimed.height() > MaxImagePixels) return {};
+    if (!claimed.isValid() || qint64(claimed.width()) * claimed.height() > MaxImagePixels)
+        return {};
     const QImage decoded = reader.read();
     if (decoded.isNull()) return {};
     const QImage flat = OpaqueOnBlack(decoded);
@@ -46,17 +47,18 @@ QByteArray ConvertedToBmp(const QByteArray& bytes) {
 QString FreeName(const QString& folder, const QString& stem, const QString& extension) {
     QString name = stem + u'.' + extension;
     const auto taken = [&folder](const QString& n) {
-        return QFileInfo::exists(QDir(folder).filePath(n)) || !FindEntry(folder, n, EntryKind::File).isEmpty() ||
+        return QFileInfo::exists(QDir(folder).filePath(n)) ||
+               !FindEntry(folder, n, EntryKind::File).isEmpty() ||
                !FindEntry(folder, n, EntryKind::Folder).isEmpty();
     };
-    for (int n = 2; taken(name); ++n)
-        name = stem + QString::number(n) + u'.' + extension;
+    for (int n = 2; taken(name); ++n) name = stem + QString::number(n) + u'.' + extension;
     return name;
 }
 
 PictureImport ImportPicture(const QString& source, const QString& folder, QString& savedName) {
     QByteArray bytes;
-    if (ReadRegularFile(source, ImageFileLimit, bytes) != FileRead::Ok) return PictureImport::NotAPicture;
+    if (ReadRegularFile(source, ImageFileLimit, bytes) != FileRead::Ok)
+        return PictureImport::NotAPicture;
     QImage checked;
     QString extension = QStringLiteral("bmp");
     if (DecodeImage(bytes, MaxImageBytes, checked) == ImageLoad::Ok) {

@@ -10,23 +10,23 @@ namespace {
 // Keywords as the language reads them, lower case; the words of a phrase
 // stand apart by blanks. Longer phrases come before their first words.
 constexpr std::array<const char16_t*, 11> Phrases = {
-    u"поднять перо",  u"поднять хвост",     u"опустить перо",     u"опустить хвост",
-    u"перейти к",     u"конец условия",     u"конец события",     u"нажата клавиша",
-    u"очистить фон",  u"спрятать черепаху", u"показать черепаху"};
+    u"поднять перо", u"поднять хвост",     u"опустить перо",    u"опустить хвост",
+    u"перейти к",    u"конец условия",     u"конец события",    u"нажата клавиша",
+    u"очистить фон", u"спрятать черепаху", u"показать черепаху"};
 constexpr std::array<const char16_t*, 32> Words = {
-    u"вперед",   u"вперёд",    u"назад",     u"налево",    u"направо",   u"место",
-    u"домой",    u"цвет",      u"перо",      u"спрятать",  u"показать",  u"очистить",
-    u"переменная", u"картинка", u"пауза",    u"звук",      u"пиши",      u"событие",
-    u"повторить", u"повторять", u"для",      u"до",        u"шаг",       u"пока",
-    u"если",     u"то",        u"иначе",     u"фон",       u"точка",     u"черепаха",
-    u"датчик",   u"случайное"};
+    u"вперед", u"вперёд",   u"назад",    u"налево",   u"направо",   u"место",      u"домой",
+    u"цвет",   u"перо",     u"спрятать", u"показать", u"очистить",  u"переменная", u"картинка",
+    u"пауза",  u"звук",     u"пиши",     u"событие",  u"повторить", u"повторять",  u"для",
+    u"до",     u"шаг",      u"пока",     u"если",     u"то",        u"иначе",      u"фон",
+    u"точка",  u"черепаха", u"датчик",   u"случайное"};
 // Words of expressions: random numbers, colours, the functions and pi.
 constexpr std::array<const char16_t*, 11> ExpressionWords = {
-    u"случайный", u"случайная", u"rgb", u"sin", u"cos", u"tan", u"atn", u"exp", u"log", u"int", u"pi"};
+    u"случайный", u"случайная", u"rgb", u"sin", u"cos", u"tan",
+    u"atn",       u"exp",       u"log", u"int", u"pi"};
 // Properties written after a point: кот.угол, черепаха.x.
 constexpr std::array<const char16_t*, 14> Properties = {
-    u"угол",    u"х",      u"у",       u"x",     u"y",         u"вперед", u"вперёд",
-    u"назад",   u"налево", u"направо", u"место", u"видимость", u"цвет",   u"перо"};
+    u"угол",  u"х",      u"у",       u"x",     u"y",         u"вперед", u"вперёд",
+    u"назад", u"налево", u"направо", u"место", u"видимость", u"цвет",   u"перо"};
 
 bool IsWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
@@ -86,13 +86,20 @@ QStringView WithoutComment(QStringView line) {
 
 QColor WordColour(WordKind kind) {
     switch (kind) {
-    case WordKind::Keyword: return QColor(0, 70, 170);
-    case WordKind::Number: return QColor(176, 0, 110);
-    case WordKind::Text: return QColor(0, 112, 32);
-    case WordKind::Comment: return QColor(30, 100, 110);
-    case WordKind::Label: return QColor(160, 70, 0);
-    case WordKind::Brace: return QColor(200, 0, 0);
-    case WordKind::Name: return QColor(110, 50, 180);
+        case WordKind::Keyword:
+            return QColor(0, 70, 170);
+        case WordKind::Number:
+            return QColor(176, 0, 110);
+        case WordKind::Text:
+            return QColor(0, 112, 32);
+        case WordKind::Comment:
+            return QColor(30, 100, 110);
+        case WordKind::Label:
+            return QColor(160, 70, 0);
+        case WordKind::Brace:
+            return QColor(200, 0, 0);
+        case WordKind::Name:
+            return QColor(110, 50, 180);
     }
     return {};
 }
@@ -134,8 +141,9 @@ std::vector<WordSpan> ColouredSpans(QStringView line, const QSet<QString>& names
         } else if (c.isDigit() || (c == u'.' && i + 1 < end && code[i + 1].isDigit() &&
                                    (i == 0 || !IsWordCharacter(code[i - 1])))) {
             int stop = i + 1;
-            while (stop < end && (code[stop].isDigit() || code[stop] == u'.' ||
-                                  (code[stop] == u',' && stop + 1 < end && code[stop + 1].isDigit())))
+            while (stop < end &&
+                   (code[stop].isDigit() || code[stop] == u'.' ||
+                    (code[stop] == u',' && stop + 1 < end && code[stop + 1].isDigit())))
                 ++stop;
             // A number that runs on into letters is part of a name (x1, 2кот).
             if (stop < end && IsWordCharacter(code[stop])) {
@@ -161,7 +169,8 @@ std::vector<WordSpan> ColouredSpans(QStringView line, const QSet<QString>& names
                 labelNext = false;
             } else if (length) {
                 found.push_back({i, length, WordKind::Keyword});
-                labelNext = QStringView(code.mid(i, 7)).compare(u"перейти", Qt::CaseInsensitive) == 0;
+                labelNext =
+                    QStringView(code.mid(i, 7)).compare(u"перейти", Qt::CaseInsensitive) == 0;
                 stop = i + length;
             } else if (property && Contains(Properties, word)) {
                 found.push_back({i - 1, stop - i + 1, WordKind::Keyword});

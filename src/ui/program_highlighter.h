@@ -16,8 +16,8 @@ enum class WordKind { Keyword, Number, Text, Comment, Label, Brace, Name };
 
 // The colour of each kind; every one reads on the editor's light grey.
 QColor WordColour(WordKind kind);
-inline constexpr WordKind AllWordKinds[] = {WordKind::Keyword, WordKind::Number,  WordKind::Text,
-                                            WordKind::Comment, WordKind::Label,   WordKind::Brace,
+inline constexpr WordKind AllWordKinds[] = {WordKind::Keyword, WordKind::Number, WordKind::Text,
+                                            WordKind::Comment, WordKind::Label,  WordKind::Brace,
                                             WordKind::Name};
 
 struct WordSpan {

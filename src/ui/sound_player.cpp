@@ -11,7 +11,7 @@ QAudioFormat FormatOf(const WaveSound& sound) {
     QAudioFormat format;
     format.setChannelCount(sound.channels);
     format.setSampleRate(sound.sampleRate);
-    format.setSampleFormat(sound.floating                ? QAudioFormat::Float
+    format.setSampleFormat(sound.floating              ? QAudioFormat::Float
                            : sound.bitsPerSample == 8  ? QAudioFormat::UInt8
                            : sound.bitsPerSample == 16 ? QAudioFormat::Int16
                                                        : QAudioFormat::Int32);

@@ -23,7 +23,9 @@ void SetFaces(GraphicButton* button, const QString& art) {
 }  // namespace
 
 SpeedControl::SpeedControl(Machine& machine, QWidget* parent)
-    : QWidget(parent), machine_(machine), pause_(new GraphicButton(this)),
+    : QWidget(parent),
+      machine_(machine),
+      pause_(new GraphicButton(this)),
       step_(new GraphicButton(this)) {
     for (int i = 0; i < 4; ++i) {
         const auto speed = RunSpeed(i);

@@ -72,7 +72,8 @@ void WorkbenchHost::ShowGameScreen(bool shown) {
 
 void WorkbenchHost::ShowLineAhead(int line) {
     // The line as the child wrote it; the editor is locked during the run.
-    window_.gameScreen()->ShowLineStrip(line, line > 0 ? ReadEditorLine(*this, line).text : QString());
+    window_.gameScreen()->ShowLineStrip(line,
+                                        line > 0 ? ReadEditorLine(*this, line).text : QString());
     window_.speedControl()->Refresh();
 }
 

@@ -20,7 +20,8 @@ TEST(ScreenPng, ReadsBackAsTheSamePixels) {
     QImage noise(800, 600, QImage::Format_RGB32);
     uint32_t state = 12345;
     for (int y = 0; y < noise.height(); ++y)
-        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, (state = state * 1664525u + 1013904223u) >> 8);
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (state = state * 1664525u + 1013904223u) >> 8);
     QImage pure(3, 1, QImage::Format_RGB32);
     pure.setPixel(0, 0, qRgb(255, 0, 0));
     pure.setPixel(1, 0, qRgb(0, 255, 0));

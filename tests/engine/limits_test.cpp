@@ -1,12 +1,13 @@
 // Programs far beyond what a person writes, run whole (load pass, frames, run):
 // each one runs or stops with a message, never crashes, and takes seconds.
 // Program files hold at most 65000 bytes; the editor holds more, as here.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 #include "engine/stop.h"
 #include "interp/nesting.h"

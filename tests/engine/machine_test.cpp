@@ -11,8 +11,8 @@ using namespace ziglet;
 TEST(Machine, StartsWithTheArtworkPixelForPixel) {
     FakeHost host;
     Machine m(host);
-    const QImage artwork =
-        QImage(QStringLiteral(ZIGLET_ASSETS "/background.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage artwork = QImage(QStringLiteral(ZIGLET_ASSETS "/background.png"))
+                               .convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(artwork.isNull());
     ASSERT_EQ(m.background.size(), QSize(ScreenWidth, ScreenHeight));
     EXPECT_TRUE(m.background == artwork);

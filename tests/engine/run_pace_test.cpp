@@ -3,8 +3,9 @@
 // go on. The clock is the fake host's, which moves only when the engine waits.
 #include "engine/run_pace.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "interp/key_events.h"
 #include "support/program_run.h"
@@ -62,8 +63,10 @@ TEST(RunPace, EveryLineOfTheMainProgramTakesItsSpeedsTime) {
         EXPECT_LE(w.host.mainFinishedAt, expected + 1) << int(speed);
         EXPECT_NEAR(w.m.turtle.y, 300, 1e-3) << int(speed);
         // Only slowed runs show the next line, and hide it when the main program ends.
-        if (speed == RunSpeed::Fast) EXPECT_EQ(w.host.shownLines, QList<int>{0});
-        else EXPECT_EQ(w.host.shownLines, (QList<int>{0, 1, 2, 3, 4, 2, 3, 4, 2, 3, 4, 2, 3, 4, 0}));
+        if (speed == RunSpeed::Fast)
+            EXPECT_EQ(w.host.shownLines, QList<int>{0});
+        else
+            EXPECT_EQ(w.host.shownLines, (QList<int>{0, 1, 2, 3, 4, 2, 3, 4, 2, 3, 4, 2, 3, 4, 0}));
     }
     EXPECT_EQ(LinePeriod(RunSpeed::Fast), 0);
     EXPECT_GT(LinePeriod(RunSpeed::Slow), LinePeriod(RunSpeed::Medium));
@@ -71,14 +74,15 @@ TEST(RunPace, EveryLineOfTheMainProgramTakesItsSpeedsTime) {
 
 TEST(RunPace, StepsRunOneLineEachAndThePauseHoldsWhileEventsGoOn) {
     // A held key moves a counter in every frame; the main program moves the turtle.
-    Watched w("переменная n\r\n"
-              "повторить 2 {\r\n"
-              "вперед 10\r\n"
-              "}\r\n"
-              "событие нажата клавиша 38\r\n"
-              "n = n + 1\r\n"
-              "конец события",
-              RunSpeed::Steps);
+    Watched w(
+        "переменная n\r\n"
+        "повторить 2 {\r\n"
+        "вперед 10\r\n"
+        "}\r\n"
+        "событие нажата клавиша 38\r\n"
+        "n = n + 1\r\n"
+        "конец события",
+        RunSpeed::Steps);
     w.m.run.keyStates[38] = 38;
     struct Seen {
         int line;

@@ -164,9 +164,9 @@ TEST_F(Preparation, ReplacesThousandsOfReferencesInOneLine) {
 // A plain number skips the parser; it must come out as the evaluator gives it,
 // and anything else must still reach the evaluator.
 TEST_F(Preparation, PlainNumbersComeOutAsTheEvaluatorGivesThem) {
-    const char* const texts[] = {"89",  "007", "2.5", ".5",   "1.",       "1.2.3", ".",
-                                 "0",   "x",   "ab",  "1e5",  "12345678901234567890",
-                                 " 89", "-3",  "+3",  "3 ",  "1,5"};
+    const char* const texts[] = {"89",  "007", "2.5", ".5", "1.",  "1.2.3",
+                                 ".",   "0",   "x",   "ab", "1e5", "12345678901234567890",
+                                 " 89", "-3",  "+3",  "3 ", "1,5"};
     for (const char* text : texts) {
         const QString prepared = PrepareExpression(m, U(text));
         ExpressionEvaluator evaluator(m);
@@ -206,11 +206,11 @@ TEST_F(Preparation, AFixedPreparationIsTheSameWhateverTheRunsState) {
         const char* text;
         bool fixed;
     } cases[] = {
-        {"360 / 7", true},     {"2*pi - e", true},  {"int(2,5) + cos(0)", true},
-        {"-(1+2)*-3", true},   {"x + 1", false},    {"exp(1)", false},  // holds "x"
-        {"tan(1)", false},     {"5.y", false},      {".x", false},
-        {".у * 2", false},     {"датчик", false},   {"кот.x", false},
-        {"1e+5", true},        {"1e+5b", false},
+        {"360 / 7", true},   {"2*pi - e", true}, {"int(2,5) + cos(0)", true},
+        {"-(1+2)*-3", true}, {"x + 1", false},   {"exp(1)", false},  // holds "x"
+        {"tan(1)", false},   {"5.y", false},     {".x", false},
+        {".у * 2", false},   {"датчик", false},  {"кот.x", false},
+        {"1e+5", true},      {"1e+5b", false},
     };
     std::vector<QString> before;
     for (const auto& c : cases) {

@@ -107,7 +107,8 @@ TEST_F(ComposeTest, SkipsHiddenSpritesAndSpritesWithoutAFile) {
     m.pictures[hidden].visible = U("0");
     m.pictures[noFile].file.clear();
     m.pictures[0].visible = U("0");
-    m.backBuffer.ForDot(400, 300, 1).setPixel(400, 300, qRgb(1, 2, 3));  // a trail under the hidden turtle
+    m.backBuffer.ForDot(400, 300, 1)
+        .setPixel(400, 300, qRgb(1, 2, 3));  // a trail under the hidden turtle
     Compose();
     EXPECT_EQ(Screen(20, 20), qRgb(0x20, 0x20, 0x80));
     EXPECT_EQ(Screen(110, 20), Back);

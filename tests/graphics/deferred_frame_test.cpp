@@ -30,7 +30,7 @@ public:
 class DeferringHost : public ComposingHost {
 public:
     DeferredFrame frame;
-    bool keepPixels = true;  // false: forget what the back buffer held
+    bool keepPixels = true;      // false: forget what the back buffer held
     bool pixelsAsBoxes = false;  // true: thin lines announced by their box, as by default
     bool FrameWanted() override {
         frame.Skip(*machine);
@@ -40,8 +40,10 @@ public:
         if (keepPixels) frame.BackBufferChanging(*machine, area);
     }
     void BackBufferPixelsChanging(std::span<const int> offsets, int width) override {
-        if (pixelsAsBoxes) ComposingHost::BackBufferPixelsChanging(offsets, width);
-        else if (keepPixels) frame.BackBufferPixelsChanging(*machine, offsets);
+        if (pixelsAsBoxes)
+            ComposingHost::BackBufferPixelsChanging(offsets, width);
+        else if (keepPixels)
+            frame.BackBufferPixelsChanging(*machine, offsets);
     }
 };
 

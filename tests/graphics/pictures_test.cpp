@@ -1,10 +1,10 @@
 #include "graphics/pictures.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
-#include <sys/stat.h>
 
 #include "engine/stop.h"
 #include "interp/commands.h"
@@ -51,7 +51,8 @@ protected:
         Save("Картинки/Мяч.BMP", 10, 12, Blue);
         Save("Фоны/поле.bmp", 200, 100, Field);
         Write("Картинки/битый.bmp", "not an image");
-        ASSERT_TRUE(QFile::copy(U(ZIGLET_ASSETS "/content/Звуки/бип.wav"), dir.filePath(U("Звуки/Бип.wav"))));
+        ASSERT_TRUE(QFile::copy(U(ZIGLET_ASSETS "/content/Звуки/бип.wav"),
+                                dir.filePath(U("Звуки/Бип.wav"))));
         Write("Звуки/шум.wav", "RIFF, and then words");
     }
 
@@ -158,11 +159,13 @@ TEST_F(Pictures, AFailedAssignmentKeepsThePreviousFile) {
 TEST_F(Pictures, PicturesOfOneFileShareOneDecodedImage) {
     QString program;
     for (int i = 1; i <= 20; ++i) program += U("картинка p%1\n").arg(i);
-    for (int i = 1; i <= 20; ++i) program += U("p%1 = %2\n").arg(i).arg(i % 2 ? U("кот.bmp") : U("КОТ.BMP"));
+    for (int i = 1; i <= 20; ++i)
+        program += U("p%1 = %2\n").arg(i).arg(i % 2 ? U("кот.bmp") : U("КОТ.BMP"));
     Run(qPrintable(program));
     EXPECT_EQ(host.messages, QStringList());
     ASSERT_EQ(host.sprites.size(), 21u);
-    for (int i = 2; i <= 20; ++i) EXPECT_EQ(host.sprites[i].constBits(), host.sprites[1].constBits()) << i;
+    for (int i = 2; i <= 20; ++i)
+        EXPECT_EQ(host.sprites[i].constBits(), host.sprites[1].constBits()) << i;
 }
 
 TEST_F(Pictures, PicturesBeyondTheRunsMemoryAreToldApartFromMissingOnes) {
@@ -277,7 +280,8 @@ TEST_F(Pictures, SoundsArePlayedFromTheSoundsFolderAndMissingOnesBeep) {
         const char* name;  // as the host hears it
         bool played;
     } cases[] = {
-        {"звук = бип.wav", "бип.wav", true},  // the folder and the file are spelled otherwise on disk
+        {"звук = бип.wav", "бип.wav",
+         true},  // the folder and the file are spelled otherwise on disk
         {"звук=бип.wav", "бип.wav", true},
         {"звук = нет.wav", "нет.wav", false},
         {"звук =", "", false},

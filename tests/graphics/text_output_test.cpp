@@ -92,7 +92,7 @@ TEST(PrintText, PositionedPrintsGoToTheirPointAndLeaveTheColumnAlone) {
     } cases[] = {
         {"100, 50, 7", {100, 50}},
         {"10, 20, \"да\"", {10, 20}},
-        {"10.7, 20.9, \"да\"", {10, 20}},  // the decimal comma cuts the fractions off
+        {"10.7, 20.9, \"да\"", {10, 20}},      // the decimal comma cuts the fractions off
         {"790, 590, \"ширина\"", {790, 590}},  // cut off at the edges
     };
     for (const auto& c : cases) {
@@ -111,7 +111,8 @@ TEST(PrintText, PositionedPrintsGoToTheirPointAndLeaveTheColumnAlone) {
 }
 
 TEST(PrintText, FarOffPositionsDrawNothing) {
-    for (const char* argument : {"2147483647, 0, \"a\"", "-2147483648, -2147483648, \"a\"", "0, -17, 1"}) {
+    for (const char* argument :
+         {"2147483647, 0, \"a\"", "-2147483648, -2147483648, \"a\"", "0, -17, 1"}) {
         Printing p;
         p.Write(argument);
         EXPECT_TRUE(p.Ink().isNull()) << argument;
@@ -120,8 +121,9 @@ TEST(PrintText, FarOffPositionsDrawNothing) {
 
 TEST(WriteCommand, ChecksTheArgumentInOrder) {
     const QString comma = U("Запятая в конце строки.");
-    const QString sign = U("В конце строки не могут находиться знаки арифметических действий или "
-                           "открывающаяся скобка.");
+    const QString sign =
+        U("В конце строки не могут находиться знаки арифметических действий или "
+          "открывающаяся скобка.");
     const QString commas = U("Неправильное количество запятых.");
     const QString quotes = U("Неправильно расставлены кавычки.");
     const QString place = U("Неправильно задано положение печатаемой строки.");
@@ -155,8 +157,9 @@ TEST(WriteCommand, ChecksTheArgumentInOrder) {
     for (const auto& c : cases) {
         Printing p;
         p.Write(c.argument);
-        const QStringList expected =
-            c.message.isEmpty() ? QStringList{} : QStringList{U("Ошибка в строке 1.\r\n") + c.message};
+        const QStringList expected = c.message.isEmpty()
+                                         ? QStringList{}
+                                         : QStringList{U("Ошибка в строке 1.\r\n") + c.message};
         EXPECT_EQ(p.host.messages, expected) << c.argument;
         EXPECT_EQ(p.Ink().isNull(), !c.message.isEmpty()) << c.argument;  // an error prints nothing
         EXPECT_EQ(p.m.run.running, c.message.isEmpty()) << c.argument;
@@ -194,8 +197,9 @@ TEST(JoinText, JoinsLiteralsAndNumbersWithPlusSigns) {
         if (result) {
             EXPECT_EQ(*result, c.result) << c.text;
         }
-        const QStringList expected =
-            c.message.isEmpty() ? QStringList{} : QStringList{U("Ошибка в строке 1.\r\n") + c.message};
+        const QStringList expected = c.message.isEmpty()
+                                         ? QStringList{}
+                                         : QStringList{U("Ошибка в строке 1.\r\n") + c.message};
         EXPECT_EQ(p.host.messages, expected) << c.text;
     }
 }

@@ -57,21 +57,21 @@ TEST(ThinLine, ChosenLinesMatchQt) {
     struct Case {
         double x1, y1, x2, y2;
     } cases[] = {
-        {10.5, 10.5, 10.5, 10.5},   // a point
-        {10.5, 10.5, 30.5, 10.5},   // flat, both directions
+        {10.5, 10.5, 10.5, 10.5},  // a point
+        {10.5, 10.5, 30.5, 10.5},  // flat, both directions
         {30.5, 10.5, 10.5, 10.5},
-        {10.5, 5.5, 10.5, 40.5},    // steep, both directions
+        {10.5, 5.5, 10.5, 40.5},  // steep, both directions
         {10.5, 40.5, 10.5, 5.5},
-        {0.5, 0.5, 63.5, 47.5},     // corner to corner
+        {0.5, 0.5, 63.5, 47.5},  // corner to corner
         {63.5, 0.5, 0.5, 47.5},
-        {5.5, 5.5, 25.5, 25.5},     // exactly diagonal
+        {5.5, 5.5, 25.5, 25.5},  // exactly diagonal
         {25.5, 5.5, 5.5, 25.5},
-        {-0.5, -0.5, -0.5, -0.5},   // a point just outside
-        {-30, 20, 90, 21},          // through, from outside to outside
+        {-0.5, -0.5, -0.5, -0.5},  // a point just outside
+        {-30, 20, 90, 21},         // through, from outside to outside
         {32, -40, 33, 90},
-        {-5, -5, -1, -3},           // wholly outside
-        {10.2, 10.7, 10.4, 10.9},   // shorter than a pixel
-        {10.5, 10.5, 11.5, 10.5},   // one pixel long
+        {-5, -5, -1, -3},          // wholly outside
+        {10.2, 10.7, 10.4, 10.9},  // shorter than a pixel
+        {10.5, 10.5, 11.5, 10.5},  // one pixel long
         {20.01, 3.99, 40.99, 44.01},
         {0, 0, 64, 48},
         {64, 48, 0, 0},
@@ -91,30 +91,30 @@ TEST(ThinLine, RandomLinesMatchQt) {
     for (int i = 0; i < 40000; ++i) {
         double c[4];
         switch (kind(random)) {
-        case 0:
-            for (double& v : c) v = cell(random) + 0.5;
-            break;
-        case 1:
-            for (double& v : c) v = std::floor(span(random) * 64) / 64;
-            break;
-        case 2:
-            for (double& v : c) v = span(random);
-            break;
-        case 3:  // short moves, as a spiral's first steps
-            c[0] = span(random);
-            c[1] = span(random);
-            c[2] = c[0] + shortStep(random) + span(random) / 100;
-            c[3] = c[1] + shortStep(random) + span(random) / 100;
-            break;
-        default:  // axis-aligned
-            c[0] = c[2] = cell(random) + 0.5;
-            c[1] = span(random);
-            c[3] = span(random);
-            if (i % 2) {
-                std::swap(c[0], c[1]);
-                std::swap(c[2], c[3]);
-            }
-            break;
+            case 0:
+                for (double& v : c) v = cell(random) + 0.5;
+                break;
+            case 1:
+                for (double& v : c) v = std::floor(span(random) * 64) / 64;
+                break;
+            case 2:
+                for (double& v : c) v = span(random);
+                break;
+            case 3:  // short moves, as a spiral's first steps
+                c[0] = span(random);
+                c[1] = span(random);
+                c[2] = c[0] + shortStep(random) + span(random) / 100;
+                c[3] = c[1] + shortStep(random) + span(random) / 100;
+                break;
+            default:  // axis-aligned
+                c[0] = c[2] = cell(random) + 0.5;
+                c[1] = span(random);
+                c[3] = span(random);
+                if (i % 2) {
+                    std::swap(c[0], c[1]);
+                    std::swap(c[2], c[3]);
+                }
+                break;
         }
         ExpectSameAsQt(size, c[0], c[1], c[2], c[3]);
         if (HasFatalFailure()) return;
@@ -149,7 +149,8 @@ TEST(ThinLine, LinePixelsAreWhatDrawLineSets) {
         set.fill(Black);
         DrawLine(drawn, from, to, 0x563412, 1);
         SetPixels(set, LinePixels(size, from, to, room), 0x563412);
-        ASSERT_TRUE(drawn == set) << from.x() << "," << from.y() << " to " << to.x() << "," << to.y();
+        ASSERT_TRUE(drawn == set) << from.x() << "," << from.y() << " to " << to.x() << ","
+                                  << to.y();
     }
     EXPECT_TRUE(LinePixels(size, QPointF(qInf(), 0), QPointF(5, 5), room).empty());
 }

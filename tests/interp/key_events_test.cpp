@@ -70,8 +70,9 @@ TEST(PollKeyEvents, ABodyThatEndsByAnErrorKeepsItsInterpreterBusy) {
     WindowKeyDown(r.m, 38);
     PollKeyEvents(r.m);
     EXPECT_TRUE(r.Busy(1));
-    EXPECT_EQ(r.host.messages,
-              QStringList{U("Ошибка в строке 3.\r\nНеизвестная команда, переменная или картинка.")});
+    EXPECT_EQ(
+        r.host.messages,
+        QStringList{U("Ошибка в строке 3.\r\nНеизвестная команда, переменная или картинка.")});
     // Were the run still going, the next frame would take interpreter 2.
     r.m.run.running = true;
     PollKeyEvents(r.m);
@@ -118,7 +119,7 @@ TEST(WindowKeyDown, StoresTheKeyThenGoesNoFurtherThanTheWorkbenchLets) {
         {27, false, false, false, false, 27},  // Esc without a run is a key like any other
         {27, true, false, true, true, 0},      // the key-code tool shows Esc and nothing else
         {38, true, false, true, true, 0},
-        {27, false, true, true, true, 0},      // an open dialog keeps keys from the run
+        {27, false, true, true, true, 0},  // an open dialog keeps keys from the run
         {38, false, true, true, true, 0},
     };
     for (const auto& c : cases) {

@@ -133,10 +133,18 @@ void ScanCondition(const Machine& m, int header, int& end, int& elseLine) {
 }
 
 TEST(StatementTable, BlockEndsAgreeWithAScanFromEachLine) {
-    const QStringList kinds = {U("повторить 2 {"), U("}"),           U("{"),
-                               U("{ }"),           U("если 1=1 то"), U("если 1=1 то ' c"),
-                               U("иначе"),         U("иначе если"),  U("конец условия"),
-                               U("вперед 1 ' }"),  U(""),            U("если 1=1 то вперед 1")};
+    const QStringList kinds = {U("повторить 2 {"),
+                               U("}"),
+                               U("{"),
+                               U("{ }"),
+                               U("если 1=1 то"),
+                               U("если 1=1 то ' c"),
+                               U("иначе"),
+                               U("иначе если"),
+                               U("конец условия"),
+                               U("вперед 1 ' }"),
+                               U(""),
+                               U("если 1=1 то вперед 1")};
     std::mt19937 random(19);
     for (int program = 0; program < 300; ++program) {
         QStringList lines;
@@ -167,11 +175,13 @@ TEST(StatementTable, AMissingEndIsReportedOnlyWhenTheRunReachesIt) {
         QString message;
     } cases[] = {
         {{U("направо 5"), U("повторить 2 {"), U("направо 1")}, 5, LineMessage(2, loopEnd)},
-        {{U("направо 5"), U("если 1=2 то"), U("направо 1")}, 5,
+        {{U("направо 5"), U("если 1=2 то"), U("направо 1")},
+         5,
          LineMessage(2, U("Не найден \"конец условия\"."))},
         // A header that is no block's ends on itself.
         {{U("если 1=1 то иначе направо 1"), U("направо 5")}, 5, QString()},
-        {{U("направо 5"), U("если 1=2 то повторить 2 {"), U("если 1=1 то повторить 2 {")}, 5,
+        {{U("направо 5"), U("если 1=2 то повторить 2 {"), U("если 1=1 то повторить 2 {")},
+         5,
          LineMessage(3, loopEnd)},
     };
     for (const auto& c : cases) {

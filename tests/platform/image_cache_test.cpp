@@ -70,7 +70,7 @@ TEST_F(ImageCacheTest, PicturesBeyondTheBudgetAreRefusedAndTheRestStayUsable) {
 TEST_F(ImageCacheTest, WhatIsNotAPictureIsUnusable) {
     ImageCache cache;
     QImage image;
-    for (const QString& path : {Write("текст.gif", "not a picture"), dir.filePath(U("нет.gif")),
-                                dir.path(), QString()})
+    for (const QString& path :
+         {Write("текст.gif", "not a picture"), dir.filePath(U("нет.gif")), dir.path(), QString()})
         EXPECT_EQ(cache.Load(path, image), ImageLoad::Unusable) << path.toStdString();
 }

@@ -1,21 +1,19 @@
 #include "platform/image_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 #include "support/crafted_images.h"
 #include "support/utf8.h"
 
 using namespace ziglet;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(ReadImageFile, ReadsBmpGifAndJpgAsOpaque32BitImages) {
     QTemporaryDir dir;
@@ -83,9 +81,10 @@ TEST(JpegScanCount, CountsTheScansNotTheBytesThatLookLikeMarkers) {
         return buffer.data();
     };
     // A scan whose coded data holds a stuffed FF, restarts and fill bytes.
-    const QByteArray coded("\xFF\xD8\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"
-                           "\x12\xFF\x00\x34\xFF\xD0\x56\xFF\xFF\xD7\xFF\xD9",
-                           24);
+    const QByteArray coded(
+        "\xFF\xD8\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00"
+        "\x12\xFF\x00\x34\xFF\xD0\x56\xFF\xFF\xD7\xFF\xD9",
+        24);
     const struct {
         const char* what;
         QByteArray bytes;

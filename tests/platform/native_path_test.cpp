@@ -1,11 +1,11 @@
 #include "platform/native_path.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 #include "platform/file_identity.h"
 

@@ -22,7 +22,7 @@ TEST(ProgramFile, DecodesLinesIntoEditorText) {
         {"", ""},
         {"\r\n", ""},
         {"a\rb", "a\r\nb"},
-        {"a\nb\n", "a\r\nb"},  // this platform's own text files
+        {"a\nb\n", "a\r\nb"},                            // this platform's own text files
         {"\xe2\xef\xe5\xf0\xe5\xe4 100", "вперед 100"},  // Windows-1251
         {"\xd0\xb2\xd0\xbf\xd0\xb5\xd1\x80\xd0\xb5\xd0\xb4 100", "вперед 100"},  // UTF-8
         {"\xa8\xb8", "Ёё"},
@@ -39,7 +39,8 @@ TEST(ProgramFile, EncodesWhatASaveWrites) {
         const char* text;
         QByteArray bytes;
     } cases[] = {
-        {"вперед 100\r\nнаправо 90", "\xe2\xef\xe5\xf0\xe5\xe4 100\r\n\xed\xe0\xef\xf0\xe0\xe2\xee 90\r\n"},
+        {"вперед 100\r\nнаправо 90",
+         "\xe2\xef\xe5\xf0\xe5\xe4 100\r\n\xed\xe0\xef\xf0\xe0\xe2\xee 90\r\n"},
         {"вперед 100\r\n", "\xe2\xef\xe5\xf0\xe5\xe4 100\r\n"},
         {"", "\r\n"},
         {"\r\n", "\r\n\r\n"},

@@ -1,12 +1,12 @@
 #include "platform/regular_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "support/test_files.h"
 #include "support/utf8.h"

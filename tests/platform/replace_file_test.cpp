@@ -1,17 +1,17 @@
 #include "platform/replace_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
-#include <fcntl.h>
 #include <functional>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "support/test_files.h"
 
@@ -19,7 +19,9 @@ using namespace ziglet;
 
 namespace {
 
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -38,8 +40,9 @@ protected:
     void TearDown() override { ::chmod(Native(dir.path()).constData(), 0700); }
 
     QStringList Entries() const {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                                          QDir::Name);
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                       QDir::Name);
     }
 
     QTemporaryDir dir;
@@ -84,7 +87,8 @@ TEST_F(ReplaceFile, LeavesAnythingButAPlainFileAlone) {
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("new.txt"))));
         EXPECT_EQ(QFileInfo(target).isSymLink(), before.isSymLink());
         EXPECT_EQ(QFileInfo(target).isDir(), before.isDir());
-        EXPECT_EQ(Entries(), (QStringList{QStringLiteral("backup.txt"), QStringLiteral("work.txt")}));
+        EXPECT_EQ(Entries(),
+                  (QStringList{QStringLiteral("backup.txt"), QStringLiteral("work.txt")}));
         QFile::remove(target);
         QDir(dir.path()).rmdir(QStringLiteral("backup.txt"));
     }
@@ -108,14 +112,17 @@ TEST_F(ReplaceFile, NeverOpensAFifo) {
 // However the write fails, the old copy stays whole and nothing is left beside it.
 class ReplaceFileFailing : public ReplaceFile {
 protected:
-    void ExpectOldCopyKept(const std::function<void()>& refuse, const std::function<void()>& allow) {
+    void ExpectOldCopyKept(const std::function<void()>& refuse,
+                           const std::function<void()>& allow) {
         ASSERT_TRUE(WriteFile(target, "the old copy"));
         refuse();
-        const ReplaceResult result = ReplaceRegularFile(target, "a new copy, longer than any limit");
+        const ReplaceResult result =
+            ReplaceRegularFile(target, "a new copy, longer than any limit");
         allow();
         EXPECT_EQ(result, ReplaceResult::Failed);
         EXPECT_EQ(Contents(target), "the old copy");
-        EXPECT_EQ(Entries(), (QStringList{QStringLiteral("backup.txt"), QStringLiteral("work.txt")}));
+        EXPECT_EQ(Entries(),
+                  (QStringList{QStringLiteral("backup.txt"), QStringLiteral("work.txt")}));
     }
 };
 

@@ -1,13 +1,14 @@
 // Which sound files a run plays: wave files of the formats an audio output
 // takes, read once a run and again when they change; anything else beeps.
-#include "platform/sound_cache.h"
 #include "platform/wave_file.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
+#include "platform/sound_cache.h"
 #include "support/test_files.h"
 
 using namespace ziglet;
@@ -41,8 +42,8 @@ QByteArray Chunk(const char* name, const QByteArray& body) {
 // in the order given after the format.
 QByteArray Wave(int tag, int channels, int rate, int bits, const QByteArray& chunks) {
     const int frame = channels * bits / 8;
-    const QByteArray fmt = Le16(tag) + Le16(channels) + Le32(quint32(rate)) + Le32(quint32(rate * frame)) +
-                           Le16(frame) + Le16(bits);
+    const QByteArray fmt = Le16(tag) + Le16(channels) + Le32(quint32(rate)) +
+                           Le32(quint32(rate * frame)) + Le16(frame) + Le16(bits);
     const QByteArray body = QByteArray("WAVE") + Chunk("fmt ", fmt) + chunks;
     return QByteArray("RIFF") + Le32(quint32(body.size())) + body;
 }
@@ -58,10 +59,13 @@ TEST(Wave, TheFormatsAnOutputTakesArePlayedAndNothingElse) {
     } cases[] = {
         {"shipped", Shipped("хлоп.wav"), -1},
         {"8-bit mono", Wave(1, 1, 8000, 8, Chunk("data", four)), 4},
-        {"16-bit stereo, a frame and a half", Wave(1, 2, 44100, 16, Chunk("data", QByteArray(6, 'x'))), 4},
+        {"16-bit stereo, a frame and a half",
+         Wave(1, 2, 44100, 16, Chunk("data", QByteArray(6, 'x'))), 4},
         {"float", Wave(3, 1, 22050, 32, Chunk("data", four)), 4},
-        {"a list chunk before the data", Wave(1, 1, 8000, 8, Chunk("LIST", "odd") + Chunk("data", four)), 4},
-        {"data longer than the file says", Wave(1, 1, 8000, 8, QByteArray("data") + Le32(1000) + four), 4},
+        {"a list chunk before the data",
+         Wave(1, 1, 8000, 8, Chunk("LIST", "odd") + Chunk("data", four)), 4},
+        {"data longer than the file says",
+         Wave(1, 1, 8000, 8, QByteArray("data") + Le32(1000) + four), 4},
         {"24 bits", Wave(1, 1, 8000, 24, Chunk("data", QByteArray(6, 'x'))), 0},
         {"compressed", Wave(2, 1, 8000, 4, Chunk("data", four)), 0},
         {"no channels", Wave(1, 0, 8000, 8, Chunk("data", four)), 0},
@@ -108,7 +112,8 @@ TEST(Wave, PastItsBudgetTheRunKeepsNoMoreSounds) {
     WaveSound probe;
     ASSERT_TRUE(DecodeWave(wave, probe));
     SoundCache cache(probe.samples.size());  // room for one
-    const QString a = dir.filePath(QStringLiteral("a.wav")), b = dir.filePath(QStringLiteral("b.wav"));
+    const QString a = dir.filePath(QStringLiteral("a.wav")),
+                  b = dir.filePath(QStringLiteral("b.wav"));
     ASSERT_TRUE(WriteFile(a, wave));
     ASSERT_TRUE(WriteFile(b, wave));
     EXPECT_TRUE(cache.Load(a).playable());

@@ -30,11 +30,11 @@ using namespace ziglet;
 namespace {
 
 constexpr int RecordRate = 44100;
-constexpr double WindowMs = 5;       // the loudness envelope's step
-constexpr double EarlyMs = -30;      // a sound heard before its command: the clocks disagree
-constexpr double LateMs = 150;       // the longest delay from command to sound
-constexpr double SearchMs = 600;     // how far past its command a sound is looked for
-constexpr double MinMatch = 0.8;     // how closely the loudness must follow the file's
+constexpr double WindowMs = 5;    // the loudness envelope's step
+constexpr double EarlyMs = -30;   // a sound heard before its command: the clocks disagree
+constexpr double LateMs = 150;    // the longest delay from command to sound
+constexpr double SearchMs = 600;  // how far past its command a sound is looked for
+constexpr double MinMatch = 0.8;  // how closely the loudness must follow the file's
 
 // Different files, one repeated quickly, and sounds that cut others short.
 const char* const Program =
@@ -107,7 +107,8 @@ bool LoadReference(const QString& path, Reference& ref) {
 class Heard {
 public:
     explicit Heard(const std::vector<double>& samples) : sums_(samples.size() + 1, 0) {
-        for (size_t i = 0; i < samples.size(); ++i) sums_[i + 1] = sums_[i] + samples[i] * samples[i];
+        for (size_t i = 0; i < samples.size(); ++i)
+            sums_[i + 1] = sums_[i] + samples[i] * samples[i];
     }
     double endMs() const { return double(sums_.size() - 1) * 1000 / RecordRate; }
     double LoudnessAt(double ms) const {
@@ -127,8 +128,8 @@ private:
 // the recording's loudness first, by no more than a factor of two.
 double Match(const Heard& heard, double ms, const std::vector<double>& env, double untilMs) {
     constexpr double TailMs = 100;  // silence expected after the file's end
-    const size_t windows = size_t(std::max(0.0, std::min(double(env.size()) * WindowMs + TailMs,
-                                                         untilMs - ms) / WindowMs));
+    const size_t windows = size_t(
+        std::max(0.0, std::min(double(env.size()) * WindowMs + TailMs, untilMs - ms) / WindowMs));
     if (windows < std::min<size_t>(env.size(), 8)) return -1;  // too little to tell
     std::vector<double> h(windows), e(windows, 0);
     double heardSum = 0, fileSum = 0;
@@ -244,7 +245,8 @@ int main(int argc, char** argv) {
     Wait([&] { return recorder.StartMs() + recorder.RecordedMs() > end + 300; }, 3000);
     recorder.Stop();
     if (int(asked.size()) != SoundsInProgram) {
-        std::fprintf(stderr, "the program asked for %d sounds of %d\n", int(asked.size()), SoundsInProgram);
+        std::fprintf(stderr, "the program asked for %d sounds of %d\n", int(asked.size()),
+                     SoundsInProgram);
         return 1;
     }
 
@@ -266,7 +268,8 @@ int main(int argc, char** argv) {
         }
         // Where the recording follows the file best, up to the next command.
         const double commandMs = asked[i].at - recorder.StartMs();
-        const double nextMs = i + 1 < asked.size() ? asked[i + 1].at - recorder.StartMs() : heard.endMs();
+        const double nextMs =
+            i + 1 < asked.size() ? asked[i + 1].at - recorder.StartMs() : heard.endMs();
         double bestMatch = -1, bestMs = 0;
         for (double ms = commandMs + EarlyMs; ms <= commandMs + SearchMs; ms += 1) {
             const double match = Match(heard, ms, ref->env, nextMs);
@@ -274,8 +277,9 @@ int main(int argc, char** argv) {
         }
         const double delay = bestMs - commandMs;
         const bool ok = bestMatch >= MinMatch && delay >= EarlyMs && delay <= LateMs;
-        std::printf("%s %7.0f  %7.0f  %+6.0f  %.2f%s\n", qPrintable(asked[i].name.leftJustified(12)), commandMs, bestMs,
-                    delay, bestMatch, ok ? "" : (bestMatch < MinMatch ? "  NOT HEARD" : "  LATE"));
+        std::printf("%s %7.0f  %7.0f  %+6.0f  %.2f%s\n",
+                    qPrintable(asked[i].name.leftJustified(12)), commandMs, bestMs, delay,
+                    bestMatch, ok ? "" : (bestMatch < MinMatch ? "  NOT HEARD" : "  LATE"));
         faults += !ok;
     }
     std::printf("(ms from the start of the recording; delay limit %.0f ms)\n", LateMs);

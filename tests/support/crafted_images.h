@@ -28,7 +28,8 @@ inline QByteArray ManyScanJpeg(int width, int height, int scans) {
     // A DC table whose one code, a single 0 bit, means "no change".
     out += QByteArray("\xFF\xC4\x00\x14\x00", 5);
     out += QByteArray("\x01", 1) + QByteArray(15, '\0') + QByteArray(1, '\0');
-    for (int i = 0; i < scans; ++i) out += QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00", 10);
+    for (int i = 0; i < scans; ++i)
+        out += QByteArray("\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00", 10);
     out += QByteArray("\xFF\xD9", 2);
     return out;
 }
@@ -39,12 +40,12 @@ inline QByteArray EmptyGif(int width, int height) {
     QByteArray out("GIF89a");
     PutLittleEndian(out, quint32(width), 2);
     PutLittleEndian(out, quint32(height), 2);
-    out += QByteArray("\x80\x00\x00", 3);                   // two colours follow
+    out += QByteArray("\x80\x00\x00", 3);  // two colours follow
     out += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);
-    out += QByteArray("\x2C\x00\x00\x00\x00", 5);           // the image, at the corner
+    out += QByteArray("\x2C\x00\x00\x00\x00", 5);  // the image, at the corner
     PutLittleEndian(out, quint32(width), 2);
     PutLittleEndian(out, quint32(height), 2);
-    out += QByteArray("\x00\x02\x02\x4C\x01\x00\x3B", 7);   // clear, end; the end of the file
+    out += QByteArray("\x00\x02\x02\x4C\x01\x00\x3B", 7);  // clear, end; the end of the file
     return out;
 }
 

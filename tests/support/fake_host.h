@@ -40,7 +40,9 @@ public:
         if (!path.isEmpty()) sounds << path;
     }
     void Beep() override { ++beeps; }
-    void RunGaveUp(int line, const QString& t) override { gaveUp << QString::number(line) + QStringLiteral(": ") + t; }
+    void RunGaveUp(int line, const QString& t) override {
+        gaveUp << QString::number(line) + QStringLiteral(": ") + t;
+    }
     QString EditorText() override { return text; }
     void SetEditorText(const QString& t) override {
         text = t;

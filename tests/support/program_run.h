@@ -45,7 +45,8 @@ struct ProgramRunOn {
         host.machine = &m;
     }
     explicit ProgramRunOn(const char* text) : ProgramRunOn(U(text)) {}
-    explicit ProgramRunOn(const QStringList& lines) : ProgramRunOn(lines.join(QStringLiteral("\r\n"))) {}
+    explicit ProgramRunOn(const QStringList& lines)
+        : ProgramRunOn(lines.join(QStringLiteral("\r\n"))) {}
     ProgramRunOn(std::initializer_list<const char*> lines) : ProgramRunOn(Utf8(lines)) {}
 
     // The whole run, from the Run command to its end.

@@ -11,7 +11,8 @@ namespace ziglet {
 // the test framework's own check: ASSERT_TRUE(WriteFile(...)) or QVERIFY(...).
 inline bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 }  // namespace ziglet

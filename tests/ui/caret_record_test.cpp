@@ -43,17 +43,19 @@ void CaretRecordTest::putBackWhereTheUserLeftIt() {
         int caret;
         int expected;
     } cases[] = {
-        {spaced, 0, 0},     // the start of the text
-        {spaced, 15, 12},   // the start of line 2, which moved when the blanks collapsed
-        {spaced, 13, 10},   // the end of line 1 stays its end
-        {spaced, 24, 21},   // the end of line 2
-        {spaced, 3, 3},     // before the blanks: the line is unchanged there
-        {spaced, 18, 15},   // inside line 2, which is unchanged
-        {QStringLiteral("a b    c d e f g h"), 14, 11},  // second half: measured by the collapsed head
+        {spaced, 0, 0},    // the start of the text
+        {spaced, 15, 12},  // the start of line 2, which moved when the blanks collapsed
+        {spaced, 13, 10},  // the end of line 1 stays its end
+        {spaced, 24, 21},  // the end of line 2
+        {spaced, 3, 3},    // before the blanks: the line is unchanged there
+        {spaced, 18, 15},  // inside line 2, which is unchanged
+        {QStringLiteral("a b    c d e f g h"), 14,
+         11},  // second half: measured by the collapsed head
         {QStringLiteral("вперед  100\r\n"), 0, 0},
     };
     for (const auto& c : cases)
-        QVERIFY2(CaretAfterLoad(w, c.text, c.caret, false) == c.expected, qPrintable(QString::number(c.caret)));
+        QVERIFY2(CaretAfterLoad(w, c.text, c.caret, false) == c.expected,
+                 qPrintable(QString::number(c.caret)));
 }
 
 void CaretRecordTest::putAtTheLastLineWhenAsked() {

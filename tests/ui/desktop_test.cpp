@@ -226,9 +226,9 @@ void DesktopTest::notAPictureIsTold() {
     QVERIFY(WriteFile(text, "вперед 10\r\n"));
     QVERIFY(Drop(w_->library(), {text}));
     QVERIFY(message().startsWith(QStringLiteral("Это не картинка: кот.png")));
-    QCOMPARE(QDir(folder_->filePath(QStringLiteral("Картинки"))).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(folder_->filePath(QStringLiteral("Картинки"))).entryList(QDir::Files),
+             QStringList());
 }
 
 QTEST_MAIN(DesktopTest)
 #include "desktop_test.moc"
-

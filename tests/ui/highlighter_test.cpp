@@ -74,8 +74,7 @@ void HighlighterTest::spans_data() {
         {"capitals", u"ВПЕРЕД 100", u"kkkkkk nnn"},
         {"mistyped keyword stays plain", u"впиред 100", u"       nnn"},
         {"loop with braces", u"повторить 4 {", u"kkkkkkkkk n b"},
-        {"for loop", u"повторять для i = 1 до 5 шаг 2",
-         u"kkkkkkkkk kkk v   n kk n kkk n"},
+        {"for loop", u"повторять для i = 1 до 5 шаг 2", u"kkkkkkkkk kkk v   n kk n kkk n"},
         {"phrase", u"поднять перо", u"kkkkkkkkkkkk"},
         {"phrase with two blanks", u"опустить  хвост", u"kkkkkkkkkkkkkkk"},
         {"text in quotes", u"пиши \"5 раз\"", u"kkkk ttttttt"},
@@ -86,8 +85,7 @@ void HighlighterTest::spans_data() {
         {"label line", u"  метка1:", u"  lllllll"},
         {"label with comment", u"метка1: ' here", u"lllllll cccccc"},
         {"jump names a label", u"перейти к метка1", u"kkkkkkkkk llllll"},
-        {"colon inside a line is no label", u"если х=1 то вперед 2",
-         u"kkkk v n kk kkkkkk n"},
+        {"colon inside a line is no label", u"если х=1 то вперед 2", u"kkkk v n kk kkkkkk n"},
         {"name with digits is no number", u"x1 = 2", u"     n"},
         {"decimal numbers", u"перо 2.5 + .5", u"kkkk nnn   nn"},
         {"picture property", u"кот.вперед 10", u"vvvkkkkkkk nn"},
@@ -116,9 +114,10 @@ void HighlighterTest::declaredNames_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("name");
     QTest::newRow("variable") << QStringLiteral("переменная х") << QStringLiteral("х");
-    QTest::newRow("picture in capitals") << QStringLiteral("  Картинка Кот") << QStringLiteral("кот");
-    QTest::newRow("comment after") << QStringLiteral("переменная бум ' счет")
-                                   << QStringLiteral("бум");
+    QTest::newRow("picture in capitals")
+        << QStringLiteral("  Картинка Кот") << QStringLiteral("кот");
+    QTest::newRow("comment after")
+        << QStringLiteral("переменная бум ' счет") << QStringLiteral("бум");
     QTest::newRow("keyword alone") << QStringLiteral("переменная") << QString();
     QTest::newRow("no blank after") << QStringLiteral("картинкакот") << QString();
     QTest::newRow("other command") << QStringLiteral("кот = кот.bmp") << QString();
@@ -135,9 +134,8 @@ void HighlighterTest::everyColourReadsOnTheBackground() {
     const QColor background = editor.palette().color(QPalette::Base);
     for (WordKind kind : AllWordKinds) {
         const double contrast = Contrast(WordColour(kind), background);
-        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("kind %1: %2")
-                                                 .arg(int(kind))
-                                                 .arg(contrast)));
+        QVERIFY2(contrast >= 4.5,
+                 qPrintable(QStringLiteral("kind %1: %2").arg(int(kind)).arg(contrast)));
     }
 }
 

@@ -1,11 +1,12 @@
 // The picture and background libraries: which files count, which controls a
 // folder enables, how a preview fits its image, what a double-click types, the
 // folder messages, and the page kept across runs and locks.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
 
 #include "ui/game_screen.h"
 #include "ui/graphic_button.h"

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "engine/editor_lines.h"
+#include "mouse_release.h"
 #include "ui/colour_row.h"
 #include "ui/command_palette.h"
 #include "ui/game_screen.h"
@@ -16,8 +17,6 @@
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/run_button.h"
-
-#include "mouse_release.h"
 #include "version.h"
 
 using namespace ziglet;

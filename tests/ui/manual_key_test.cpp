@@ -91,8 +91,7 @@ void ManualKeyTest::everySectionIsOnThePage() {
     for (const QRegularExpressionMatch& match : id.globalMatch(html)) ids.insert(match.captured(1));
     const QStringList sections = ManualAnchors();
     QVERIFY(sections.size() > 30);
-    for (const QString& section : sections)
-        QVERIFY2(ids.contains(section), qPrintable(section));
+    for (const QString& section : sections) QVERIFY2(ids.contains(section), qPrintable(section));
 }
 
 void ManualKeyTest::f1OpensThePageAtTheCommand() {

@@ -72,11 +72,13 @@ void SnapshotsTest::messages_data() {
     QTest::newRow("one, folder made")
         << QList{made} << madeLines + "Картинка с экрана сохранена в папке Снимки:\r\na.png";
     QTest::newRow("two") << QList{made, saved}
-                         << madeLines + "Картинки с экрана сохранены в папке Снимки:\r\na.png\r\nb.png";
+                         << madeLines +
+                                "Картинки с экрана сохранены в папке Снимки:\r\na.png\r\nb.png";
     QTest::newRow("one of two not written")
         << QList{saved, notWritten}
-        << QStringLiteral("Картинка с экрана сохранена в папке Снимки:\r\nb.png\r\n"
-                          "Картинку с экрана не удалось сохранить в папке Снимки.");
+        << QStringLiteral(
+               "Картинка с экрана сохранена в папке Снимки:\r\nb.png\r\n"
+               "Картинку с экрана не удалось сохранить в папке Снимки.");
     QTest::newRow("folder could not be made")
         << QList{noFolder, noFolder}
         << QStringLiteral("Папку Снимки не удалось создать, картинка с экрана не сохранена.");

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/test_files.h"
 #include "ui/about_panels.h"
 #include "ui/banner.h"
 #include "ui/graphic_button.h"
@@ -15,7 +16,6 @@
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/program_folder.h"
-#include "support/test_files.h"
 #include "ui/start_up.h"
 #include "version.h"
 
@@ -122,8 +122,8 @@ void StartUpTest::programFolder() {
     const QString inside = QDir(blocked).filePath(QStringLiteral("data"));
     QCOMPARE(ChooseProgramFolder(bin, shipped, inside, &problem), inside);
     QCOMPARE(problem, QStringLiteral("Не могу создать папку ") + inside +
-                          QStringLiteral(".\r\nПроверьте, можно ли записывать в папку ") +
-                          blocked + QStringLiteral("."));
+                          QStringLiteral(".\r\nПроверьте, можно ли записывать в папку ") + blocked +
+                          QStringLiteral("."));
 }
 
 void StartUpTest::foldersThatCannotBeMadeAreToldAsSuch() {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/run_pace.h"
+#include "mouse_release.h"
 #include "ui/art.h"
 #include "ui/game_screen.h"
 #include "ui/graphic_button.h"
@@ -15,8 +16,6 @@
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/speed_control.h"
-
-#include "mouse_release.h"
 
 using namespace ziglet;
 
@@ -88,7 +87,8 @@ void WatchTest::squareTakesItsTimeAtEachSpeed() {
         Release(w_->speedControl()->speedButton(speed));
         double began = 0, ended = 0;
         Play(Square, {{[] { return true; }, [&] { began = Now(); }},
-                      {[&] { return m().pace.mainDone; }, [&] {
+                      {[&] { return m().pace.mainDone; },
+                       [&] {
                            ended = Now();
                            Esc();
                        }}});
@@ -96,8 +96,9 @@ void WatchTest::squareTakesItsTimeAtEachSpeed() {
         // test's (a virtual clock); here a busy machine may only make it late.
         const double expected = SquareLines * LinePeriod(speed);
         if (speed != RunSpeed::Fast)
-            QVERIFY2(ended - began >= expected - FramePeriod && ended - began <= expected + 1000,
-                 qPrintable(QStringLiteral("%1 ms, %2 expected").arg(ended - began).arg(expected)));
+            QVERIFY2(
+                ended - began >= expected - FramePeriod && ended - began <= expected + 1000,
+                qPrintable(QStringLiteral("%1 ms, %2 expected").arg(ended - began).arg(expected)));
         QVERIFY(qAbs(m().turtle.y - 300) < 1e-3);
         // The speed holds for the next run, and its button shows it.
         QCOMPARE(m().pace.speed, speed);
@@ -119,26 +120,26 @@ void WatchTest::pauseStepAndEscWhilePaused() {
     auto counter = [this] { return m().variables[1].value.toInt(); };
     GraphicButton* step = w_->speedControl()->stepButton();
     double pressed = 0;
-    std::vector<Move> moves = {
-        // "По шагам" begins paused before the first line.
-        {[&] { return Strip() == QStringLiteral("1: переменная n"); },
-         [&] {
-             QVERIFY(m().pace.paused);
-             QTest::keyPress(w_->windowHandle(), Qt::Key_Up);
-             pressed = Now();
-         }},
-        {[&] { return Now() > pressed + 300; },
-         [&] {
-             QVERIFY2(counter() > 5, "keyboard events run while paused");
-             QCOMPARE(m().turtle.y, 300.0);
-             QCOMPARE(Strip(), QStringLiteral("1: переменная n"));
-             Release(step);
-         }}};
+    std::vector<Move> moves = {// "По шагам" begins paused before the first line.
+                               {[&] { return Strip() == QStringLiteral("1: переменная n"); },
+                                [&] {
+                                    QVERIFY(m().pace.paused);
+                                    QTest::keyPress(w_->windowHandle(), Qt::Key_Up);
+                                    pressed = Now();
+                                }},
+                               {[&] { return Now() > pressed + 300; },
+                                [&] {
+                                    QVERIFY2(counter() > 5, "keyboard events run while paused");
+                                    QCOMPARE(m().turtle.y, 300.0);
+                                    QCOMPARE(Strip(), QStringLiteral("1: переменная n"));
+                                    Release(step);
+                                }}};
     // Each step runs exactly one line.
     const struct {
         const char* strip;
         double y;
-    } lines[] = {{"2: вперед 10", 300}, {"3: вперед 10", 290}, {"4: событие нажата клавиша 38", 280}};
+    } lines[] = {
+        {"2: вперед 10", 300}, {"3: вперед 10", 290}, {"4: событие нажата клавиша 38", 280}};
     for (const auto& line : lines)
         moves.push_back({[&] { return Strip() == QString::fromUtf8(line.strip); },
                          [&, last = &line == &lines[2]] {
@@ -147,7 +148,8 @@ void WatchTest::pauseStepAndEscWhilePaused() {
                              if (!last) Release(step);
                          }});
     // Esc while paused: the run is over when the key has been handled.
-    moves.push_back({[] { return true; }, [&] {
+    moves.push_back({[] { return true; },
+                     [&] {
                          Esc();
                          QTest::keyRelease(w_->windowHandle(), Qt::Key_Up);
                          QVERIFY(!m().run.running);
@@ -177,7 +179,8 @@ void WatchTest::stripIsOnTheScreenOnly() {
     const QRect strip = LineStripRect(QSize(ScreenWidth, ScreenHeight));
     QImage shown, game, back;
     Play(QStringLiteral("вперед 10\r\nвперед 10"),
-         {{[&] { return Strip() == QStringLiteral("1: вперед 10"); }, [&] {
+         {{[&] { return Strip() == QStringLiteral("1: вперед 10"); },
+           [&] {
                shown = w_->gameScreen()->grab().toImage().convertToFormat(QImage::Format_RGB32);
                game = m().game.copy(strip);
                back = m().backBuffer.image().copy(strip);

@@ -57,7 +57,8 @@ void WorkbenchHostTest::onlyChangedFramesAreComposed() {
         {"a new back buffer", [&] { m.backBuffer.Replace(m.backBuffer.image().copy()); }},
         {"the turtle turned", [&] { m.turtle.heading = 90; }},
         {"the turtle's row moved", [&] { m.pictures[0].x = QStringLiteral("17"); }},
-        {"the turtle moved with its pen up", [&] {
+        {"the turtle moved with its pen up",
+         [&] {
              m.turtle.penDown = false;
              TurtleForward(m, 30);  // its row is written only when drawn
          }},

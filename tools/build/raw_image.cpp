@@ -12,8 +12,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: raw_image IN OUT WIDTH HEIGHT\n");
         return 2;
     }
-    const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
-    if (image.isNull() || image.width() != std::atoi(argv[3]) || image.height() != std::atoi(argv[4])) {
+    const QImage image =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    if (image.isNull() || image.width() != std::atoi(argv[3]) ||
+        image.height() != std::atoi(argv[4])) {
         std::fprintf(stderr, "raw_image: %s is not a %sx%s picture\n", argv[1], argv[3], argv[4]);
         return 1;
     }
