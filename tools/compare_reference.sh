@@ -12,7 +12,8 @@
 # build-ref/REF/ (a git worktree); this tree in $ZIGLET_BUILD_DIR or build/.
 # A difference is checked by running the reference again: a program whose
 # reference runs disagree (random numbers, a wall-clock budget) counts as
-# nondeterministic, not as a difference. Differences are kept, with the
+# nondeterministic, not as a difference, and so does one that names the random
+# word. Differences are kept, with the
 # program and its options, in build-ref/differences/. Exit code 1 when any
 # program differs. JOBS (default: the number of cores) runs go at once.
 set -euo pipefail
@@ -39,6 +40,13 @@ fi
 cmake --build "$BUILD" --target ziglet-run tool_program_generator tool_same_pixels -j "$JOBS" >/dev/null
 
 WORK=$(mktemp -d)
+# The random word in the editor's text and in the code page of program files.
+RANDOM_WORDS=$WORK/random-words
+for word in случайн Случайн СЛУЧАЙН; do
+    printf '%s\n' "$word"
+    printf '%s' "$word" | iconv -f UTF-8 -t CP1251
+    echo
+done >"$RANDOM_WORDS"
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$WORK/generated" "$WORK/runs" "$WORK/results"
 rm -rf "$KEEP"
@@ -121,6 +129,12 @@ compare_batch() {
     for line in "${suspects[@]}"; do
         IFS=$'\t' read -r name program files options <<<"$line"
         dir=$WORK/runs/$name
+        # The random word is seeded by the clock: two runs of the reference
+        # agree on it only by chance.
+        if grep -qaiF -f "$RANDOM_WORDS" "$program"; then
+            echo "$name nondeterministic" >>"$results"
+            continue
+        fi
         run again "$REF_RUNNER" "$dir" "$program" $options
         if ! same_texts "$dir" ref again || ! cmp -s "$dir/ref.png" "$dir/again.png" 2>/dev/null; then
             echo "$name nondeterministic" >>"$results"
