@@ -1,0 +1,66 @@
+#include "expr/expression_programs.h"
+
+namespace ziglet {
+
+namespace {
+
+constexpr char16_t NumberMark = u'\x01';
+
+bool IsOperatorChar(char16_t c) {
+    switch (c) {
+        case u'*': case u'/': case u'+': case u'-': case u'%': case u'^': case u'(': case u')':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsNumberChar(char16_t c) {
+    return (c >= u'0' && c <= u'9') || c == u'.';
+}
+
+}  // namespace
+
+bool ExpressionPrograms::ReadShape(QStringView prepared) {
+    shape.clear();
+    numbers.clear();
+    const char16_t* const text = prepared.utf16();
+    const qsizetype n = prepared.size();
+    for (qsizetype i = 0; i < n;) {
+        const char16_t c = text[i];
+        if (c == u' ' || c == NumberMark) return false;
+        if (IsOperatorChar(c)) {
+            shape += c;
+            ++i;
+            continue;
+        }
+        // A token: the characters up to the next operator.
+        qsizetype end = i;
+        bool number = true;
+        while (end < n && !IsOperatorChar(text[end])) {
+            if (text[end] == u' ' || text[end] == NumberMark) return false;
+            number = number && IsNumberChar(text[end]);
+            ++end;
+        }
+        if (number) {
+            shape += NumberMark;
+            numbers.append(prepared.sliced(i, end - i));
+        } else {
+            shape.append(text + i, std::size_t(end - i));
+        }
+        i = end;
+    }
+    return true;
+}
+
+const PostfixProgram* ExpressionPrograms::Find() const {
+    const auto found = programs.find(shape);
+    return found == programs.end() ? nullptr : &found->second;
+}
+
+void ExpressionPrograms::Keep(PostfixProgram steps) {
+    if (programs.size() >= MaxShapes) programs.clear();
+    programs.emplace(shape, std::move(steps));
+}
+
+}  // namespace ziglet
