@@ -399,9 +399,9 @@ double ExpressionEvaluator::Evaluate() {
     return Run(steps);
 }
 
-double ExpressionEvaluator::Run(const PostfixProgram& steps, const QStringView* numbers) {
+double ExpressionEvaluator::Run(const PostfixProgram& steps, const double* values) {
     for (const PostfixStep& step : steps) {
-        double value;
+        double value = 0;
         switch (step.kind) {
             case PostfixStep::Operator: {
                 double a, b;
@@ -419,8 +419,7 @@ double ExpressionEvaluator::Run(const PostfixProgram& steps, const QStringView* 
             }
             case PostfixStep::Value:
             case PostfixStep::Slot:
-                value = step.kind == PostfixStep::Slot ? LeadingNumber(numbers[step.slot])
-                                                       : step.value;
+                value = step.kind == PostfixStep::Slot ? values[step.slot] : step.value;
                 if (!std::isfinite(value)) {  // digits beyond the double range
                     Fault(EvaluatorFault::Overflow, true);
                     return 0;

@@ -47,8 +47,8 @@ public:
     // its numbers become slots; false when they do not match those numbers.
     bool ReadPostfix(PostfixProgram& steps, const QStringView* numbers = nullptr,
                      qsizetype numberCount = 0) const;
-    // What Evaluate gives for the steps, a slot k read from numbers[k].
-    double Run(const PostfixProgram& steps, const QStringView* numbers = nullptr);
+    // What Evaluate gives for the steps, slot k holding values[k].
+    double Run(const PostfixProgram& steps, const double* values = nullptr);
 
 private:
     enum Kind { BlankChar = 0, OperatorChar = 1, OperandChar = 2 };

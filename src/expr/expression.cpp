@@ -97,14 +97,14 @@ double EvaluatePrepared(Machine& m, const QString& prepared) {
         evaluator.SetExpression(prepared);
         return evaluator.Evaluate();
     }
-    if (const PostfixProgram* steps = programs.Find()) return evaluator.Run(*steps, programs.Numbers());
+    if (const PostfixProgram* steps = programs.Find()) return evaluator.Run(*steps, programs.Values());
     evaluator.SetExpression(prepared);
     if (evaluator.ParseFailed()) return 0;  // not kept: the next text of this shape faults again
     PostfixProgram steps;
     if (!evaluator.ReadPostfix(steps, programs.Numbers(), programs.NumberCount()))
         return evaluator.Evaluate();
     programs.Keep(steps);
-    return evaluator.Run(steps, programs.Numbers());
+    return evaluator.Run(steps, programs.Values());
 }
 
 }  // namespace ziglet

@@ -1,5 +1,7 @@
 #include "expr/expression_programs.h"
 
+#include "engine/numbers.h"
+
 namespace ziglet {
 
 namespace {
@@ -19,11 +21,23 @@ bool IsNumberChar(char16_t c) {
     return (c >= u'0' && c <= u'9') || c == u'.';
 }
 
+// LeadingNumber of a run of digits and points, which mostly holds a few digits only.
+double NumberValue(QStringView digits) {
+    if (digits.size() > 15) return LeadingNumber(digits);
+    long long whole = 0;
+    for (QChar c : digits) {
+        if (c == u'.') return LeadingNumber(digits);
+        whole = whole * 10 + (c.unicode() - u'0');
+    }
+    return double(whole);
+}
+
 }  // namespace
 
 bool ExpressionPrograms::ReadShape(QStringView prepared) {
     shape.clear();
     numbers.clear();
+    values.clear();
     const char16_t* const text = prepared.utf16();
     const qsizetype n = prepared.size();
     for (qsizetype i = 0; i < n;) {
@@ -45,6 +59,7 @@ bool ExpressionPrograms::ReadShape(QStringView prepared) {
         if (number) {
             shape += NumberMark;
             numbers.append(prepared.sliced(i, end - i));
+            values.append(NumberValue(numbers.back()));
         } else {
             shape.append(text + i, std::size_t(end - i));
         }

@@ -21,6 +21,8 @@ public:
     bool ReadShape(QStringView prepared);
     const QStringView* Numbers() const { return numbers.constData(); }
     qsizetype NumberCount() const { return numbers.size(); }
+    // Each number's value, as the evaluator reads it.
+    const double* Values() const { return values.constData(); }
 
     // The steps of the shape read last, or nothing before they are kept.
     const PostfixProgram* Find() const;
@@ -31,6 +33,7 @@ private:
     static constexpr std::size_t MaxShapes = 4096;
     std::u16string shape;
     QVarLengthArray<QStringView, 16> numbers;
+    QVarLengthArray<double, 16> values;
     std::unordered_map<std::u16string, PostfixProgram> programs;
 };
 
