@@ -1,5 +1,7 @@
 #include "expr/expression_programs.h"
 
+#include <algorithm>
+
 #include "engine/numbers.h"
 
 namespace ziglet {
@@ -35,16 +37,18 @@ double NumberValue(QStringView digits) {
 }  // namespace
 
 bool ExpressionPrograms::ReadShape(QStringView prepared) {
-    shape.clear();
     numbers.clear();
     values.clear();
     const char16_t* const text = prepared.utf16();
     const qsizetype n = prepared.size();
+    // The shape is never longer than the text: written in place, cut to length at the end.
+    shape.resize(std::size_t(n));
+    char16_t* out = shape.data();
     for (qsizetype i = 0; i < n;) {
         const char16_t c = text[i];
         if (c == u' ' || c == NumberMark) return false;
         if (IsOperatorChar(c)) {
-            shape += c;
+            *out++ = c;
             ++i;
             continue;
         }
@@ -57,14 +61,15 @@ bool ExpressionPrograms::ReadShape(QStringView prepared) {
             ++end;
         }
         if (number) {
-            shape += NumberMark;
+            *out++ = NumberMark;
             numbers.append(prepared.sliced(i, end - i));
             values.append(NumberValue(numbers.back()));
         } else {
-            shape.append(text + i, std::size_t(end - i));
+            out = std::copy(text + i, text + end, out);
         }
         i = end;
     }
+    shape.resize(std::size_t(out - shape.data()));
     return true;
 }
 
