@@ -35,6 +35,7 @@ constexpr unsigned BackBufferColour = 0x3F2921;
 
 // The table of the program lines that the language makes at every load pass.
 struct StatementTable;
+class ExpressionPrograms;
 
 struct RunState {
     bool running = false;      // from the run loop until StopRun; every interpreter checks it
@@ -101,6 +102,8 @@ public:
     std::vector<EventRow> events{EventRow{}};
     QStringList labels;
     std::shared_ptr<const StatementTable> statements;
+    // The evaluator's parses by the shape of the text, which no state of a run changes.
+    std::shared_ptr<ExpressionPrograms> expressionPrograms;
     bool loadFailed = false;
 
     int LineCount() const { return int(lines.size()) - 1; }

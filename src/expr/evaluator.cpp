@@ -320,8 +320,26 @@ bool ExpressionEvaluator::ApplyFunction(QStringView name, double x, double& resu
     return true;
 }
 
-double ExpressionEvaluator::Evaluate() {
-    if (parseFailed) return 0;
+namespace {
+
+bool IsNumberText(QStringView t) {
+    if (t.isEmpty()) return false;
+    for (QChar c : t)
+        if (!((c >= u'0' && c <= u'9') || c == u'.')) return false;
+    return true;
+}
+
+std::uint8_t FunctionIndex(QStringView name) {
+    std::uint8_t i = 0;
+    while (FunctionNames[i] != name) ++i;
+    return i;
+}
+
+}  // namespace
+
+bool ExpressionEvaluator::ReadPostfix(PostfixProgram& steps, const QStringView* numbers,
+                                      qsizetype numberCount) const {
+    steps.clear();
     // The postfix text read as NextToken reads it without operators: blanks
     // skipped, a run of other characters (empty only at a blank end), and the
     // blanks after it.
@@ -336,42 +354,79 @@ double ExpressionEvaluator::Evaluate() {
         while (at < end && *at == u' ') ++at;
         return true;
     };
+    qsizetype slotsRead = 0;
     QStringView t;
     while (nextToken(t)) {
+        PostfixStep step;
         if (IsOperator(t)) {
-            double a, b, result;
-            PopValue(b);
-            PopValue(a);
-            if (!ApplyOperator(t.front(), a, b, result)) return 0;
-            PushValue(result);
+            step.kind = PostfixStep::Operator;
+            step.op = t.front().unicode();
+            steps.push_back(step);
             continue;
         }
-        const bool negative = t.startsWith(u'-');
-        if (negative) t = t.sliced(1);
-        double value;
+        step.negative = t.startsWith(u'-');
+        if (step.negative) t = t.sliced(1);
         if (IsFunction(t)) {
-            double x;
-            PopValue(x);
-            if (!ApplyFunction(t, x, value)) return 0;
+            step.kind = PostfixStep::Function;
+            step.function = FunctionIndex(t);
         } else if (t.size() == 2 && t == u"pi") {
-            value = Pi;
+            step.value = Pi;
         } else if (Is(t, u'e')) {
-            value = E;
+            step.value = E;
+        } else if (numbers && IsNumberText(t)) {
+            if (slotsRead >= numberCount || numbers[slotsRead] != t) return false;
+            step.kind = PostfixStep::Slot;
+            step.slot = std::uint32_t(slotsRead++);
         } else {
             const qsizetype comma = t.indexOf(u',');
             if (comma < 0) {
-                value = LeadingNumber(t);
+                step.value = LeadingNumber(t);
             } else {
                 QString number = t.toString();
                 number[comma] = u'.';
-                value = LeadingNumber(number);
-            }
-            if (!std::isfinite(value)) {  // digits beyond the double range
-                Fault(EvaluatorFault::Overflow, true);
-                return 0;
+                step.value = LeadingNumber(number);
             }
         }
-        PushValue(negative ? -value : value);
+        steps.push_back(step);
+    }
+    return true;
+}
+
+double ExpressionEvaluator::Evaluate() {
+    if (parseFailed) return 0;
+    PostfixProgram steps;
+    ReadPostfix(steps);
+    return Run(steps);
+}
+
+double ExpressionEvaluator::Run(const PostfixProgram& steps, const double* values) {
+    for (const PostfixStep& step : steps) {
+        double value = 0;
+        switch (step.kind) {
+            case PostfixStep::Operator: {
+                double a, b;
+                PopValue(b);
+                PopValue(a);
+                if (!ApplyOperator(QChar(step.op), a, b, value)) return 0;
+                PushValue(value);
+                continue;
+            }
+            case PostfixStep::Function: {
+                double x;
+                PopValue(x);
+                if (!ApplyFunction(FunctionNames[step.function], x, value)) return 0;
+                break;
+            }
+            case PostfixStep::Value:
+            case PostfixStep::Slot:
+                value = step.kind == PostfixStep::Slot ? values[step.slot] : step.value;
+                if (!std::isfinite(value)) {  // digits beyond the double range
+                    Fault(EvaluatorFault::Overflow, true);
+                    return 0;
+                }
+                break;
+        }
+        PushValue(step.negative ? -value : value);
     }
     double result;
     PopValue(result);

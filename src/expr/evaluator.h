@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "engine/machine.h"
+#include "expr/postfix_program.h"
 
 namespace ziglet {
 
@@ -40,6 +41,14 @@ public:
     const QString& Postfix() const { return postfix; }
     // The value of the postfix text; 0 after a fault.
     double Evaluate();
+    // Did setting the expression fault? Then it has no postfix text worth keeping.
+    bool ParseFailed() const { return parseFailed; }
+    // The postfix text as steps. Given the numbers of the expression in order,
+    // its numbers become slots; false when they do not match those numbers.
+    bool ReadPostfix(PostfixProgram& steps, const QStringView* numbers = nullptr,
+                     qsizetype numberCount = 0) const;
+    // What Evaluate gives for the steps, slot k holding values[k].
+    double Run(const PostfixProgram& steps, const double* values = nullptr);
 
 private:
     enum Kind { BlankChar = 0, OperatorChar = 1, OperandChar = 2 };

@@ -5,6 +5,7 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "expr/evaluator.h"
+#include "expr/expression_programs.h"
 #include "expr/occurrences.h"
 #include "expr/preparation.h"
 
@@ -90,8 +91,20 @@ double EvaluateExpression(Machine& m, const QString& text) {
 double EvaluatePrepared(Machine& m, const QString& prepared) {
     if (IsPlainNumber(prepared)) return LeadingNumber(prepared);
     ExpressionEvaluator evaluator(m);
+    if (!m.expressionPrograms) m.expressionPrograms = std::make_shared<ExpressionPrograms>();
+    ExpressionPrograms& programs = *m.expressionPrograms;
+    if (!programs.ReadShape(prepared)) {
+        evaluator.SetExpression(prepared);
+        return evaluator.Evaluate();
+    }
+    if (const PostfixProgram* steps = programs.Find()) return evaluator.Run(*steps, programs.Values());
     evaluator.SetExpression(prepared);
-    return evaluator.Evaluate();
+    if (evaluator.ParseFailed()) return 0;  // not kept: the next text of this shape faults again
+    PostfixProgram steps;
+    if (!evaluator.ReadPostfix(steps, programs.Numbers(), programs.NumberCount()))
+        return evaluator.Evaluate();
+    programs.Keep(steps);
+    return evaluator.Run(steps, programs.Values());
 }
 
 }  // namespace ziglet
