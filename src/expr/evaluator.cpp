@@ -55,7 +55,14 @@ inline ExpressionEvaluator::Kind ExpressionEvaluator::CharKind() const {
     // The operators are "*/+-%^()" while re-spacing, none afterwards; the
     // blank is the only blank.
     switch (scanChar.unicode()) {
-        case u'*': case u'/': case u'+': case u'-': case u'%': case u'^': case u'(': case u')':
+        case u'*':
+        case u'/':
+        case u'+':
+        case u'-':
+        case u'%':
+        case u'^':
+        case u'(':
+        case u')':
             return operatorChars.isEmpty() ? OperandChar : OperatorChar;
         case u' ':
             return BlankChar;
@@ -438,8 +445,8 @@ void ExpressionEvaluator::Fault(EvaluatorFault fault, bool inEvaluate) {
                                  ? QStringLiteral("Несоответствие типа или ошибка в выражении.")
                                  : QStringLiteral("Несоответствие типа.");
     m.speaker.ShowMessage(QStringLiteral("Ошибка в") + NumberText(m.run.currentLine) +
-                       QStringLiteral(" строке") + CrLf + QStringLiteral("Номер ошибки ") +
-                       QString::number(int(fault)) + QStringLiteral(". ") + sentence);
+                          QStringLiteral(" строке") + CrLf + QStringLiteral("Номер ошибки ") +
+                          QString::number(int(fault)) + QStringLiteral(". ") + sentence);
     StopRun(m);
 }
 

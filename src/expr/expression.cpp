@@ -58,7 +58,8 @@ bool OnlyDigitsAndPoints(QStringView t) {
 }
 
 bool IsPlainNumber(QStringView t) {
-    if (t.isEmpty() || t.size() > 300) return false;  // longer may overflow: EvaluatorFault::Overflow
+    if (t.isEmpty() || t.size() > 300)
+        return false;  // longer may overflow: EvaluatorFault::Overflow
     return OnlyDigitsAndPoints(t) && t.count(u'.') < t.size();  // points alone are no number
 }
 
@@ -97,7 +98,8 @@ double EvaluatePrepared(Machine& m, const QString& prepared) {
         evaluator.SetExpression(prepared);
         return evaluator.Evaluate();
     }
-    if (const PostfixProgram* steps = programs.Find()) return evaluator.Run(*steps, programs.Values());
+    if (const PostfixProgram* steps = programs.Find())
+        return evaluator.Run(*steps, programs.Values());
     evaluator.SetExpression(prepared);
     if (evaluator.ParseFailed()) return 0;  // not kept: the next text of this shape faults again
     PostfixProgram steps;

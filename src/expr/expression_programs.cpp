@@ -12,7 +12,14 @@ constexpr char16_t NumberMark = u'\x01';
 
 bool IsOperatorChar(char16_t c) {
     switch (c) {
-        case u'*': case u'/': case u'+': case u'-': case u'%': case u'^': case u'(': case u')':
+        case u'*':
+        case u'/':
+        case u'+':
+        case u'-':
+        case u'%':
+        case u'^':
+        case u'(':
+        case u')':
             return true;
         default:
             return false;

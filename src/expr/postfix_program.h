@@ -12,8 +12,8 @@ namespace ziglet {
 struct PostfixStep {
     enum Kind : std::uint8_t { Operator, Function, Value, Slot };
     Kind kind = Value;
-    bool negative = false;  // the sign glued to a function or an operand
-    char16_t op = 0;        // Operator: its character
+    bool negative = false;      // the sign glued to a function or an operand
+    char16_t op = 0;            // Operator: its character
     std::uint8_t function = 0;  // Function: its index in FunctionNames
     std::uint32_t slot = 0;     // Slot: which number of the text, counted from 0
     double value = 0;           // Value: the number, which may be out of range

@@ -51,8 +51,8 @@ protected:
     void ExpectSameAsFresh(const QString& text) {
         const Outcome shared = Shared(text);
         const Outcome alone = Fresh(text);
-        EXPECT_TRUE(shared == alone) << text.left(60).toStdString() << ": " << shared.value
-                                     << " instead of " << alone.value;
+        EXPECT_TRUE(shared == alone)
+            << text.left(60).toStdString() << ": " << shared.value << " instead of " << alone.value;
     }
 
     FakeHost freshHost;
@@ -95,12 +95,12 @@ TEST_F(SharedParses, GiveEachTextOfAShapeItsOwnValueAndFault) {
 }
 
 TEST_F(SharedParses, AgreeWithAFreshParseOnRandomTextsOfSharedShapes) {
-    const QStringList parts = {U("("),  U(")"),   U("+"),  U("-"),  U("*"), U("/"),
-                               U("%"),  U("^"),   U("sin"), U("log"), U("int"), U("pi"),
-                               U("e"),  U("x"),   U("1e5"), U("#"),  U("#"), U("#")};
-    const QStringList numbers = {U("0"),  U("1"),          U("7"),          U("2.5"),
-                                 U(".."), U("3000000000"), U("0.000001"),   U("12"),
-                                 U("1") + QString(320, u'0')};
+    const QStringList parts = {U("("), U(")"), U("+"),   U("-"),   U("*"),   U("/"),
+                               U("%"), U("^"), U("sin"), U("log"), U("int"), U("pi"),
+                               U("e"), U("x"), U("1e5"), U("#"),   U("#"),   U("#")};
+    const QStringList numbers = {U("0"),        U("1"),  U("7"),
+                                 U("2.5"),      U(".."), U("3000000000"),
+                                 U("0.000001"), U("12"), U("1") + QString(320, u'0')};
     std::mt19937 random(19);
     for (int shape = 0; shape < 20000; ++shape) {
         QStringList pieces;
