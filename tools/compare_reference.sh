@@ -153,7 +153,7 @@ compare_batch() {
     done
 }
 export -f run same_texts compare_batch
-export WORK KEEP
+export WORK KEEP RANDOM_WORDS
 export REF_RUNNER=$REF_DIR/build/ziglet-run NEW_RUNNER=$BUILD/ziglet-run SAME_PIXELS=$BUILD/tools/tool_same_pixels
 
 total=$(wc -l <"$cases")
