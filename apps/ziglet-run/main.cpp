@@ -1,7 +1,6 @@
 // ziglet-run: runs a program without the workbench, for teachers and tests.
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cmath>
@@ -16,9 +15,9 @@
 #include "headless_host.h"
 #include "interp/key_events.h"
 #include "output.h"
+#include "platform/gui_on_demand.h"
 #include "platform/native_path.h"
 #include "platform/program_file.h"
-#include "platform/runtime_folder.h"
 #include "png_file.h"
 #include "run/run.h"
 #include "version.h"
@@ -181,6 +180,8 @@ int Run(int argc, char** argv) {
             return Fail(QStringLiteral("--gallery needs programs or a folder of them"));
         gallery.folder = folder;
         gallery.maxSeconds = options.maxSeconds;
+        // The gallery waits for its runs in an event loop.
+        EnsureGuiApplication();
         return RunGallery(gallery);
     }
     if (program.isEmpty()) {
@@ -244,19 +245,10 @@ int main(int argc, char** argv) {
     const bool help =
         argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0);
     int code = ExitOk;
-    std::unique_ptr<QTemporaryDir> runtimeFolder;  // removed when main returns
     if (version || help) {
         std::fputs(version ? "ziglet-run " ZIGLET_VERSION "\n" : Usage, stdout);
     } else {
-        // No window is ever shown; fonts and images still need a GUI application.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Standard error carries only our own lines: without a runtime folder Qt
-        // would warn about it at start-up.
-        runtimeFolder = EnsurePrivateRuntimeFolder();
-        // Never destroyed: the process ends with main, and tearing the application
-        // down would load the whole font configuration only to free it (a third of
-        // a short run's time). It takes its own options out of argv.
-        new QGuiApplication(argc, argv);
+        // No GUI application yet: a run makes one only when it first draws text.
         code = Run(argc, argv);
     }
     // Output that did not arrive (a full disk, say) must not pass for a clean run.

@@ -15,6 +15,8 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t size) {
 
 void NoFlush(png_structp) {}
 
+constexpr png_uint_32 ScreenDotsPerMeter = 3780;
+
 // libpng reports failures by longjmp: nothing here needs a destructor to run.
 bool Encode(const QImage& rgb32, QByteArray* out) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -30,10 +32,10 @@ bool Encode(const QImage& rgb32, QByteArray* out) {
     png_set_IHDR(png, info, png_uint_32(rgb32.width()), png_uint_32(rgb32.height()), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                  PNG_FILTER_TYPE_BASE);
-    // The resolution, as Qt's writer records it: pictures cut from the screen keep it.
-    if (rgb32.dotsPerMeterX() > 0 && rgb32.dotsPerMeterY() > 0)
-        png_set_pHYs(png, info, png_uint_32(rgb32.dotsPerMeterX()),
-                     png_uint_32(rgb32.dotsPerMeterY()), PNG_RESOLUTION_METER);
+    // The screen's resolution, 96 dots an inch, whatever the image says: a new
+    // image takes the resolution of the display, or a guess while the process
+    // has none yet, and the file must not depend on which it was.
+    png_set_pHYs(png, info, ScreenDotsPerMeter, ScreenDotsPerMeter, PNG_RESOLUTION_METER);
     png_write_info(png, info);
     // A pixel in memory is B, G, R and an unused byte (0xffRRGGBB, little-endian).
     png_set_bgr(png);

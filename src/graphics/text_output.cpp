@@ -6,6 +6,7 @@
 
 #include "graphics/pictures.h"
 #include "graphics/surface.h"
+#include "platform/gui_on_demand.h"
 
 namespace ziglet {
 
@@ -29,6 +30,7 @@ QString PrintFamily() {
 }  // namespace
 
 QFont PrintFont() {
+    EnsureGuiApplication();
     QFont font;
     if (const QString family = PrintFamily(); !family.isEmpty()) font.setFamily(family);
     // Crisp letters, every pixel in the pen colour.

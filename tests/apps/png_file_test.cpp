@@ -37,11 +37,11 @@ TEST(ScreenPng, ReadsBackAsTheSamePixels) {
     }
 }
 
-TEST(ScreenPng, KeepsTheResolutionAndMakesNothingOfNothing) {
+TEST(ScreenPng, WritesTheScreensResolutionAndMakesNothingOfNothing) {
     QImage screen(8, 8, QImage::Format_RGB32);
     screen.fill(Qt::white);
-    screen.setDotsPerMeterX(3780);
-    screen.setDotsPerMeterY(3780);
+    screen.setDotsPerMeterX(3937);  // what an image says while no display is known
+    screen.setDotsPerMeterY(3937);
     const QImage back = QImage::fromData(ScreenPng(screen), "PNG");
     EXPECT_EQ(back.dotsPerMeterX(), 3780);
     EXPECT_EQ(back.dotsPerMeterY(), 3780);
