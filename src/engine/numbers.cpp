@@ -121,24 +121,43 @@ void GeneralText(double value, Text& text) {
 
 }  // namespace
 
+namespace {
+
+// The text without the zero before the point of a number below 1 in size,
+// after `lead` characters of the buffer, made in one allocation.
+QString Trimmed(const Text& text, QStringView lead) {
+    std::string_view v = text.view();
+    bool negative = false;
+    if (v.substr(0, 2) == "0.") {
+        v.remove_prefix(1);
+    } else if (v.substr(0, 3) == "-0.") {
+        v.remove_prefix(2);
+        negative = true;
+    }
+    const bool withLead = !negative && v.substr(0, 1) != "-";
+    QString result(qsizetype(v.size()) + (negative ? 1 : 0) + (withLead ? lead.size() : 0),
+                   Qt::Uninitialized);
+    QChar* out = result.data();
+    if (negative) *out++ = u'-';
+    if (withLead)
+        for (QChar c : lead) *out++ = c;
+    for (char c : v) *out++ = QLatin1Char(c);
+    return result;
+}
+
+}  // namespace
+
 QString TrimmedNumberText(double value) {
     Text text;
     GeneralText(value, text);
-    // No zero before the point of a number below 1 in size.
-    std::string_view v = text.view();
-    if (v.substr(0, 2) == "0.") return QString::fromLatin1(v.substr(1));
-    if (v.substr(0, 3) == "-0.") {
-        QString result = QString::fromLatin1(v.substr(2));
-        result.prepend(u'-');
-        return result;
-    }
-    return QString::fromLatin1(v);
+    return Trimmed(text, {});
 }
 
+// The space stands where a minus sign would.
 QString NumberText(double value) {
-    QString text = TrimmedNumberText(value);
-    if (!text.startsWith(u'-')) text.prepend(u' ');
-    return text;
+    Text text;
+    GeneralText(value, text);
+    return Trimmed(text, u" ");
 }
 
 QString ShortNumberText(double value) {

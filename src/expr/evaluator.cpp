@@ -52,23 +52,11 @@ void ExpressionEvaluator::SetExpression(const QString& text) {
 }
 
 inline ExpressionEvaluator::Kind ExpressionEvaluator::CharKind() const {
-    // The operators are "*/+-%^()" while re-spacing, none afterwards; the
-    // blank is the only blank.
-    switch (scanChar.unicode()) {
-        case u'*':
-        case u'/':
-        case u'+':
-        case u'-':
-        case u'%':
-        case u'^':
-        case u'(':
-        case u')':
-            return operatorChars.isEmpty() ? OperandChar : OperatorChar;
-        case u' ':
-            return BlankChar;
-        default:
-            return OperandChar;
-    }
+    // The operators count as operators only while re-spacing; the blank is
+    // the only blank.
+    if (IsOperatorChar(scanChar.unicode()))
+        return operatorChars.isEmpty() ? OperandChar : OperatorChar;
+    return scanChar == u' ' ? BlankChar : OperandChar;
 }
 
 void ExpressionEvaluator::StartScan(QStringView text) {

@@ -24,6 +24,23 @@ enum class EvaluatorFault {
     DivisionByZero = 11,
 };
 
+// The characters that end an operand: the operators and the parentheses.
+inline bool IsOperatorChar(char16_t c) {
+    switch (c) {
+        case u'*':
+        case u'/':
+        case u'+':
+        case u'-':
+        case u'%':
+        case u'^':
+        case u'(':
+        case u')':
+            return true;
+        default:
+            return false;
+    }
+}
+
 class ExpressionEvaluator {
 public:
     static constexpr int StackSize = 201;

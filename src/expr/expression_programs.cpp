@@ -3,28 +3,13 @@
 #include <algorithm>
 
 #include "engine/numbers.h"
+#include "expr/evaluator.h"
 
 namespace ziglet {
 
 namespace {
 
 constexpr char16_t NumberMark = u'\x01';
-
-bool IsOperatorChar(char16_t c) {
-    switch (c) {
-        case u'*':
-        case u'/':
-        case u'+':
-        case u'-':
-        case u'%':
-        case u'^':
-        case u'(':
-        case u')':
-            return true;
-        default:
-            return false;
-    }
-}
 
 bool IsNumberChar(char16_t c) {
     return (c >= u'0' && c <= u'9') || c == u'.';

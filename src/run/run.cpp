@@ -36,7 +36,7 @@ void RunLoop(Machine& m) {
     if (m.background.isNull())
         m.backBuffer.Fill(ToQRgb(BackBufferColour));
     else
-        m.backBuffer.Replace(m.background.copy());
+        m.backBuffer.Replace(m.background);  // shared until the first drawing
     m.backPicture = m.backBuffer.image();
     FillTurtleRow(m);
     m.run.running = true;
