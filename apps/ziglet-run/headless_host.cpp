@@ -41,7 +41,9 @@ void HeadlessHost::FrameStarting(long long frame) {
 }
 
 bool HeadlessHost::FrameWanted() {
-    lastFrame_.Skip(*machine_);
+    // Nobody looks at a frame, and a composition that fails ends quietly:
+    // what is not kept for the PNG need not be kept at all.
+    if (options_.lastFrameWanted) lastFrame_.Skip(*machine_);
     return false;
 }
 

@@ -27,6 +27,8 @@ struct RunOptions {
     std::vector<ScriptedKey> keys;
     bool turbo = true;
     std::optional<FileIdentity> programIdentity;
+    // Only --png shows the last frame; without it no frame is kept at all.
+    bool lastFrameWanted = false;
 };
 
 // Which budget ended the run.

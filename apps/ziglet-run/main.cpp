@@ -208,6 +208,7 @@ int Run(int argc, char** argv) {
     if (!QFileInfo(options.folder).isDir())
         return Fail(QStringLiteral("Папка не найдена: ") + QFile::decodeName(folder));
 
+    options.lastFrameWanted = !png.isEmpty();
     HeadlessHost host(options, text);
     Machine machine(host);
     host.Attach(&machine);
@@ -215,8 +216,7 @@ int Run(int argc, char** argv) {
     StartRun(machine);
     if (machine.loadFailed) return ExitLoadFailed;
     host.StopAsEsc();  // a run whose loop ended by a failure waits for Esc
-    // Only --png shows the last frame; composing it costs a tenth of an empty run.
-    if (!png.isEmpty()) host.ComposeLastFrame();
+    if (options.lastFrameWanted) host.ComposeLastFrame();
 
     if (dump) Dump(machine);
     if (!png.isEmpty() && !WritePng(machine.game, png))
