@@ -7,8 +7,9 @@
 # The programs: every tests/programs/*.txt with its .args, every example under
 # assets/content/Проекты with arrow keys pressed, the fuzz corpus when there is
 # one (build-fuzz/corpus and build-fuzz/findings, or the folders in CORPUS),
-# and N programs made from seeds 1..N by tool_program_generator (default
-# 100000). The reference is built once, Release, only ziglet-run, in
+# and N programs made from seeds FIRST_SEED.. by tool_program_generator (N
+# default 100000, FIRST_SEED default 1: a long comparison can go on where an
+# earlier one stopped). The reference is built once, Release, only ziglet-run, in
 # build-ref/REF/ (a git worktree); this tree in $ZIGLET_BUILD_DIR or build/.
 # A difference is checked by running the reference again: a program whose
 # reference runs disagree (random numbers, a wall-clock budget) counts as
@@ -20,6 +21,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 REF=${1:?usage: tools/compare_reference.sh REF_COMMIT [N]}
 COUNT=${2:-100000}
+FIRST_SEED=${FIRST_SEED:-1}
 JOBS=${JOBS:-$(nproc)}
 BUILD=${ZIGLET_BUILD_DIR:-$ROOT/build}
 # Files of the fuzz corpus that are run, at most.
@@ -79,8 +81,8 @@ for folder in $corpus; do
             "--dump --frames 20 --max-frames 200 --key 38@2-6 --key 37@4-9 --key 32@3-3 --key 40@1-2" >>"$cases"
     done < <(find "$folder" -maxdepth 1 -type f -size -65001c -print0 | sort -z)
 done
-"$BUILD/tools/tool_program_generator" 1 "$COUNT" "$WORK/generated"
-for ((seed = 1; seed <= COUNT; seed++)); do
+"$BUILD/tools/tool_program_generator" "$FIRST_SEED" "$COUNT" "$WORK/generated"
+for ((seed = FIRST_SEED; seed < FIRST_SEED + COUNT; seed++)); do
     printf 'seed-%d\t%s\t%s\t%s\n' "$seed" "$WORK/generated/$seed.txt" "$ROOT/assets/content" \
         "$(<"$WORK/generated/$seed.args")" >>"$cases"
 done

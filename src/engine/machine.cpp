@@ -35,7 +35,8 @@ Machine::Machine(Host& host)
       workbench(host),
       backBuffer(screen, QSize(ScreenWidth, ScreenHeight)) {
     InitEngineResources();
-    game = backBuffer.image().copy();
+    game = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+    game.fill(Qt::black);  // as the back buffer starts
     background = RawPicture(QStringLiteral(":/ziglet/background.rgb32"), ScreenWidth, ScreenHeight);
     turtleSheet = RawPicture(QStringLiteral(":/ziglet/turtle.rgb32"), 432, 48);
 }
