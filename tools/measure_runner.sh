@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ziglet-run's fixed costs, as whole processes: the start and end of an empty
 # program, and what --png adds, on the empty program and on the spiral of
-# 20000 segments of tools/compare_turtle.sh. The runs take turns, RUNS times
+# 20000 segments of tools/compare_turtle.sh, beside the least a Qt process
+# costs (tools/qt_floor.cpp). The runs take turns, RUNS times
 # each; the medians are printed, and for --png the median of the pairs'
 # differences.
 #   tools/measure_runner.sh [BUILD_DIR] [RUNS]     (default: build, 21)
@@ -10,8 +11,12 @@ ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=$(cd "${1:-$ROOT/build}" && pwd)
 RUNS=${2:-21}
 RUNNER=$BUILD/ziglet-run
+# A process that only loads QtGui, makes an image and returns (tools/qt_floor.cpp).
+FLOOR=$BUILD/tools/tool_qt_floor
 source "$ROOT/tools/measuring.sh"
-[ -x "$RUNNER" ] || { echo "measure_runner: no $RUNNER (./dev build first)" >&2; exit 1; }
+for binary in "$RUNNER" "$FLOOR"; do
+    [ -x "$binary" ] || { echo "measure_runner: no $binary (./dev build first)" >&2; exit 1; }
+done
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -25,9 +30,10 @@ run() {
         empty-png) process_seconds "$RUNNER" --png "$WORK/screen.png" "$WORK/empty.txt" ;;
         spiral) process_seconds "$RUNNER" "$WORK/spiral.txt" ;;
         spiral-png) process_seconds "$RUNNER" --png "$WORK/screen.png" "$WORK/spiral.txt" ;;
+        floor) process_seconds "$FLOOR" ;;
     esac
 }
-names=(empty empty-png spiral spiral-png)
+names=(empty empty-png spiral spiral-png floor)
 for name in "${names[@]}"; do run "$name" >/dev/null; done  # warm the caches
 for _ in $(seq "$RUNS"); do
     for name in "${names[@]}"; do run "$name" >>"$WORK/$name"; done
@@ -44,4 +50,5 @@ printf '%-22s wall %6s  cpu %6s   --png adds wall %s, cpu %s\n' "empty program, 
 printf '%-22s wall %6s  cpu %6s\n' "spiral" "$(column spiral 1)" "$(column spiral 2)"
 printf '%-22s wall %6s  cpu %6s   --png adds wall %s, cpu %s\n' "spiral, --png" \
     "$(column spiral-png 1)" "$(column spiral-png 2)" "$(added spiral-png spiral 1)" "$(added spiral-png spiral 2)"
+printf '%-22s wall %6s  cpu %6s\n' "Qt's floor" "$(column floor 1)" "$(column floor 2)"
 echo "targets: the empty program under 10 ms; --png adds under 10 ms"
