@@ -35,8 +35,7 @@ Machine::Machine(Host& host)
       workbench(host),
       backBuffer(screen, QSize(ScreenWidth, ScreenHeight)) {
     InitEngineResources();
-    game = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
-    game.fill(Qt::black);  // as the back buffer starts
+    game = backBuffer.image();  // black, shared until either is drawn on
     background = RawPicture(QStringLiteral(":/ziglet/background.rgb32"), ScreenWidth, ScreenHeight);
     turtleSheet = RawPicture(QStringLiteral(":/ziglet/turtle.rgb32"), 432, 48);
 }

@@ -70,8 +70,12 @@ void RunLoop(Machine& m) {
 }
 
 void PrepareGameScreen(Machine& m) {
-    m.game.fill(Qt::black);
+    // One black screen for both until the run draws: a page of memory first
+    // written costs more than the writing, and the game screen gets its own
+    // copy at its first frame.
+    m.game = QImage();
     m.backBuffer.Fill(Qt::black);
+    m.game = m.backBuffer.image();
     m.screen.ShowGameScreen(true);
     RunLoop(m);
 }
