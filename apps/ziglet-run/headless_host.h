@@ -59,6 +59,7 @@ public:
     bool FrameWanted() override;
     void BackBufferChanging(const QRect& area) override;
     void BackBufferPixelsChanging(std::span<const int> offsets, int width) override;
+    bool KeepsReplacedPixels() const override { return options_.lastFrameWanted; }
     void ShowFrame(const QImage&) override {}
     void MainFinished() override;
     void ShowGameScreen(bool) override {}

@@ -34,6 +34,8 @@ public:
     void Fill(Qt::GlobalColor colour);
     // A new picture for the whole of it.
     void Replace(const QImage& picture);
+    // Does the screen want a thin line's pixels announced one by one?
+    bool PixelsWatched() const { return screen_.KeepsReplacedPixels(); }
 
 private:
     void Announce(double left, double top, double right, double bottom, double pad);

@@ -28,6 +28,10 @@ public:
     // about to change (a thin line). A host that needs no more than the box
     // around them gets it through BackBufferChanging.
     virtual void BackBufferPixelsChanging(std::span<const int> offsets, int width);
+    // Does this screen keep the pixels a change replaces (ziglet-run's skipped
+    // frame, when its last frame is wanted)? When not, a thin line is drawn in
+    // one pass, without the list of its pixels.
+    virtual bool KeepsReplacedPixels() const { return false; }
     // The composed frame is ready; show it.
     virtual void ShowFrame(const QImage& game) = 0;
     // The main program has finished; frames and events go on.

@@ -30,14 +30,18 @@ void StoreSpriteY(Machine& m) {
 // A line of the turtle's pen on the back buffer, announced first.
 void PenLine(Machine& m, QPointF from, QPointF to) {
     const TurtleState& t = m.turtle;
-    if (t.penWidth > 1 || m.backBuffer.image().depth() != 32) {
-        DrawLine(m.backBuffer.ForLine(from, to, t.penWidth), from, to, t.drawColour, t.penWidth);
+    const bool thin = t.penWidth <= 1 && m.backBuffer.image().depth() == 32;
+    // Thin lines, nearly all of them, announce just the pixels they set to a
+    // screen that keeps what they cover.
+    if (thin && m.backBuffer.PixelsWatched()) {
+        const std::span<const int> pixels =
+            LinePixels(m.backBuffer.image().size(), from, to, m.linePixels);
+        SetPixels(m.backBuffer.ForPixels(pixels), pixels, t.drawColour);
         return;
     }
-    // Thin lines, nearly all of them, announce just the pixels they set.
-    const std::span<const int> pixels =
-        LinePixels(m.backBuffer.image().size(), from, to, m.linePixels);
-    SetPixels(m.backBuffer.ForPixels(pixels), pixels, t.drawColour);
+    // The same pixels in one pass; a thin line is clipped as one of width 1.
+    const int width = thin ? 1 : t.penWidth;
+    DrawLine(m.backBuffer.ForLine(from, to, width), from, to, t.drawColour, width);
 }
 
 void MoveTurtleTo(Machine& m, double ex, double ey) {

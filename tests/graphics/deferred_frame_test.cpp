@@ -39,6 +39,7 @@ public:
     void BackBufferChanging(const QRect& area) override {
         if (keepPixels) frame.BackBufferChanging(*machine, area);
     }
+    bool KeepsReplacedPixels() const override { return true; }
     void BackBufferPixelsChanging(std::span<const int> offsets, int width) override {
         if (pixelsAsBoxes)
             ComposingHost::BackBufferPixelsChanging(offsets, width);
