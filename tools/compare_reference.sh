@@ -2,7 +2,7 @@
 # Runs ziglet-run of an earlier commit (the reference) and of this tree on the
 # same programs and compares, for each, standard output, standard error, the
 # exit code and the last screen (--png, compared by its pixels, since the two
-# may compress it differently).
+# may compress it differently); this tree's texts also without --png.
 #   tools/compare_reference.sh REF_COMMIT [N]
 # The programs: every tests/programs/*.txt with its .args, every example under
 # assets/content/Проекты with arrow keys pressed, the fuzz corpus when there is
@@ -89,11 +89,13 @@ done
 
 # run SIDE RUNNER CASE_FOLDER PROGRAM OPTIONS: SIDE.out (standard output and
 # the exit code), SIDE.err and SIDE.png in the case's folder, which is the
-# program folder too (backup.txt lands there).
+# program folder too (backup.txt lands there). The side "bare" writes no PNG.
 run() {
-    local side=$1 runner=$2 dir=$3 program=$4 code=0
+    local side=$1 runner=$2 dir=$3 program=$4 code=0 png
     shift 4
-    timeout -k 5 300 "$runner" --folder "$dir" "$@" --png "$dir/$side.png" "$program" \
+    png=(--png "$dir/$side.png")
+    [ "$side" != bare ] || png=()
+    timeout -k 5 300 "$runner" --folder "$dir" "$@" "${png[@]}" "$program" \
         >"$dir/$side.out" 2>"$dir/$side.err" </dev/null || code=$?
     echo "exit $code" >>"$dir/$side.out"
 }
@@ -114,7 +116,10 @@ compare_batch() {
         ln -s "$files"/Картинки "$files"/Фоны "$files"/Звуки "$dir"/
         run ref "$REF_RUNNER" "$dir" "$program" $options
         run new "$NEW_RUNNER" "$dir" "$program" $options
-        if ! same_texts "$dir" ref new; then
+        # Without --png this tree keeps nothing for a last frame and draws
+        # lines in one pass: what the program prints must not change.
+        run bare "$NEW_RUNNER" "$dir" "$program" $options
+        if ! same_texts "$dir" ref new || ! same_texts "$dir" ref bare; then
             suspects+=("$line")
         elif [ -f "$dir/ref.png" ] || [ -f "$dir/new.png" ]; then
             cmp -s "$dir/ref.png" "$dir/new.png" 2>/dev/null || pairs+=("$name $dir/ref.png $dir/new.png")
@@ -145,7 +150,7 @@ compare_batch() {
             mkdir -p "$KEEP/$name"
             cp "$program" "$KEEP/$name/program.txt"
             printf '%s\n' "$options" >"$KEEP/$name/options"
-            cp "$dir"/ref.* "$dir"/new.* "$KEEP/$name/"
+            cp "$dir"/ref.* "$dir"/new.* "$dir"/bare.* "$KEEP/$name/"
         fi
     done
     for line in "$@"; do
