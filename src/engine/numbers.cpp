@@ -119,12 +119,8 @@ void GeneralText(double value, Text& text) {
         if (*c == 'e') *c = 'E';
 }
 
-}  // namespace
-
-namespace {
-
 // The text without the zero before the point of a number below 1 in size,
-// after `lead` characters of the buffer, made in one allocation.
+// with `lead` before it unless it is negative, made in one allocation.
 QString Trimmed(const Text& text, QStringView lead) {
     std::string_view v = text.view();
     bool negative = false;
