@@ -76,4 +76,4 @@ ratio=$(median <"$WORK/ratio")
 echo "spiral of $SEGMENTS segments, $RUNS runs each on $(nproc) cores, medians"
 printf 'ziglet-run       wall %6.3f s   cpu %6.3f s\n' "$zw" "$zc"
 printf 'python3 turtle   wall %6.3f s   cpu %6.3f s\n' "$pw" "$pc"
-printf 'python / ziglet  %.1fx (median of the pairs'"'"' wall ratios; target 5x)\n' "$ratio"
+printf 'python / ziglet  %.1fx (median of the pairs'"'"' wall ratios; target 10x)\n' "$ratio"

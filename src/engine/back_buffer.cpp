@@ -15,6 +15,7 @@ BackBuffer::BackBuffer(Screen& screen, QSize size)
 // side and cut to the back buffer. Coordinates far outside are clamped before
 // they become integers.
 void BackBuffer::Announce(double left, double top, double right, double bottom, double pad) {
+    if (!PixelsWatched()) return;
     const double w = image_.width(), h = image_.height();
     const auto column = [&](double x) { return int(std::floor(std::clamp(x, -1.0, w + 1))); };
     const auto row = [&](double y) { return int(std::floor(std::clamp(y, -1.0, h + 1))); };
@@ -25,7 +26,7 @@ void BackBuffer::Announce(double left, double top, double right, double bottom, 
 }
 
 void BackBuffer::AnnounceWhole() {
-    if (!image_.isNull()) screen_.BackBufferChanging(image_.rect());
+    if (PixelsWatched() && !image_.isNull()) screen_.BackBufferChanging(image_.rect());
 }
 
 QImage& BackBuffer::ForLine(QPointF from, QPointF to, int width) {
@@ -40,7 +41,8 @@ QImage& BackBuffer::ForLine(QPointF from, QPointF to, int width) {
 }
 
 QImage& BackBuffer::ForPixels(std::span<const int> offsets) {
-    if (!offsets.empty()) screen_.BackBufferPixelsChanging(offsets, image_.width());
+    if (PixelsWatched() && !offsets.empty())
+        screen_.BackBufferPixelsChanging(offsets, image_.width());
     return image_;
 }
 

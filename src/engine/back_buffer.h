@@ -1,8 +1,9 @@
 // The back buffer: everything that persists on the game screen (trails, dots,
-// text, backgrounds). Every way to write it first tells the screen which part
-// may change (Screen::BackBufferChanging), so that a host that skipped a
-// frame's composition can still compose that frame as it was. Readers get the
-// image as it is, read-only.
+// text, backgrounds). Every way to write it first tells a screen that keeps
+// replaced pixels which part may change (Screen::BackBufferChanging), so that
+// a host that skipped a frame's composition can still compose that frame as
+// it was; other screens are told nothing. Readers get the image as it is,
+// read-only.
 #pragma once
 
 #include <QImage>
@@ -34,7 +35,7 @@ public:
     void Fill(Qt::GlobalColor colour);
     // A new picture for the whole of it.
     void Replace(const QImage& picture);
-    // Does the screen want a thin line's pixels announced one by one?
+    // Does the screen want changes announced, a thin line's pixels one by one?
     bool PixelsWatched() const { return screen_.KeepsReplacedPixels(); }
 
 private:

@@ -22,15 +22,17 @@ public:
     virtual bool FrameWanted() { return true; }
     // This part of the back buffer (in its own pixels) is about to change:
     // drawing, printing, or a new picture for the whole of it. ziglet-run keeps
-    // what a frame it did not compose would have shown there.
+    // what a frame it did not compose would have shown there. Told only to a
+    // screen that KeepsReplacedPixels, as is the one below.
     virtual void BackBufferChanging(const QRect& /*area*/) {}
     // These pixels of the back buffer, given as offsets y * width + x, are
     // about to change (a thin line). A host that needs no more than the box
     // around them gets it through BackBufferChanging.
     virtual void BackBufferPixelsChanging(std::span<const int> offsets, int width);
     // Does this screen keep the pixels a change replaces (ziglet-run's skipped
-    // frame, when its last frame is wanted)? When not, a thin line is drawn in
-    // one pass, without the list of its pixels.
+    // frame, when its last frame is wanted)? When not, it is told of no
+    // change, and a thin line is drawn in one pass, without the list of its
+    // pixels.
     virtual bool KeepsReplacedPixels() const { return false; }
     // The composed frame is ready; show it.
     virtual void ShowFrame(const QImage& game) = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 #include "engine/machine.h"
 
@@ -17,8 +18,13 @@ QString PrepareExpression(Machine& m, const QString& text);
 void SubstituteTurtlePosition(const Machine& m, QString& t);
 // name.угол, name.видимость, name.x and name.y of every picture.
 void SubstitutePictures(const Machine& m, QString& t);
+// A variable is recognised before one of these characters.
+inline constexpr QStringView CharactersAfterVariable = u" +-*/^)";
 // Every variable at the end of the text or before a blank, an operator or ")".
 void SubstituteVariables(const Machine& m, QString& t);
+// The same with the values of the given rows replaced by the given texts.
+void SubstituteVariablesWith(const Machine& m, std::span<const int> rows,
+                             std::span<const QString> values, QString& t);
 // ".угол" is the turtle's heading.
 void SubstituteHeading(const Machine& m, QString& t);
 // Each "датчик" is a fresh reading of the brightness under the turtle.

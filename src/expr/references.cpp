@@ -65,8 +65,7 @@ void SweepForms(QString& t, QStringView name, const std::array<Form, N>& forms, 
     } while (replaced && trackers[0].First(t) >= 0);
 }
 
-// A variable is recognised before one of these characters.
-constexpr QStringView After = u" +-*/^)";
+constexpr QStringView After = CharactersAfterVariable;
 
 // Can one occurrence of the name change another only by putting the value's
 // first character after the occurrence just before it? So it is when
@@ -170,11 +169,16 @@ void SubstitutePictures(const Machine& m, QString& t) {
     }
 }
 
-void SubstituteVariables(const Machine& m, QString& t) {
+namespace {
+
+// The sweeps of every variable in the table's order, each name's value given
+// by `valueOf` (its row).
+template <typename ValueOf>
+void SubstituteEach(const Machine& m, QString& t, ValueOf valueOf) {
     CharFilter present(t);
     for (int i = 1; i <= m.VariableCount(); ++i) {
         const QStringView name = m.variables[i].name;
-        const QString& value = m.variables[i].value;
+        const QString& value = valueOf(i);
         if (name.isEmpty() || !present.MayHold(name) || FindText(t, name) < 0) continue;
         if (t == name) {
             t = value;
@@ -208,6 +212,21 @@ void SubstituteVariables(const Machine& m, QString& t) {
             }
         } while (replaced && trackers[0].First(t) >= 0);
     }
+}
+
+}  // namespace
+
+void SubstituteVariables(const Machine& m, QString& t) {
+    SubstituteEach(m, t, [&m](int row) -> const QString& { return m.variables[row].value; });
+}
+
+void SubstituteVariablesWith(const Machine& m, std::span<const int> rows,
+                             std::span<const QString> values, QString& t) {
+    SubstituteEach(m, t, [&](int row) -> const QString& {
+        for (std::size_t j = 0; j < rows.size(); ++j)
+            if (rows[j] == row) return values[j];
+        return m.variables[row].value;
+    });
 }
 
 }  // namespace ziglet

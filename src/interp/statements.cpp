@@ -62,7 +62,10 @@ void Set(Machine& m, Statement& s, StatementKind kind, qsizetype argument) {
     if (s.number) return;
     s.expression = trimmed.toString();
     s.fixed = PreparationIsFixed(m, s.expression);
-    if (s.fixed) s.prepared = PrepareExpression(m, s.expression);
+    if (s.fixed)
+        s.prepared = PrepareExpression(m, s.expression);
+    else
+        s.variables = VariableTemplate::For(m, s.expression);
 }
 
 bool ClassifyPicture(Machine& m, Statement& s) {
@@ -302,6 +305,7 @@ BlockEnds FindBlockEnds(const Machine& m) {
 
 double ExpressionValue(Machine& m, const Statement& s) {
     if (s.number) return *s.number;
+    if (s.variables) return EvaluatePrepared(m, s.variables->Prepared(m));
     if (!s.fixed) return EvaluateExpression(m, s.expression);
     if (s.fixedValue) return *s.fixedValue;
     const bool running = m.run.running;

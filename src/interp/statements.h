@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/machine.h"
+#include "expr/variable_template.h"
 #include "interp/comparison.h"
 
 namespace ziglet {
@@ -80,6 +81,8 @@ struct Statement {
     bool fixed = false;
     QString prepared;
     mutable std::optional<double> fixedValue;
+    // Otherwise, when its only references are variables: the places of their values.
+    std::unique_ptr<const VariableTemplate> variables;
     std::unique_ptr<const ConditionParts> condition;  // Condition only
 
     QStringView Argument() const { return QStringView(text).sliced(argument); }
