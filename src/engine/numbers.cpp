@@ -165,6 +165,9 @@ QString ShortNumberText(double value) {
 }
 
 double NumberAsWritten(double value) {
+    // A whole number below 1E+15 is its own fifteen digits (the arguments
+    // "100" and "90" of most turning and moving).
+    if (value != 0 && std::fabs(value) < 1e15 && value == std::trunc(value)) return value;
     unsigned long long digits = 0;
     int exponent = 0;
     // The digits are below 2^53 and the power of ten at most 1E+18, both
