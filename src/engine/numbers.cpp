@@ -120,8 +120,9 @@ void GeneralText(double value, Text& text) {
 }
 
 // The text without the zero before the point of a number below 1 in size,
-// with `lead` before it unless it is negative, made in one allocation.
-QString Trimmed(const Text& text, QStringView lead) {
+// with `lead` before it unless it is negative, written over `out`: its buffer
+// is kept when nothing else shares it and it is long enough.
+void WriteTrimmed(const Text& text, QStringView lead, QString& out) {
     std::string_view v = text.view();
     bool negative = false;
     if (v.substr(0, 2) == "0.") {
@@ -131,29 +132,39 @@ QString Trimmed(const Text& text, QStringView lead) {
         negative = true;
     }
     const bool withLead = !negative && v.substr(0, 1) != "-";
-    QString result(qsizetype(v.size()) + (negative ? 1 : 0) + (withLead ? lead.size() : 0),
-                   Qt::Uninitialized);
-    QChar* out = result.data();
-    if (negative) *out++ = u'-';
+    out.resize(qsizetype(v.size()) + (negative ? 1 : 0) + (withLead ? lead.size() : 0));
+    QChar* at = out.data();
+    if (negative) *at++ = u'-';
     if (withLead)
-        for (QChar c : lead) *out++ = c;
-    for (char c : v) *out++ = QLatin1Char(c);
-    return result;
+        for (QChar c : lead) *at++ = c;
+    for (char c : v) *at++ = QLatin1Char(c);
 }
 
 }  // namespace
 
 QString TrimmedNumberText(double value) {
-    Text text;
-    GeneralText(value, text);
-    return Trimmed(text, {});
+    QString text;
+    SetTrimmedNumberText(text, value);
+    return text;
+}
+
+void SetTrimmedNumberText(QString& text, double value) {
+    Text general;
+    GeneralText(value, general);
+    WriteTrimmed(general, {}, text);
 }
 
 // The space stands where a minus sign would.
 QString NumberText(double value) {
-    Text text;
-    GeneralText(value, text);
-    return Trimmed(text, u" ");
+    QString text;
+    SetNumberText(text, value);
+    return text;
+}
+
+void SetNumberText(QString& text, double value) {
+    Text general;
+    GeneralText(value, general);
+    WriteTrimmed(general, u" ", text);
 }
 
 QString ShortNumberText(double value) {

@@ -15,6 +15,10 @@ QString NumberText(double value);
 
 // NumberText without the leading blank.
 QString TrimmedNumberText(double value);
+// The same two written over a text that holds a number already (a variable's
+// value), in its own buffer when it can.
+void SetNumberText(QString& text, double value);
+void SetTrimmedNumberText(QString& text, double value);
 
 // The number as a pupil reads it: no leading blank and a decimal comma, the
 // separator of the Russian number format the language is written for.

@@ -85,21 +85,21 @@ const VariableTemplate::Marked* VariableTemplate::MarkedFor(const Machine& m,
     return &marked.back();
 }
 
-QString VariableTemplate::Prepared(Machine& m) const {
+const QString& VariableTemplate::Prepared(Machine& m) const {
     const qsizetype count = qsizetype(rows.size());
     QVarLengthArray<QChar, 8> firsts(count);
     QVarLengthArray<QStringView, 8> spliced(count);  // what goes in at each mark
     for (qsizetype j = 0; j < count; ++j) {
         const QString& value = m.variables[rows[j]].value;
-        if (value.isEmpty()) return PrepareExpression(m, text);
+        if (value.isEmpty()) return Full(m);
         for (QChar c : value)
-            if (!IsValueCharacter(c)) return PrepareExpression(m, text);
+            if (!IsValueCharacter(c)) return Full(m);
         firsts[j] = DecidingFirst(value);
         // A deciding first character is in the marked text already.
         spliced[j] = firsts[j] == u'0' ? QStringView(value) : QStringView(value).sliced(1);
     }
     const Marked* known = MarkedFor(m, QStringView(firsts.data(), count));
-    if (!known) return PrepareExpression(m, text);
+    if (!known) return Full(m);
 
     // The blanks go, as the full preparation removes them after substituting.
     qsizetype length = 0;
@@ -111,8 +111,8 @@ QString VariableTemplate::Prepared(Machine& m) const {
             length += c != u' ';
         }
     }
-    QString out(length, Qt::Uninitialized);
-    QChar* at = out.data();
+    prepared.resize(length);  // in the buffer of the last evaluation, when it is free
+    QChar* at = prepared.data();
     for (QChar c : known->text) {
         if (!IsMark(c)) {
             if (c != u' ') *at++ = c;
@@ -121,8 +121,13 @@ QString VariableTemplate::Prepared(Machine& m) const {
         for (QChar v : spliced[c.unicode() - FirstMark])
             if (v != u' ') *at++ = v;
     }
-    RewriteSigns(out);
-    return out;
+    RewriteSigns(prepared);
+    return prepared;
+}
+
+const QString& VariableTemplate::Full(Machine& m) const {
+    prepared = PrepareExpression(m, text);
+    return prepared;
 }
 
 }  // namespace ziglet

@@ -20,8 +20,9 @@ public:
     // or a sign, and the values can go in afterwards.
     static std::unique_ptr<const VariableTemplate> For(const Machine& m, const QString& text);
 
-    // What PrepareExpression gives for the text in the machine's present state.
-    QString Prepared(Machine& m) const;
+    // What PrepareExpression gives for the text in the machine's present state,
+    // valid until the next call.
+    const QString& Prepared(Machine& m) const;
 
 private:
     VariableTemplate() = default;
@@ -32,11 +33,13 @@ private:
         QString text;    // the substituted text, a mark where each row's value goes
     };
     const Marked* MarkedFor(const Machine& m, QStringView firsts) const;
+    const QString& Full(Machine& m) const;
 
     QString text;           // the expression without its outer blanks
     std::vector<int> rows;  // the variables whose names occur in it
     // Made as the run meets each set of first characters.
     mutable std::vector<Marked> marked;
+    mutable QString prepared;  // the last result, whose buffer the next one reuses
 };
 
 }  // namespace ziglet

@@ -9,7 +9,7 @@ namespace ziglet {
 // The value is kept as NumberText, with its leading blank when not negative.
 void AssignVariable(LineContext& c, const Statement& s) {
     const double value = ExpressionValue(c.m, s);
-    c.m.variables[s.row].value = NumberText(value);
+    SetNumberText(c.m.variables[s.row].value, value);
 }
 
 }  // namespace ziglet

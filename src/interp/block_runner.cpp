@@ -38,11 +38,11 @@ bool StartPass(Machine& m, BlockRun& b, Performer performer, int variableRow, in
         case BlockMode::ForLoop: {
             QString& value = m.variables[variableRow].value;
             if (pass == 0) {
-                value = TrimmedNumberText(b.fromValue);
+                SetTrimmedNumberText(value, b.fromValue);
                 return true;
             }
             const double next = LeadingNumber(value) + b.stepValue;
-            value = TrimmedNumberText(next);
+            SetTrimmedNumberText(value, next);
             if ((b.stepValue > 0 && next > b.toValue) || (b.stepValue < 0 && next < b.toValue)) {
                 FinishBlock(m, performer);
                 return false;
