@@ -140,31 +140,34 @@ void WriteTrimmed(const Text& text, QStringView lead, QString& out) {
     for (char c : v) *at++ = QLatin1Char(c);
 }
 
-}  // namespace
-
-QString TrimmedNumberText(double value) {
-    QString text;
-    SetTrimmedNumberText(text, value);
-    return text;
-}
-
-void SetTrimmedNumberText(QString& text, double value) {
+// The general text of the value, trimmed, written over `out`.
+void WriteNumber(double value, QStringView lead, QString& out) {
     Text general;
     GeneralText(value, general);
-    WriteTrimmed(general, {}, text);
+    WriteTrimmed(general, lead, out);
+}
+
+}  // namespace
+
+void SetTrimmedNumberText(QString& text, double value) {
+    WriteNumber(value, {}, text);
 }
 
 // The space stands where a minus sign would.
-QString NumberText(double value) {
+void SetNumberText(QString& text, double value) {
+    WriteNumber(value, u" ", text);
+}
+
+QString TrimmedNumberText(double value) {
     QString text;
-    SetNumberText(text, value);
+    WriteNumber(value, {}, text);
     return text;
 }
 
-void SetNumberText(QString& text, double value) {
-    Text general;
-    GeneralText(value, general);
-    WriteTrimmed(general, u" ", text);
+QString NumberText(double value) {
+    QString text;
+    WriteNumber(value, u" ", text);
+    return text;
 }
 
 QString ShortNumberText(double value) {
