@@ -98,6 +98,7 @@ public:
     // placeholder (the turtle's row for pictures) so that line k is lines[k].
     std::vector<QString> lines{QString()};
     std::vector<VariableRow> variables{VariableRow{}};
+    int variableDeclarations = 0;  // how many times the names above were declared
     PictureTable pictures;
     std::vector<EventRow> events{EventRow{}};
     QStringList labels;

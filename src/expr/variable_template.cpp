@@ -64,6 +64,7 @@ std::unique_ptr<const VariableTemplate> VariableTemplate::For(const Machine& m,
     std::unique_ptr<VariableTemplate> made(new VariableTemplate);
     made->text = std::move(trimmed);
     made->rows = std::move(rows);
+    made->declarations = m.variableDeclarations;
     return made;
 }
 
@@ -86,6 +87,7 @@ const VariableTemplate::Marked* VariableTemplate::MarkedFor(const Machine& m,
 }
 
 const QString& VariableTemplate::Prepared(Machine& m) const {
+    if (m.variableDeclarations != declarations) return Full(m);
     const qsizetype count = qsizetype(rows.size());
     QVarLengthArray<QChar, 8> firsts(count);
     QVarLengthArray<QStringView, 8> spliced(count);  // what goes in at each mark

@@ -37,6 +37,9 @@ private:
 
     QString text;           // the expression without its outer blanks
     std::vector<int> rows;  // the variables whose names occur in it
+    // The declaration of the names that the marks were made for: a table made
+    // before another load pass declared others prepares in full.
+    int declarations = 0;
     // Made as the run meets each set of first characters.
     mutable std::vector<Marked> marked;
     mutable QString prepared;  // the last result, whose buffer the next one reuses

@@ -75,6 +75,7 @@ bool CheckName(Machine& m, const QString& name) {
 }
 
 void DeclareVariables(Machine& m) {
+    ++m.variableDeclarations;
     Declare(m, m.variables, QStringLiteral("переменная"), QString(),
             QStringLiteral("Недопустимое имя переменной."),
             QStringLiteral("Повторяющееся имя переменной."));

@@ -106,4 +106,12 @@ TEST_F(Template, OtherReferencesAndUnsafeNamesArePreparedInFull) {
     EXPECT_EQ(made->Prepared(m), PrepareExpression(m, U("a + 1")));
     Set("a", "");
     EXPECT_EQ(made->Prepared(m), PrepareExpression(m, U("a + 1")));
+
+    // Names declared again since (another program loaded): fewer rows, other names.
+    Set("a", " 2");
+    EXPECT_EQ(made->Prepared(m).toStdString(), "2+1");
+    m.variables.resize(2);
+    m.variables[1].name = U("a +");
+    ++m.variableDeclarations;
+    EXPECT_EQ(made->Prepared(m), PrepareExpression(m, U("a + 1")));
 }
