@@ -8,6 +8,7 @@
 #include "engine/stop.h"
 #include "loader/load.h"
 #include "ui/main_window.h"
+#include "ui/ui_test_main.h"
 #include "ui/workbench_host.h"
 
 using namespace ziglet;
@@ -105,5 +106,5 @@ void CaretRecordTest::putBackOncePerRun() {
     QCOMPARE(w.host().EditorCaret(), 5);
 }
 
-QTEST_MAIN(CaretRecordTest)
+ZIGLET_UI_TEST(CaretRecordTest)
 #include "caret_record_test.moc"

@@ -21,6 +21,7 @@
 #include "ui/program_editor.h"
 #include "ui/program_files.h"
 #include "ui/start_up.h"
+#include "ui/ui_test_main.h"
 #include "ui/workbench_dialogs.h"
 
 using namespace ziglet;
@@ -230,5 +231,5 @@ void DesktopTest::notAPictureIsTold() {
              QStringList());
 }
 
-QTEST_MAIN(DesktopTest)
+ZIGLET_UI_TEST(DesktopTest)
 #include "desktop_test.moc"

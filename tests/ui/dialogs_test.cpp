@@ -27,6 +27,7 @@
 #include "ui/program_files.h"
 #include "ui/settings_dialog.h"
 #include "ui/sound_dialog.h"
+#include "ui/ui_test_main.h"
 #include "ui/workbench_dialogs.h"
 
 using namespace ziglet;
@@ -398,5 +399,5 @@ void DialogsTest::helpText() {
     VerifyClosed(help);
 }
 
-QTEST_MAIN(DialogsTest)
+ZIGLET_UI_TEST(DialogsTest)
 #include "dialogs_test.moc"

@@ -23,6 +23,7 @@
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/program_files.h"
+#include "ui/ui_test_main.h"
 #include "ui/workbench_dialogs.h"
 
 using namespace ziglet;
@@ -575,5 +576,5 @@ void FilesTest::restoreFailures() {
     QCOMPARE(host().EditorText(), QStringLiteral("текст"));
 }
 
-QTEST_MAIN(FilesTest)
+ZIGLET_UI_TEST(FilesTest)
 #include "files_test.moc"

@@ -5,6 +5,7 @@
 
 #include "ui/graphic_button.h"
 #include "ui/graphic_label.h"
+#include "ui/ui_test_main.h"
 
 using namespace ziglet;
 
@@ -159,5 +160,5 @@ void GraphicControlsTest::labelReleaseOverCaption() {
     QCOMPARE(labelEvents, QStringList({"LabelMouseDown", "LabelMouseUp", "LabelClick"}));
 }
 
-QTEST_MAIN(GraphicControlsTest)
+ZIGLET_UI_TEST(GraphicControlsTest)
 #include "graphic_controls_test.moc"

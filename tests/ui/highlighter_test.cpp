@@ -8,6 +8,7 @@
 
 #include "ui/program_editor.h"
 #include "ui/program_highlighter.h"
+#include "ui/ui_test_main.h"
 
 using namespace ziglet;
 
@@ -166,5 +167,5 @@ void HighlighterTest::colouringLeavesTextCaretAndUndoAlone() {
     QCOMPARE(editor.caretOffset(), 13);
 }
 
-QTEST_MAIN(HighlighterTest)
+ZIGLET_UI_TEST(HighlighterTest)
 #include "highlighter_test.moc"

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "ui/ui_test_main.h"
+
 using namespace ziglet;
 
 class KeysTest : public QObject {
@@ -56,5 +58,5 @@ void KeysTest::codes() {
     QCOMPARE(VirtualKeyCode(key, Qt::KeyboardModifiers(modifiers), quint32(scanCode)), code);
 }
 
-QTEST_GUILESS_MAIN(KeysTest)
+ZIGLET_UI_TEST(KeysTest)
 #include "keys_test.moc"

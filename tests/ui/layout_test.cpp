@@ -10,6 +10,7 @@
 #include "ui/layout_indicator.h"
 #include "ui/main_window.h"
 #include "ui/program_editor.h"
+#include "ui/ui_test_main.h"
 
 using namespace ziglet;
 
@@ -172,5 +173,5 @@ void LayoutTest::noTestDuringARun() {
     QVERIFY(RuShown());
 }
 
-QTEST_MAIN(LayoutTest)
+ZIGLET_UI_TEST(LayoutTest)
 #include "layout_test.moc"

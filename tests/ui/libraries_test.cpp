@@ -14,6 +14,7 @@
 #include "ui/main_window.h"
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
+#include "ui/ui_test_main.h"
 
 using namespace ziglet;
 
@@ -352,5 +353,5 @@ void LibrariesTest::unlockEnablesNothingToInsert() {
     QCOMPARE(w_->host().EditorText(), QStringLiteral("01.bmp"));
 }
 
-QTEST_MAIN(LibrariesTest)
+ZIGLET_UI_TEST(LibrariesTest)
 #include "libraries_test.moc"

@@ -17,6 +17,7 @@
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/run_button.h"
+#include "ui/ui_test_main.h"
 #include "version.h"
 
 using namespace ziglet;
@@ -407,5 +408,5 @@ void MainWindowTest::editorRegion() {
     QVERIFY(editor()->lineNumberWidth() < 40);
 }
 
-QTEST_MAIN(MainWindowTest)
+ZIGLET_UI_TEST(MainWindowTest)
 #include "main_window_test.moc"

@@ -9,6 +9,7 @@
 #include "ui/main_window.h"
 #include "ui/manual_anchors.h"
 #include "ui/program_editor.h"
+#include "ui/ui_test_main.h"
 #include "ui/workbench_host.h"
 
 using namespace ziglet;
@@ -117,5 +118,5 @@ void ManualKeyTest::f1OpensThePageAtTheCommand() {
     QCOMPARE(w.host().EditorText(), QStringLiteral("цвет 14\r\nпиши \"привет\"\r\n\r\n"));
 }
 
-QTEST_MAIN(ManualKeyTest)
+ZIGLET_UI_TEST(ManualKeyTest)
 #include "manual_key_test.moc"

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "ui/game_snapshots.h"
+#include "ui/ui_test_main.h"
 
 using namespace ziglet;
 
@@ -90,5 +91,5 @@ void SnapshotsTest::messages() {
     QCOMPARE(SnapshotMessage(snapshots), message);
 }
 
-QTEST_GUILESS_MAIN(SnapshotsTest)
+ZIGLET_UI_TEST(SnapshotsTest)
 #include "snapshots_test.moc"

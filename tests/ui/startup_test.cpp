@@ -17,6 +17,7 @@
 #include "ui/program_editor.h"
 #include "ui/program_folder.h"
 #include "ui/start_up.h"
+#include "ui/ui_test_main.h"
 #include "version.h"
 
 using namespace ziglet;
@@ -306,5 +307,5 @@ void StartUpTest::panelAndLinkOpenThePage() {
     QCOMPARE(opened[1], opened[0]);
 }
 
-QTEST_MAIN(StartUpTest)
+ZIGLET_UI_TEST(StartUpTest)
 #include "startup_test.moc"

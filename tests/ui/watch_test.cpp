@@ -16,6 +16,7 @@
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/speed_control.h"
+#include "ui/ui_test_main.h"
 
 using namespace ziglet;
 
@@ -206,5 +207,5 @@ void WatchTest::errorLineMarkedInRed() {
     QVERIFY(w_->editor()->stopLineIsError());
 }
 
-QTEST_MAIN(WatchTest)
+ZIGLET_UI_TEST(WatchTest)
 #include "watch_test.moc"

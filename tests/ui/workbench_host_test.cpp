@@ -9,6 +9,7 @@
 #include "graphics/surface.h"
 #include "graphics/turtle.h"
 #include "ui/main_window.h"
+#include "ui/ui_test_main.h"
 
 using namespace ziglet;
 
@@ -78,5 +79,5 @@ void WorkbenchHostTest::onlyChangedFramesAreComposed() {
     }
 }
 
-QTEST_MAIN(WorkbenchHostTest)
+ZIGLET_UI_TEST(WorkbenchHostTest)
 #include "workbench_host_test.moc"
