@@ -1,42 +1,27 @@
 #include "ui/sound_player.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
+#include "ui/sound_output.h"
 
 namespace ziglet {
 
-namespace {
-
-QAudioFormat FormatOf(const WaveSound& sound) {
-    QAudioFormat format;
-    format.setChannelCount(sound.channels);
-    format.setSampleRate(sound.sampleRate);
-    format.setSampleFormat(sound.floating              ? QAudioFormat::Float
-                           : sound.bitsPerSample == 8  ? QAudioFormat::UInt8
-                           : sound.bitsPerSample == 16 ? QAudioFormat::Int16
-                                                       : QAudioFormat::Int32);
-    return format;
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), output_(new SoundOutput) {
+    thread_.setObjectName(QStringLiteral("ziglet sound"));
+    output_->moveToThread(&thread_);
+    thread_.start();
 }
 
-}  // namespace
-
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
-
 SoundPlayer::~SoundPlayer() {
-    delete sink_;  // before the buffer it reads
+    // The output is closed on its own thread, then the thread ends.
+    QMetaObject::invokeMethod(
+        output_, [output = output_] { delete output; }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
 }
 
 void SoundPlayer::Play(const QString& path, const WaveSound& sound) {
     emit Asked(path);
     if (!sound.playable()) return;
-    // A new sound replaces the one playing, on an output of its own: an
-    // output stopped and started again does not reliably play.
-    delete sink_;
-    sink_ = new QAudioSink(FormatOf(sound), this);
-    playing_.close();
-    playing_.setData(sound.samples);  // shared, not copied
-    playing_.open(QIODevice::ReadOnly);
-    sink_->start(&playing_);
+    QMetaObject::invokeMethod(output_, [output = output_, sound] { output->Play(sound); });
 }
 
 bool SoundPlayer::PlayFile(const QString& path) {
@@ -44,6 +29,10 @@ bool SoundPlayer::PlayFile(const QString& path) {
     const bool playable = ReadWaveFile(path, sound);
     Play(path, sound);
     return playable;
+}
+
+void SoundPlayer::Stop() {
+    QMetaObject::invokeMethod(output_, [output = output_] { output->Stop(); });
 }
 
 }  // namespace ziglet

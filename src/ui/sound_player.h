@@ -1,18 +1,19 @@
 // The workbench's sounds: "звук =" and the sound dialog's test button. A
 // sound is played from memory, read by the run (or the dialog) beforehand, on
-// an audio output of its own, so it starts as soon as it is asked for,
-// however often and whatever played before.
+// an audio output of its own that lives on a thread of the player's: the
+// output is fed from there, so a run that keeps the window's thread busy
+// (drawing, decoding a large picture, a long loop) neither delays nor cuts it.
 #pragma once
 
-#include <QBuffer>
 #include <QObject>
 #include <QString>
+#include <QThread>
 
 #include "platform/wave_file.h"
 
-class QAudioSink;
-
 namespace ziglet {
+
+class SoundOutput;
 
 class SoundPlayer : public QObject {
     Q_OBJECT
@@ -25,14 +26,16 @@ public:
     void Play(const QString& path, const WaveSound& sound);
     // Reads the wave file and plays it; false when it cannot be played.
     bool PlayFile(const QString& path);
+    // Silences the sound that plays, if any.
+    void Stop();
 
 signals:
     // A sound was asked for; emitted before it starts.
     void Asked(const QString& path);
 
 private:
-    QAudioSink* sink_ = nullptr;
-    QBuffer playing_;
+    QThread thread_;
+    SoundOutput* output_;  // lives on thread_
 };
 
 }  // namespace ziglet

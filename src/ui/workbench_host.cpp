@@ -140,6 +140,8 @@ bool WorkbenchHost::DialogShown() {
 }
 
 void WorkbenchHost::AfterStop() {
+    // A stopped run is silent at once.
+    if (sound_) sound_->Stop();
     RestoreCaret(*this, caret_, CaretToEndAfterRun());
     window_.update();
     emit window_.AfterStop();

@@ -1,5 +1,6 @@
 // Listens to the workbench. The real window runs a program of different,
-// repeated and interrupting sounds while parec records what the sound server
+// repeated and interrupting sounds, its thread blocked during one of them,
+// while parec records what the sound server
 // mixes (its default sink's monitor); every sound must be heard, in order,
 // beginning soon after its command ran. The sound server is the caller's
 // (listening_test.sh starts a private one).
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWaveDecoder>
 #include <algorithm>
@@ -21,16 +23,16 @@
 #include <vector>
 
 #include "engine/stop.h"
+#include "sound/loudness.h"
 #include "ui/main_window.h"
 #include "ui/sound_player.h"
 #include "ui/workbench_host.h"
 
 using namespace ziglet;
+using namespace ziglet::listening;
 
 namespace {
 
-constexpr int RecordRate = 44100;
-constexpr double WindowMs = 5;    // the loudness envelope's step
 constexpr double EarlyMs = -30;   // a sound heard before its command: the clocks disagree
 constexpr double LateMs = 150;    // the longest delay from command to sound
 constexpr double SearchMs = 600;  // how far past its command a sound is looked for
@@ -58,92 +60,6 @@ const char* const Program =
     "звук = прыжок.wav\n"
     "пауза 1000\n";
 constexpr int SoundsInProgram = 9;
-
-// Root-mean-square loudness of each WindowMs of mono 16-bit samples, 0..1.
-std::vector<double> Envelope(const std::vector<double>& samples, int rate) {
-    const double step = rate * WindowMs / 1000;
-    std::vector<double> env;
-    for (int k = 0;; ++k) {
-        const size_t from = size_t(k * step), to = size_t((k + 1) * step);
-        if (to > samples.size()) break;
-        double sum = 0;
-        for (size_t i = from; i < to; ++i) sum += samples[i] * samples[i];
-        env.push_back(std::sqrt(sum / double(to - from)));
-    }
-    return env;
-}
-
-std::vector<double> Samples(const QByteArray& pcm, int channels) {
-    std::vector<double> out;
-    const auto* s = reinterpret_cast<const qint16*>(pcm.constData());
-    const qsizetype frames = pcm.size() / 2 / channels;
-    for (qsizetype f = 0; f < frames; ++f) {
-        double sum = 0;
-        for (int c = 0; c < channels; ++c) sum += s[f * channels + c];
-        out.push_back(sum / channels / 32768.0);
-    }
-    return out;
-}
-
-struct Reference {
-    QString name;
-    std::vector<double> env;
-};
-
-bool LoadReference(const QString& path, Reference& ref) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QWaveDecoder wave(&file);
-    if (!wave.open(QIODevice::ReadOnly)) return false;
-    const QAudioFormat format = wave.audioFormat();
-    if (format.sampleFormat() != QAudioFormat::Int16) return false;
-    ref.name = QFileInfo(path).fileName();
-    ref.env = Envelope(Samples(wave.readAll(), format.channelCount()), format.sampleRate());
-    return !ref.env.empty();
-}
-
-// The recording's loudness over any WindowMs, at a finer step than the
-// envelope's, to line a file up with it.
-class Heard {
-public:
-    explicit Heard(const std::vector<double>& samples) : sums_(samples.size() + 1, 0) {
-        for (size_t i = 0; i < samples.size(); ++i)
-            sums_[i + 1] = sums_[i] + samples[i] * samples[i];
-    }
-    double endMs() const { return double(sums_.size() - 1) * 1000 / RecordRate; }
-    double LoudnessAt(double ms) const {
-        const size_t n = size_t(RecordRate * WindowMs / 1000);
-        const size_t from = size_t(std::max(0.0, ms) * RecordRate / 1000);
-        if (from + n >= sums_.size()) return 0;
-        return std::sqrt((sums_[from + n] - sums_[from]) / double(n));
-    }
-
-private:
-    std::vector<double> sums_;
-};
-
-// How well the recording from `ms` on follows a file's envelope and then
-// silence, up to `untilMs`: 1 exactly, 0 or less for silence or another sound.
-// The server's resampling may soften a sound a little: the file is scaled to
-// the recording's loudness first, by no more than a factor of two.
-double Match(const Heard& heard, double ms, const std::vector<double>& env, double untilMs) {
-    constexpr double TailMs = 100;  // silence expected after the file's end
-    const size_t windows = size_t(
-        std::max(0.0, std::min(double(env.size()) * WindowMs + TailMs, untilMs - ms) / WindowMs));
-    if (windows < std::min<size_t>(env.size(), 8)) return -1;  // too little to tell
-    std::vector<double> h(windows), e(windows, 0);
-    double heardSum = 0, fileSum = 0;
-    for (size_t k = 0; k < windows; ++k) {
-        h[k] = heard.LoudnessAt(ms + double(k) * WindowMs);
-        if (k < env.size()) e[k] = env[k];
-        heardSum += h[k], fileSum += e[k];
-    }
-    if (fileSum <= 0) return 0;
-    const double gain = std::clamp(heardSum / fileSum, 0.5, 2.0);
-    double difference = 0;
-    for (size_t k = 0; k < windows; ++k) difference += std::abs(h[k] - gain * e[k]);
-    return 1 - difference / (gain * fileSum);
-}
 
 // parec on the default sink's monitor. The moment of each sample on the
 // test's clock is estimated from when data arrives: a chunk arrives after its
@@ -235,6 +151,9 @@ int main(int argc, char** argv) {
     std::vector<Asked> asked;
     QObject::connect(&w.host().soundPlayer(), &SoundPlayer::Asked, &w, [&](const QString& path) {
         asked.push_back({QFileInfo(path).fileName(), double(clock.nsecsElapsed()) / 1e6});
+        // The window's thread busy for longer than the second sound, as when
+        // a large picture is decoded: the sound plays on regardless.
+        if (asked.size() == 2) QTimer::singleShot(30, &w, [] { QThread::msleep(600); });
         if (int(asked.size()) == SoundsInProgram)
             QTimer::singleShot(1200, &w, [&] { StopRun(w.machine()); });
     });
