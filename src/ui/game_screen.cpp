@@ -2,6 +2,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 
 #include "ui/art.h"
 #include "ui/graphic_button.h"
@@ -18,12 +20,22 @@ GameScreen::GameScreen(QWidget* window)
     const ButtonFaces camera = UiButtonFaces(QStringLiteral("snapshot"));
     snapshot_->setPictures(camera.up, camera.down, camera.move);
     snapshot_->setToolTip(QStringLiteral(" Сохранить картинку в папке Проекты "));
+    paintLater_.setSingleShot(true);
+    paintLater_.setTimerType(Qt::PreciseTimer);
+    connect(&paintLater_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     hide();
 }
 
 void GameScreen::ShowImage(const QImage* image) {
     image_ = image;
-    update();
+    if (paintLater_.isActive()) return;
+    const double rate = screen() ? screen()->refreshRate() : 60;
+    const qint64 period = qint64(1000 / std::clamp(rate, 30.0, 240.0));
+    const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : period;
+    if (since >= period)
+        update();
+    else
+        paintLater_.start(int(period - since));
 }
 
 void GameScreen::Prepare(int width, int height) {
@@ -45,6 +57,8 @@ QString GameScreen::lineStripText() const {
 }
 
 void GameScreen::paintEvent(QPaintEvent* event) {
+    sincePaint_.restart();
+    ++paints_;
     QPainter p(this);
     if (image_ && !image_->isNull())
         p.drawImage(event->rect(), *image_, event->rect());

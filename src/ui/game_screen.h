@@ -4,7 +4,9 @@
 // those, and the next line's strip over the bottom of the frame.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 
 namespace ziglet {
@@ -16,8 +18,14 @@ class GameScreen : public QWidget {
 public:
     explicit GameScreen(QWidget* window);
 
-    // The screen shows this image from now on; it must outlive the screen.
+    // The screen shows this image from now on; it must outlive the screen. It
+    // is painted at the next display refresh: a run at full speed composes
+    // thousands of frames a second, and painting each and sending it to the
+    // display server would cost far more than composing it. A frame composed
+    // while one waits replaces it (the image is composed in place).
     void ShowImage(const QImage* image);
+    // Paints since the screen was made, for tests.
+    int paintCount() const { return paints_; }
     // Sized to the game screen at the window's top-left corner, the close button in its corner.
     void Prepare(int width, int height);
     // The controls for the speed, left of the snapshot button.
@@ -34,6 +42,9 @@ protected:
 
 private:
     const QImage* image_ = nullptr;
+    QElapsedTimer sincePaint_;
+    QTimer paintLater_;
+    int paints_ = 0;
     GraphicButton* exit_;
     GraphicButton* snapshot_;
     QWidget* speedControl_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/workbench_host.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTimer>
 #include <cmath>
@@ -22,6 +23,16 @@ WorkbenchHost::WorkbenchHost(MainWindow& window) : window_(window) {
 
 void WorkbenchHost::ProcessMessages() {
     QCoreApplication::processEvents();
+}
+
+void WorkbenchHost::ProcessMessagesRepeatedly(int times) {
+    // A pass over an empty queue changes nothing, so the passes stop at the
+    // first that finds nothing: a hundred passes after every line would
+    // otherwise ask the display server a hundred times, for most of a run's
+    // time at full speed.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (int i = 0; i < times; ++i)
+        if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents)) break;
 }
 
 bool WorkbenchHost::InputWaiting() {

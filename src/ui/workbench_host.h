@@ -29,6 +29,7 @@ public:
     bool CaretToEndAfterRun();
 
     void ProcessMessages() override;
+    void ProcessMessagesRepeatedly(int times) override;
     bool InputWaiting() override;
     double TickCount() override;
     void WaitUntil(double deadline) override;

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# A run in the workbench as a user sees it: build/ziglet started fresh under a
+# virtual display with a program, F5 sent through the X server (xdotool), the
+# window's pixels read every 10 ms until they stay still for 1.5 s. For each
+# program it prints the medians (min..max) of RUNS runs: the time from F5 to
+# the last change of the screen, the processor time of the workbench and of
+# the X server over that time, and how often the screen changed while it ran.
+#   tools/measure_workbench.sh [BUILD_DIR] [RUNS]   (default: build, 5)
+# The workbench runs at its default speed. As root it installs xvfb and
+# xdotool when they are missing.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=$(cd "${1:-$ROOT/build}" && pwd)
+RUNS=${2:-5}
+source "$ROOT/tools/measuring.sh"
+
+[ "${3:-}" = --inside-display ] || enter_display "$BUILD/ziglet" "xdotool:xdotool" "$BUILD" "$RUNS"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'переменная i\r\nповторять для i = 1 до 20000 {\r\nвперед i / 100\r\nнаправо 89\r\n}\r\n' |
+    iconv -f UTF-8 -t CP1251 >"$work/spiral.txt"
+printf 'повторить 360 {\r\nвперед 2\r\nнаправо 1\r\n}\r\n' |
+    iconv -f UTF-8 -t CP1251 >"$work/circle.txt"
+
+/usr/bin/python3 - "$BUILD/ziglet" "$RUNS" "$work" <<'EOF'
+import ctypes, os, statistics, subprocess, sys, time, zlib
+
+program, runs, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+
+class Image(ctypes.Structure):  # the head of XImage
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_uint8)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XGetImage.restype = ctypes.POINTER(Image)
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XDestroyImage.argtypes = [ctypes.POINTER(Image)]
+x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+x11.XSetErrorHandler(ctypes.cast(ERROR_HANDLER, ctypes.c_void_p))
+display = x11.XOpenDisplay(None)
+
+def screen_crc(window):
+    image = x11.XGetImage(display, window, 0, 0, 800, 600, 0xFFFFFFFF, 2)
+    if not image:
+        return None
+    crc = zlib.crc32(ctypes.string_at(image.contents.data, image.contents.bytes_per_line * 600))
+    x11.XDestroyImage(image)
+    return crc
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
+
+server = int(subprocess.run(["pgrep", "-n", "Xvfb"], capture_output=True, text=True).stdout)
+
+def one_run(path):
+    workbench = subprocess.Popen([program, path], stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+    try:
+        window = None
+        for _ in range(1000):
+            found = xdotool("search", "--onlyvisible", "--classname", "ziglet")
+            sizes = [xdotool("getwindowgeometry", "--shell", w) for w in found]
+            main = [w for w, s in zip(found, sizes) if "WIDTH=800" in s and "HEIGHT=600" in s]
+            if main:
+                window = int(main[-1])
+                break
+            time.sleep(0.02)
+        time.sleep(1)  # the start-up steps after the window
+        xdotool("windowfocus", "--sync", str(window))
+        before = screen_crc(window)
+        cpu0, server0 = cpu_seconds(workbench.pid), cpu_seconds(server)
+        start = time.monotonic()
+        xdotool("key", "F5")
+        last, last_change, changes = before, start, 0
+        while time.monotonic() - last_change < 1.5 and time.monotonic() - start < 120:
+            crc = screen_crc(window)
+            if crc != last:
+                last, last_change, changes = crc, time.monotonic(), changes + 1
+            time.sleep(0.01)
+        wall = last_change - start
+        cpu = cpu_seconds(workbench.pid) - cpu0
+        xcpu = cpu_seconds(server) - server0
+        # The last 1.5 s were still: only the time until the last change counts.
+        return wall, cpu, xcpu, changes / wall if wall > 0 else 0
+    finally:
+        workbench.terminate()
+        workbench.wait()
+
+def spread(values, unit, digits=2):
+    return (f"{statistics.median(values):.{digits}f}{unit} "
+            f"({min(values):.{digits}f}..{max(values):.{digits}f})")
+
+for name in ("spiral", "circle"):
+    results = [one_run(f"{work}/{name}.txt") for _ in range(runs)]
+    walls, cpus, xcpus, rates = zip(*results)
+    print(f"{name}: F5 to a still screen {spread(walls, ' s')}; processor: workbench "
+          f"{spread(cpus, ' s')}, X server {spread(xcpus, ' s')} (both counted to 1.5 s "
+          f"after the last change); screen changes {spread(rates, '/s', 0)}")
+EOF
