@@ -12,6 +12,7 @@
 
 #include "engine/stop.h"
 #include "interp/key_events.h"
+#include "loader/load.h"
 #include "platform/keys.h"
 #include "run/run.h"
 #include "ui/about_panels.h"
@@ -57,6 +58,10 @@ void OnMouseUp(Control* control, QObject* context, Action action) {
 }
 
 }  // namespace
+
+const QString ProgramTooLongToRun = QStringLiteral(
+    "Программа слишком длинная, ее нельзя запустить.\r\n"
+    "В файле программы помещается не больше 65000 знаков.");
 
 MainWindow::MainWindow() : host_(*this), machine_(host_) {
     setWindowTitle(QStringLiteral(" Ziglet " ZIGLET_VERSION " beta"));
@@ -140,6 +145,11 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     connect(&runDelay_, &QTimer::timeout, this, [this] {
         runDelay_.stop();
         editor_->MarkStopLine(0, false);
+        // Every run writes backup.txt, which must open again.
+        if (!FitsInAProgramFile(host_.EditorText())) {
+            ShowMessage(ProgramTooLongToRun);
+            return;
+        }
         host_.RunStarting();
         StartRun(machine_);
     });

@@ -34,6 +34,9 @@ class RunButton;
 class SpeedControl;
 class WorkbenchDialogs;
 
+// A run refused because its backup.txt would not open again.
+extern const QString ProgramTooLongToRun;
+
 class MainWindow : public QWidget {
     Q_OBJECT
 public:

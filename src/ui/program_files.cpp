@@ -288,10 +288,19 @@ void ProgramFiles::FinishSaveDialog() {
 
 bool ProgramFiles::SaveProgramFile(const QString& path) {
     const QString text = window_.host().EditorText();
+    const QByteArray bytes = EncodeProgramText(text);
+    // A file that Open would refuse is never written; the text stays in the editor.
+    if (bytes.size() > ProgramFileLimit) {
+        window_.FocusEditorIfEnabled();
+        save_->hide();
+        window_.ShowMessage(ProgramTooLongToSave);
+        pending_ = FileAction::None;
+        return false;
+    }
     // Warned before the save, so that the message is there whatever follows.
     const QString warning = LostCharactersWarning(text);
     if (!warning.isEmpty()) window_.ShowMessage(warning);
-    const bool written = WriteFileSafely(path, EncodeProgramText(text));
+    const bool written = WriteFileSafely(path, bytes);
     window_.FocusEditorIfEnabled();
     if (!written) {
         save_->hide();

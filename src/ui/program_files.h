@@ -16,6 +16,11 @@ class QuestionPanel;
 // CurrentFile when no file is open.
 inline const QString NoFileName = QStringLiteral("Файл без имени");
 
+// A save refused because Open could not read the file back.
+inline const QString ProgramTooLongToSave = QStringLiteral(
+    "Программа слишком длинная, ее нельзя сохранить.\r\n"
+    "В файле программы помещается не больше 65000 знаков.");
+
 // What waits for the save-changes prompt or for a save (PendingFileAction).
 // OpenGiven opens givenFile() rather than the open dialog.
 enum class FileAction { None, New, Open, OpenGiven, Close };
