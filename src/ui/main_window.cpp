@@ -63,8 +63,10 @@ const QString ProgramTooLongToRun = QStringLiteral(
     "Программа слишком длинная, ее нельзя запустить.\r\n"
     "В файле программы помещается не больше 65000 знаков.");
 
+const QString WindowCaption = QStringLiteral(" Ziglet " ZIGLET_VERSION " beta");
+
 MainWindow::MainWindow() : host_(*this), machine_(host_) {
-    setWindowTitle(QStringLiteral(" Ziglet " ZIGLET_VERSION " beta"));
+    setWindowTitle(WindowCaption);
     setWindowIcon(QIcon(UiArt(QStringLiteral("icon"))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

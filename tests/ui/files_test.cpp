@@ -172,6 +172,7 @@ void FilesTest::saveDialogCompletesNames() {
     QCOMPARE(QDir(projects()).entryList(QDir::Files), QStringList{written});
     QCOMPARE(files()->currentFile(), projects() + u'/' + written);
     QCOMPARE(fileNameShown(), written);
+    QCOMPARE(w_->windowTitle(), written + QStringLiteral(" —") + WindowCaption);
     QVERIFY(!w_->textModified());
     VerifyUnlocked();
     QCOMPARE(message(), QString());
@@ -360,6 +361,7 @@ void FilesTest::newWithChanges() {
     QCOMPARE(host().EditorText(), QString());
     QCOMPARE(files()->currentFile(), NoFileName);
     QCOMPARE(fileNameShown(), NoFileName);
+    QCOMPARE(w_->windowTitle(), WindowCaption);
     QCOMPARE(files()->pendingFileAction(), FileAction::None);
     VerifyUnlocked();
     // Clearing the editor was the last change.
