@@ -17,7 +17,7 @@ GameScreen::GameScreen(QWidget* window)
     exit_->setToolTip(QStringLiteral(" Закрыть"));
     const ButtonFaces camera = UiButtonFaces(QStringLiteral("snapshot"));
     snapshot_->setPictures(camera.up, camera.down, camera.move);
-    snapshot_->setToolTip(QStringLiteral(" Сохранить картинку в папке Проекты "));
+    snapshot_->setToolTip(QStringLiteral(" Сохранить картинку в папке Снимки "));
     hide();
 }
 
