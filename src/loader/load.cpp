@@ -55,6 +55,7 @@ void ReportLoadError(Machine& m, int line, const QString& text) {
     m.speaker.ShowMessage(LineMessage(line, text));
     MoveCaretToLine(m.editor, line);
     m.loadFailed = true;
+    m.loadFailedLine = line;
 }
 
 void LoadProgram(Machine& m) {
@@ -64,6 +65,7 @@ void LoadProgram(Machine& m) {
     WriteBackup(m, lineCount);
     const bool wasModified = m.editor.TextModified();
     m.loadFailed = false;
+    m.loadFailedLine = 0;
 
     // A program always ends with an empty line.
     if (!TrimBlanks(ReadEditorLine(text, lineCount).text).isEmpty()) {

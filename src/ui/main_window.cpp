@@ -154,6 +154,9 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
         }
         host_.RunStarting();
         StartRun(machine_);
+        // A load-pass error stops before any run, and is marked like one.
+        if (machine_.loadFailed && machine_.loadFailedLine > 0)
+            editor_->MarkStopLine(machine_.loadFailedLine, true);
     });
     menuSlideTimer_.setInterval(SlideTick);
     menuSlideTimer_.setTimerType(Qt::PreciseTimer);

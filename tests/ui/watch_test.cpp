@@ -42,6 +42,7 @@ private slots:
     void squareTakesItsTimeAtEachSpeed();
     void pauseStepAndEscWhilePaused();
     void stripIsOnTheScreenOnly();
+    void errorLineMarkedInRed_data();
     void errorLineMarkedInRed();
 
 private:
@@ -198,8 +199,20 @@ void WatchTest::stripIsOnTheScreenOnly() {
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32).copy(strip), game);
 }
 
+// Every error marks its line red, whichever part found it: a command, the
+// expression evaluator, the load pass before any run.
+void WatchTest::errorLineMarkedInRed_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("command") << QStringLiteral("чепуха");
+    QTest::newRow("print expression") << QStringLiteral("пиши 1/0");
+    QTest::newRow("move expression") << QStringLiteral("вперед 5/0");
+    QTest::newRow("load pass") << QStringLiteral("переменная 1x");
+}
+
 void WatchTest::errorLineMarkedInRed() {
-    w_->host().SetEditorText(QStringLiteral("вперед 10\r\nчепуха\r\nвперед 10"));
+    QFETCH(QString, line);
+    w_->host().SetEditorText(QStringLiteral("вперед 10\r\n") + line +
+                             QStringLiteral("\r\nвперед 10"));
     w_->RequestRun();
     QTRY_VERIFY(w_->messagePanel()->isVisible());
     QVERIFY(!m().run.running);
