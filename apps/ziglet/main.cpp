@@ -16,8 +16,11 @@ int main(int argc, char** argv) {
     }
     QApplication::setApplicationName(QStringLiteral("Ziglet"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ziglet"));
-    QString file;
-    if (const auto code = ziglet::FileToOpen(QApplication::arguments(), file)) return *code;
+    // The arguments Qt left, as the system's bytes: a file's name need not be UTF-8.
+    QList<QByteArray> arguments;
+    for (int i = 0; i < argc; ++i) arguments << QByteArray(argv[i]);
+    QByteArray file;
+    if (const auto code = ziglet::FileToOpen(arguments, file)) return *code;
     const auto window = ziglet::StartUp(file);
     return QApplication::exec();
 }

@@ -106,6 +106,7 @@ public:
     // The evaluator's parses by the shape of the text, which no state of a run changes.
     std::shared_ptr<ExpressionPrograms> expressionPrograms;
     bool loadFailed = false;
+    int loadFailedLine = 0;  // the line the load pass's error names, 0 for none
 
     int LineCount() const { return int(lines.size()) - 1; }
     int VariableCount() const { return int(variables.size()) - 1; }

@@ -432,10 +432,10 @@ void ExpressionEvaluator::Fault(EvaluatorFault fault, bool inEvaluate) {
     const QString sentence = inEvaluate
                                  ? QStringLiteral("Несоответствие типа или ошибка в выражении.")
                                  : QStringLiteral("Несоответствие типа.");
-    m.speaker.ShowMessage(QStringLiteral("Ошибка в") + NumberText(m.run.currentLine) +
-                          QStringLiteral(" строке") + CrLf + QStringLiteral("Номер ошибки ") +
-                          QString::number(int(fault)) + QStringLiteral(". ") + sentence);
-    StopRun(m);
+    ReportStandaloneError(m, QStringLiteral("Ошибка в") + NumberText(m.run.currentLine) +
+                                 QStringLiteral(" строке") + CrLf +
+                                 QStringLiteral("Номер ошибки ") + QString::number(int(fault)) +
+                                 QStringLiteral(". ") + sentence);
 }
 
 }  // namespace ziglet

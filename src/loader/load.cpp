@@ -7,6 +7,7 @@
 #include "loader/declarations.h"
 #include "loader/events_labels.h"
 #include "platform/codepage.h"
+#include "platform/program_file.h"
 #include "platform/replace_file.h"
 
 namespace ziglet {
@@ -21,8 +22,7 @@ QString LowerProgramText(const QString& text) {
     return text.toLower();
 }
 
-void WriteBackup(Machine& m, int lineCount) {
-    const QString text = m.editor.EditorText();
+QByteArray BackupBytes(const QString& text, int lineCount) {
     // One walk along the text: finding each line from the start again would
     // take the square of the line count.
     QByteArray bytes;
@@ -34,6 +34,17 @@ void WriteBackup(Machine& m, int lineCount) {
         bytes += EncodeCp1251(line + CrLf);
         start = end < 0 ? -1 : end + 2;
     }
+    return bytes;
+}
+
+bool FitsInAProgramFile(const QString& editorText) {
+    return BackupBytes(editorText, EditorLineCount(editorText)).size() <= ProgramFileLimit;
+}
+
+void WriteBackup(Machine& m, int lineCount) {
+    const QByteArray bytes = BackupBytes(m.editor.EditorText(), lineCount);
+    // A backup that Восстановить could not read back is never written.
+    if (bytes.size() > ProgramFileLimit) return;
     // A failure to write is ignored: the run goes on without a backup. So is a
     // backup.txt that is no plain file (a link, a FIFO) or is the program's own file.
     ReplaceRegularFile(m.workbench.ProgramFolder() + QStringLiteral("/backup.txt"), bytes,
@@ -44,6 +55,7 @@ void ReportLoadError(Machine& m, int line, const QString& text) {
     m.speaker.ShowMessage(LineMessage(line, text));
     MoveCaretToLine(m.editor, line);
     m.loadFailed = true;
+    m.loadFailedLine = line;
 }
 
 void LoadProgram(Machine& m) {
@@ -53,6 +65,7 @@ void LoadProgram(Machine& m) {
     WriteBackup(m, lineCount);
     const bool wasModified = m.editor.TextModified();
     m.loadFailed = false;
+    m.loadFailedLine = 0;
 
     // A program always ends with an empty line.
     if (!TrimBlanks(ReadEditorLine(text, lineCount).text).isEmpty()) {

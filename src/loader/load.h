@@ -1,6 +1,7 @@
 // The load pass: the editor text becomes the program model before every run.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "engine/machine.h"
@@ -16,8 +17,14 @@ void LoadProgram(Machine& m);
 QString RemoveTabs(const QString& text);
 // Lower case as the program lines are compared, Ё included.
 QString LowerProgramText(const QString& text);
-// Editor lines 1..lineCount as typed, each with CR LF, into backup.txt.
+// Editor lines 1..lineCount as typed, each with CR LF, into backup.txt; not
+// when they are more than a program file may hold, since Восстановить could
+// not read them back.
 void WriteBackup(Machine& m, int lineCount);
+// Those lines' bytes, Windows-1251.
+QByteArray BackupBytes(const QString& editorText, int lineCount);
+// Whether the editor text, written as a file, opens again: at most 65000 bytes.
+bool FitsInAProgramFile(const QString& editorText);
 
 // "Ошибка в строке N." + CR LF + text; the caret to line N; the load fails.
 void ReportLoadError(Machine& m, int line, const QString& text);

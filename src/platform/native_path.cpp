@@ -1,12 +1,42 @@
 #include "platform/native_path.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
+#include <QList>
+#include <QStringList>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/codepage.h"
 
 namespace ziglet {
+
+namespace {
+
+// Every byte written, however many calls it takes.
+bool WriteAll(int descriptor, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += n;
+    }
+    return done == bytes.size();
+}
+
+mode_t CurrentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+}  // namespace
 
 QString QtPathOf(const QByteArray& nativePath) {
     const QString decoded = QFile::decodeName(nativePath);
@@ -30,19 +60,41 @@ QByteArray ParentOf(const QByteArray& nativePath) {
     return slash == 0 ? QByteArrayLiteral("/") : nativePath.left(slash);
 }
 
+QString ReadablePathOf(const QByteArray& nativePath) {
+    QStringList names;
+    for (const QByteArray& name : nativePath.split('/')) {
+        const QString decoded = QFile::decodeName(name);
+        names << (QFile::encodeName(decoded) == name ? decoded : DecodeCp1251(name));
+    }
+    return names.join(u'/');
+}
+
+bool ReplaceFileAt(const QByteArray& nativePath, const QByteArray& bytes) {
+    QByteArray target = nativePath;
+    if (char* resolved = ::realpath(nativePath.constData(), nullptr)) {
+        target = resolved;
+        std::free(resolved);
+    }
+    struct stat status {};
+    const bool exists = ::stat(target.constData(), &status) == 0;
+    QByteArray temporary = target + ".XXXXXX";
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) return false;
+    // The old file's permissions go on; a new one has the usual ones.
+    const mode_t mode = exists ? status.st_mode & 07777 : 0666 & ~CurrentUmask();
+    bool written = WriteAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0;
+    written = ::close(descriptor) == 0 && written;
+    if (written && std::rename(temporary.constData(), target.constData()) == 0) return true;
+    ::unlink(temporary.constData());
+    return false;
+}
+
 bool WriteFileAt(const QByteArray& nativePath, const QByteArray& bytes) {
     const int descriptor =
         ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += n;
-    }
-    return ::close(descriptor) == 0 && done == bytes.size();
+    const bool written = WriteAll(descriptor, bytes);
+    return ::close(descriptor) == 0 && written;
 }
 
 }  // namespace ziglet

@@ -22,6 +22,15 @@ QString QtPathForChildProcess(const QByteArray& nativePath);
 // there is none, "/" for a name at the root).
 QByteArray ParentOf(const QByteArray& nativePath);
 
+// The path for people to read: each name as UTF-8 when it is valid UTF-8,
+// else as Windows-1251, as older systems wrote names.
+QString ReadablePathOf(const QByteArray& nativePath);
+
+// Gives the file at the path these bytes through a new file beside it that
+// then takes the name (a link's target is replaced, not the link), so a
+// failure leaves the old file whole. False when any of it fails.
+bool ReplaceFileAt(const QByteArray& nativePath, const QByteArray& bytes);
+
 // Writes the bytes to the file at the path, created or emptied first. False
 // when any of it fails, closing included (a full disk shows there).
 bool WriteFileAt(const QByteArray& nativePath, const QByteArray& bytes);

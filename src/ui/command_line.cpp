@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QList>
 #include <cstdio>
 #include <cstdlib>
@@ -106,18 +106,18 @@ void NoDesktopGuard::Release() {
     }
 }
 
-std::optional<int> FileToOpen(const QStringList& arguments, QString& file) {
+std::optional<int> FileToOpen(const QList<QByteArray>& arguments, QByteArray& file) {
     file.clear();
     bool optionsEnd = false;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (!optionsEnd && a == u"--") {
+        const QByteArray& a = arguments[i];
+        if (!optionsEnd && a == "--") {
             optionsEnd = true;
-        } else if (!optionsEnd && a.startsWith(u'-') && a.size() > 1) {
-            std::fprintf(stderr, "ziglet: unknown option %s\n%s", qPrintable(a), Usage);
+        } else if (!optionsEnd && a.startsWith('-') && a.size() > 1) {
+            std::fprintf(stderr, "ziglet: unknown option %s\n%s", a.constData(), Usage);
             return ExitUsage;
         } else if (file.isEmpty()) {
-            file = QFileInfo(a).absoluteFilePath();
+            file = a.startsWith('/') ? a : QFile::encodeName(QDir::currentPath()) + '/' + a;
         } else {
             std::fputs("ziglet: only one file can be opened\n", stderr);
             return ExitUsage;

@@ -3,7 +3,8 @@
 // failure), and the program file to open.
 #pragma once
 
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 #include <optional>
 
 namespace ziglet {
@@ -25,8 +26,9 @@ public:
 };
 
 // The program file named by the arguments left after Qt took its own (the
-// first is the program's name), made absolute; empty when none is named. An
-// unknown option or a second file prints why and returns the exit code 2.
-std::optional<int> FileToOpen(const QStringList& arguments, QString& file);
+// first is the program's name), as the system's bytes (a name need not be
+// UTF-8), made absolute; empty when none is named. An unknown option or a
+// second file prints why and returns the exit code 2.
+std::optional<int> FileToOpen(const QList<QByteArray>& arguments, QByteArray& file);
 
 }  // namespace ziglet

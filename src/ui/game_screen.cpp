@@ -7,7 +7,6 @@
 
 #include "ui/art.h"
 #include "ui/graphic_button.h"
-#include "ui/line_strip.h"
 
 namespace ziglet {
 
@@ -19,7 +18,7 @@ GameScreen::GameScreen(QWidget* window)
     exit_->setToolTip(QStringLiteral(" Закрыть"));
     const ButtonFaces camera = UiButtonFaces(QStringLiteral("snapshot"));
     snapshot_->setPictures(camera.up, camera.down, camera.move);
-    snapshot_->setToolTip(QStringLiteral(" Сохранить картинку в папке Проекты "));
+    snapshot_->setToolTip(QStringLiteral(" Сохранить картинку в папке Снимки "));
     paintLater_.setSingleShot(true);
     paintLater_.setTimerType(Qt::PreciseTimer);
     connect(&paintLater_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
@@ -49,7 +48,15 @@ void GameScreen::ShowLineStrip(int line, const QString& text) {
     if (line == stripLine_ && text == stripText_) return;
     stripLine_ = line;
     stripText_ = text;
-    update(LineStripRect(size()));
+    update(LineStripRect(size(), stripEdge_));
+}
+
+void GameScreen::PlaceLineStrip(const QList<QRect>& shown) {
+    const StripEdge edge = LineStripEdge(size(), shown);
+    if (edge == stripEdge_) return;
+    if (stripLine_ > 0) update(LineStripRect(size(), stripEdge_));
+    stripEdge_ = edge;
+    if (stripLine_ > 0) update(LineStripRect(size(), stripEdge_));
 }
 
 QString GameScreen::lineStripText() const {
@@ -64,8 +71,12 @@ void GameScreen::paintEvent(QPaintEvent* event) {
         p.drawImage(event->rect(), *image_, event->rect());
     else
         p.fillRect(event->rect(), Qt::black);
-    if (stripLine_ > 0 && event->rect().intersects(LineStripRect(size())))
-        DrawLineStrip(p, size(), stripLine_, stripText_);
+    if (stripLine_ > 0 && event->rect().intersects(LineStripRect(size(), stripEdge_))) {
+        // At the top the text stops short of the buttons there.
+        const int textRight =
+            stripEdge_ == StripEdge::Top && speedControl_ ? speedControl_->x() : width();
+        DrawLineStrip(p, size(), stripEdge_, textRight, stripLine_, stripText_);
+    }
 }
 
 }  // namespace ziglet

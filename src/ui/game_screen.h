@@ -1,13 +1,15 @@
 // The game screen: covers the window during a run and shows the frames
 // the engine composes; its close button stops the run, the button
 // beside it saves a snapshot of the screen; the watching controls lie beside
-// those, and the next line's strip over the bottom of the frame.
+// those, and the next line's strip over the bottom (or top) of the frame.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+
+#include "ui/line_strip.h"
 
 namespace ziglet {
 
@@ -34,6 +36,9 @@ public:
     void ShowLineStrip(int line, const QString& text);
     // "12: вперед 100", or empty while the strip is hidden.
     QString lineStripText() const;
+    // The strip's edge of the screen, for the boxes of what the run shows.
+    void PlaceLineStrip(const QList<QRect>& shown);
+    StripEdge lineStripEdge() const { return stripEdge_; }
     GraphicButton* exitButton() const { return exit_; }
     GraphicButton* snapshotButton() const { return snapshot_; }
 
@@ -50,6 +55,7 @@ private:
     QWidget* speedControl_ = nullptr;
     int stripLine_ = 0;
     QString stripText_;
+    StripEdge stripEdge_ = StripEdge::Bottom;
 };
 
 }  // namespace ziglet

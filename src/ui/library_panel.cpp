@@ -283,13 +283,17 @@ void LibraryPanel::paintEvent(QPaintEvent*) {
 // While the workbench is locked (a run, a dialog) nothing is taken.
 void LibraryPanel::dragEnterEvent(QDragEnterEvent* event) {
     if (picturesTab_->isEnabled() && !DroppedFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+        AcceptAsCopy(event);
+}
+
+void LibraryPanel::dragMoveEvent(QDragMoveEvent* event) {
+    if (picturesTab_->isEnabled() && !DroppedFiles(event->mimeData()).isEmpty())
+        AcceptAsCopy(event);
 }
 
 void LibraryPanel::dropEvent(QDropEvent* event) {
     const QStringList paths = DroppedFiles(event->mimeData());
-    if (!picturesTab_->isEnabled() || paths.isEmpty()) return;
-    event->acceptProposedAction();
+    if (!picturesTab_->isEnabled() || paths.isEmpty() || !AcceptAsCopy(event)) return;
     ImportDroppedFiles(paths);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/ui_fonts.h"
 
@@ -21,18 +22,31 @@ QString LineStripText(int line, const QString& text) {
     return QString::number(line) + QStringLiteral(": ") + text.trimmed();
 }
 
-QRect LineStripRect(const QSize& screen) {
-    return {0, screen.height() - StripHeight, screen.width(), StripHeight};
+QRect LineStripRect(const QSize& screen, StripEdge edge) {
+    const int top = edge == StripEdge::Top ? 0 : screen.height() - StripHeight;
+    return {0, top, screen.width(), StripHeight};
 }
 
-void DrawLineStrip(QPainter& painter, const QSize& screen, int line, const QString& text) {
-    const QRect strip = LineStripRect(screen);
+StripEdge LineStripEdge(const QSize& screen, const QList<QRect>& shown) {
+    const QRect bottom = LineStripRect(screen, StripEdge::Bottom);
+    for (const QRect& box : shown)
+        if (box.intersects(bottom)) return StripEdge::Top;
+    return StripEdge::Bottom;
+}
+
+void DrawLineStrip(QPainter& painter, const QSize& screen, StripEdge edge, int textRight, int line,
+                   const QString& text) {
+    const QRect strip = LineStripRect(screen, edge);
     painter.save();
     painter.fillRect(strip, StripColour);
-    painter.fillRect(QRect(strip.topLeft(), QSize(strip.width(), 2)), EdgeColour);
+    // The edge line on the side towards the screen.
+    const int edgeY = edge == StripEdge::Top ? strip.bottom() - 1 : strip.top();
+    painter.fillRect(QRect(strip.left(), edgeY, strip.width(), 2), EdgeColour);
     QFont font = WorkbenchFont(15, true);
     painter.setFont(font);
-    const QRect room = strip.adjusted(Margin, 2, -Margin, 0);
+    QRect room = edge == StripEdge::Top ? strip.adjusted(Margin, 0, -Margin, -2)
+                                        : strip.adjusted(Margin, 2, -Margin, 0);
+    room.setRight(std::min(room.right(), textRight - Margin));
     const QFontMetrics metrics(font);
     // The number in yellow, the line's text in white; a long line ends in "…".
     const QString number = QString::number(line) + u':';

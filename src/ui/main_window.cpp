@@ -12,6 +12,7 @@
 
 #include "engine/stop.h"
 #include "interp/key_events.h"
+#include "loader/load.h"
 #include "platform/keys.h"
 #include "run/run.h"
 #include "ui/about_panels.h"
@@ -58,8 +59,14 @@ void OnMouseUp(Control* control, QObject* context, Action action) {
 
 }  // namespace
 
+const QString ProgramTooLongToRun = QStringLiteral(
+    "Программа слишком длинная, ее нельзя запустить.\r\n"
+    "В файле программы помещается не больше 65000 знаков.");
+
+const QString WindowCaption = QStringLiteral(" Ziglet " ZIGLET_VERSION " beta");
+
 MainWindow::MainWindow() : host_(*this), machine_(host_) {
-    setWindowTitle(QStringLiteral(" Ziglet " ZIGLET_VERSION " beta"));
+    setWindowTitle(WindowCaption);
     setWindowIcon(QIcon(UiArt(QStringLiteral("icon"))));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -140,8 +147,16 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     connect(&runDelay_, &QTimer::timeout, this, [this] {
         runDelay_.stop();
         editor_->MarkStopLine(0, false);
+        // Every run writes backup.txt, which must open again.
+        if (!FitsInAProgramFile(host_.EditorText())) {
+            ShowMessage(ProgramTooLongToRun);
+            return;
+        }
         host_.RunStarting();
         StartRun(machine_);
+        // A load-pass error stops before any run, and is marked like one.
+        if (machine_.loadFailed && machine_.loadFailedLine > 0)
+            editor_->MarkStopLine(machine_.loadFailedLine, true);
     });
     menuSlideTimer_.setInterval(SlideTick);
     menuSlideTimer_.setTimerType(Qt::PreciseTimer);

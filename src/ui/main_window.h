@@ -34,6 +34,12 @@ class RunButton;
 class SpeedControl;
 class WorkbenchDialogs;
 
+// A run refused because its backup.txt would not open again.
+extern const QString ProgramTooLongToRun;
+
+// The window's caption with no file open; an open file's name comes before it.
+extern const QString WindowCaption;
+
 class MainWindow : public QWidget {
     Q_OBJECT
 public:

@@ -218,19 +218,19 @@ void ProgramEditor::changeEvent(QEvent* event) {
 
 void ProgramEditor::dragEnterEvent(QDragEnterEvent* event) {
     if (DroppedFiles(event->mimeData()).isEmpty()) return QPlainTextEdit::dragEnterEvent(event);
-    event->acceptProposedAction();
+    AcceptAsCopy(event);
 }
 
 void ProgramEditor::dragMoveEvent(QDragMoveEvent* event) {
     if (DroppedFiles(event->mimeData()).isEmpty()) return QPlainTextEdit::dragMoveEvent(event);
-    event->acceptProposedAction();
+    AcceptAsCopy(event);
 }
 
 // One program at a time: the first file of the drop is opened.
 void ProgramEditor::dropEvent(QDropEvent* event) {
     const QStringList files = DroppedFiles(event->mimeData());
     if (files.isEmpty()) return QPlainTextEdit::dropEvent(event);
-    event->acceptProposedAction();
+    if (!AcceptAsCopy(event)) return;
     emit FileDropped(files.first());
 }
 

@@ -1,5 +1,7 @@
 #include "ui/program_files.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +10,7 @@
 #include "engine/editor_lines.h"
 #include "engine/text.h"
 #include "platform/codepage.h"
+#include "platform/native_path.h"
 #include "platform/program_file.h"
 #include "ui/banner.h"
 #include "ui/file_dialogs.h"
@@ -111,9 +114,21 @@ bool ProgramFiles::EnsureProjectsFolder() {
                                        "Эта папка используется для сохранения ваших программ."));
 }
 
-void ProgramFiles::SetCurrentFile(const QString& path, const QString& shownName) {
+void ProgramFiles::SetCurrentFile(const QString& path, const QString& shownName,
+                                  const QByteArray& nativePath) {
     currentFile_ = path;
-    window_.banner()->fileName()->setText(shownName);
+    currentNative_ = nativePath.isEmpty() ? QFile::encodeName(path) : nativePath;
+    // A file elsewhere than Проекты names its folder too, so that two files of
+    // one name are told apart; the window's caption says the same.
+    QString shown = shownName;
+    if (path != NoFileName) {
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        if (folder.canonicalFilePath() != QFileInfo(ProjectsFolder()).canonicalFilePath())
+            shown = folder.fileName() + u'/' + shownName;
+    }
+    window_.banner()->fileName()->setText(shown);
+    window_.setWindowTitle(path == NoFileName ? WindowCaption
+                                              : shown + QStringLiteral(" —") + WindowCaption);
 }
 
 QString ProgramFiles::ShownName() const {
@@ -192,12 +207,15 @@ void ProgramFiles::OpenProgramFile() {
     if (!LoadProgramFile(path, name)) open_->hide();
 }
 
-bool ProgramFiles::LoadProgramFile(const QString& path, const QString& shownName) {
+bool ProgramFiles::LoadProgramFile(const QString& path, const QString& shownName,
+                                   const QByteArray& nativePath) {
+    // A name that Qt's text cannot hold is read through a descriptor's name.
+    const QString reached = nativePath.isEmpty() ? path : QtPathOf(nativePath);
     QString text;
-    ReadResult result;
-    {
+    ReadResult result = ReadResult::Missing;
+    if (!reached.isEmpty()) {
         WaitCursor hourglass;
-        result = ReadProgramFile(path, text);
+        result = ReadProgramFile(reached, text);
     }
     if (result == ReadResult::TooLarge) {
         window_.ShowMessage(QStringLiteral("Файл слишком велик для открытия."));
@@ -208,7 +226,7 @@ bool ProgramFiles::LoadProgramFile(const QString& path, const QString& shownName
         return false;
     }
     LoadIntoEditor(text);
-    SetCurrentFile(path, shownName);
+    SetCurrentFile(path, shownName, nativePath);
     window_.ResetUndo();
     window_.setTextModified(false);
     pending_ = FileAction::None;
@@ -218,14 +236,23 @@ bool ProgramFiles::LoadProgramFile(const QString& path, const QString& shownName
     return true;
 }
 
+bool ProgramFiles::LoadProgramFile(const QByteArray& nativePath) {
+    const QString path = ReadablePathOf(nativePath);
+    return LoadProgramFile(path, FileNameOf(path), nativePath);
+}
+
 void ProgramFiles::OpenGivenFile(const QString& path) {
+    OpenGivenFile(QFile::encodeName(path));
+}
+
+void ProgramFiles::OpenGivenFile(const QByteArray& nativePath) {
     if (window_.dialogShown()) return;
-    given_ = path;
+    given_ = nativePath;
     if (window_.textModified()) {
         AskSaveChanges(FileAction::OpenGiven);
         return;
     }
-    LoadProgramFile(path, FileNameOf(path));
+    LoadProgramFile(nativePath);
 }
 
 void ProgramFiles::CloseFileDialog(FileDialogPanel* panel) {
@@ -240,7 +267,7 @@ void ProgramFiles::CloseFileDialog(FileDialogPanel* panel) {
 void ProgramFiles::SaveClick() {
     if (window_.dialogShown()) return;
     if (currentFile_ != NoFileName) {
-        if (!TrimBlanks(currentFile_).isEmpty()) SaveProgramFile(currentFile_);
+        if (!TrimBlanks(currentFile_).isEmpty()) SaveTo(currentFile_, currentNative_);
         return;
     }
     ShowSaveDialog(Untitled);
@@ -287,11 +314,26 @@ void ProgramFiles::FinishSaveDialog() {
 }
 
 bool ProgramFiles::SaveProgramFile(const QString& path) {
+    return SaveTo(path, QFile::encodeName(path));
+}
+
+bool ProgramFiles::SaveTo(const QString& path, const QByteArray& nativePath) {
     const QString text = window_.host().EditorText();
+    const QByteArray bytes = EncodeProgramText(text);
+    // A file that Open would refuse is never written; the text stays in the editor.
+    if (bytes.size() > ProgramFileLimit) {
+        window_.FocusEditorIfEnabled();
+        save_->hide();
+        window_.ShowMessage(ProgramTooLongToSave);
+        pending_ = FileAction::None;
+        return false;
+    }
     // Warned before the save, so that the message is there whatever follows.
     const QString warning = LostCharactersWarning(text);
     if (!warning.isEmpty()) window_.ShowMessage(warning);
-    const bool written = WriteFileSafely(path, EncodeProgramText(text));
+    // A name that Qt's text cannot hold is written by its bytes.
+    const bool written = QFile::encodeName(path) == nativePath ? WriteFileSafely(path, bytes)
+                                                               : ReplaceFileAt(nativePath, bytes);
     window_.FocusEditorIfEnabled();
     if (!written) {
         save_->hide();
@@ -299,7 +341,7 @@ bool ProgramFiles::SaveProgramFile(const QString& path) {
         pending_ = FileAction::None;
         return false;
     }
-    SetCurrentFile(path, FileNameOf(path));
+    SetCurrentFile(path, FileNameOf(path), nativePath);
     window_.setTextModified(false);
     switch (pending_) {
         case FileAction::New:
@@ -311,7 +353,7 @@ bool ProgramFiles::SaveProgramFile(const QString& path) {
             ShowOpenDialog(true);
             break;
         case FileAction::OpenGiven:
-            LoadProgramFile(given_, FileNameOf(given_));
+            LoadProgramFile(given_);
             break;
         case FileAction::Close:
             // The window stays when characters were lost, so that the warning is read.
@@ -345,7 +387,7 @@ void ProgramFiles::Yes() {
         SaveAsClick();
         return;
     }
-    if (SaveProgramFile(currentFile_) && action == FileAction::New) {
+    if (SaveTo(currentFile_, currentNative_) && action == FileAction::New) {
         ClearProgram();
         window_.setTextModified(false);
         window_.FocusEditorIfEnabled();
@@ -372,7 +414,7 @@ void ProgramFiles::No() {
             prompt_->hide();
             window_.setDialogShown(false);
             window_.UnlockWorkbench();
-            LoadProgramFile(given_, FileNameOf(given_));
+            LoadProgramFile(given_);
             pending_ = FileAction::None;
             break;
         case FileAction::Close:

@@ -16,8 +16,13 @@ class QuestionPanel;
 // CurrentFile when no file is open.
 inline const QString NoFileName = QStringLiteral("Файл без имени");
 
+// A save refused because Open could not read the file back.
+inline const QString ProgramTooLongToSave = QStringLiteral(
+    "Программа слишком длинная, ее нельзя сохранить.\r\n"
+    "В файле программы помещается не больше 65000 знаков.");
+
 // What waits for the save-changes prompt or for a save (PendingFileAction).
-// OpenGiven opens givenFile() rather than the open dialog.
+// OpenGiven opens the file named from outside rather than the open dialog.
 enum class FileAction { None, New, Open, OpenGiven, Close };
 
 // Writes the bytes through a temporary file renamed over the old one, so that
@@ -34,7 +39,6 @@ public:
     explicit ProgramFiles(MainWindow& window);
 
     QString currentFile() const { return currentFile_; }
-    QString givenFile() const { return given_; }
     FileAction pendingFileAction() const { return pending_; }
     FileDialogPanel* openDialog() const { return open_; }
     FileDialogPanel* saveDialog() const { return save_; }
@@ -51,6 +55,9 @@ public:
     // open dialog would open it, after the save-changes prompt when the
     // program has changes. A file outside Проекты is saved back where it is.
     void OpenGivenFile(const QString& path);
+    // The same for a path as the system's bytes (a command line's), which
+    // need not be UTF-8; the file is saved back under these very bytes.
+    void OpenGivenFile(const QByteArray& nativePath);
     // The OK actions of the open and save dialogs.
     void ConfirmOpen();
     void ConfirmSave();
@@ -68,7 +75,13 @@ public:
 private:
     void OpenProgramFile();
     // Reads the file into the editor; a failure is told in the message panel.
-    bool LoadProgramFile(const QString& path, const QString& shownName);
+    // `nativePath`, when given, is the system's bytes of the readable `path`.
+    bool LoadProgramFile(const QString& path, const QString& shownName,
+                         const QByteArray& nativePath = QByteArray());
+    bool LoadProgramFile(const QByteArray& nativePath);
+    // SaveProgramFile to the file at the system's bytes `nativePath`, whose
+    // readable form is `path`.
+    bool SaveTo(const QString& path, const QByteArray& nativePath);
     void ShowOpenDialog(bool lock);
     void ShowSaveDialog(const QString& name);
     void FinishSaveDialog();
@@ -77,15 +90,19 @@ private:
     void ClosePrompt();
     void CloseFileDialog(FileDialogPanel* panel);
     void ClearProgram();
-    void SetCurrentFile(const QString& path, const QString& shownName);
+    void SetCurrentFile(const QString& path, const QString& shownName,
+                        const QByteArray& nativePath = QByteArray());
     QString ShownName() const;
     void LoadIntoEditor(const QString& text);
     void CloseWindow();
 
     MainWindow& window_;
     QString currentFile_ = NoFileName;
+    // The current file's path as the system's bytes, which a readable path
+    // may not give back (a name in Windows-1251).
+    QByteArray currentNative_;
     FileAction pending_ = FileAction::None;
-    QString given_;
+    QByteArray given_;
     FileDialogPanel* open_;
     FileDialogPanel* save_;
     QuestionPanel* prompt_;

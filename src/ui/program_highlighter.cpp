@@ -82,6 +82,22 @@ QStringView WithoutComment(QStringView line) {
     return quote < 0 ? line : line.left(quote);
 }
 
+// Whether a word of the line is one of the names: one look-up a word, however
+// many names there are (a paste may declare thousands).
+bool UsesAnyName(QStringView line, const QSet<QString>& names) {
+    for (qsizetype i = 0; i < line.size();) {
+        if (!IsWordCharacter(line[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype stop = i + 1;
+        while (stop < line.size() && IsWordCharacter(line[stop])) ++stop;
+        if (names.contains(line.mid(i, stop - i).toString().toLower())) return true;
+        i = stop;
+    }
+    return false;
+}
+
 }  // namespace
 
 QColor WordColour(WordKind kind) {
@@ -188,11 +204,15 @@ std::vector<WordSpan> ColouredSpans(QStringView line, const QSet<QString>& names
     return found;
 }
 
-ProgramHighlighter::ProgramHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
+ProgramHighlighter::ProgramHighlighter(QTextDocument* document)
+    : QSyntaxHighlighter(static_cast<QObject*>(nullptr)) {
+    setParent(document);
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         if (const QString name = DeclaredName(block.text()); !name.isEmpty()) names_.insert(name);
-    // Connected after the base class: the edited lines are coloured by then.
+    // Connected before the base class takes the document, so that the names
+    // are new when it colours the edited lines, and those are coloured once.
     connect(document, &QTextDocument::contentsChange, this, &ProgramHighlighter::UpdateNames);
+    setDocument(document);
 }
 
 ProgramHighlighter::~ProgramHighlighter() {
@@ -213,7 +233,7 @@ void ProgramHighlighter::highlightBlock(const QString& text) {
     }
 }
 
-void ProgramHighlighter::UpdateNames() {
+void ProgramHighlighter::UpdateNames(int position, int /*removed*/, int added) {
     QSet<QString> names;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const QString text = block.text();
@@ -227,13 +247,12 @@ void ProgramHighlighter::UpdateNames() {
     changed.unite(names_);
     changed.subtract(QSet<QString>(names).intersect(names_));
     names_ = std::move(names);
+    // The edited lines are the base class's to colour, right after this.
+    const int editedFrom = document()->findBlock(position).position();
+    const int editedTo = document()->findBlock(position + added).position();
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        for (const QString& name : changed) {
-            if (block.text().contains(name, Qt::CaseInsensitive)) {
-                rehighlightBlock(block);
-                break;
-            }
-        }
+        if (block.position() >= editedFrom && block.position() <= editedTo) continue;
+        if (UsesAnyName(block.text(), changed)) rehighlightBlock(block);
     }
 }
 

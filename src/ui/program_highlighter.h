@@ -46,9 +46,10 @@ protected:
     void highlightBlock(const QString& text) override;
 
 private:
-    // After an edit: when the declared names changed, the lines that use the
-    // names that came or went are coloured again.
-    void UpdateNames();
+    // At an edit, before the edited lines are coloured: when the declared
+    // names changed, the other lines that use the names that came or went
+    // are coloured again.
+    void UpdateNames(int position, int removed, int added);
 
     QSet<QString> names_;
 };

@@ -23,7 +23,7 @@ constexpr qint64 SplashShownFor = 1000;  // milliseconds at the least
 
 }  // namespace
 
-std::unique_ptr<MainWindow> StartUp(const QString& fileToOpen) {
+std::unique_ptr<MainWindow> StartUp(const QByteArray& fileToOpen) {
     // The splash: 471×404, no border, centred, not in the task bar.
     QSplashScreen splash(UiArt(QStringLiteral("splash")));
     splash.show();

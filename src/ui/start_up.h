@@ -2,6 +2,7 @@
 // begins with, the picture folder's check, and the hand-over to the window.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -11,8 +12,9 @@ class MainWindow;
 
 // Shows the splash, builds and shows the main window with its start-up duties
 // done, closes the splash. The window lives as long as the returned pointer.
-// A file given (the command line's) is opened as the open dialog would open it.
-std::unique_ptr<MainWindow> StartUp(const QString& fileToOpen = QString());
+// A file given (the command line's, as the system's bytes) is opened as the
+// open dialog would open it.
+std::unique_ptr<MainWindow> StartUp(const QByteArray& fileToOpen = QByteArray());
 
 // The main window's activation at start-up, with the program folder chosen:
 // the picture library (its folder made when missing, with a message), the

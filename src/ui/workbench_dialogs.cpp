@@ -32,7 +32,8 @@ WorkbenchDialogs::WorkbenchDialogs(MainWindow& window)
                 panel->setFocus();
     });
     connect(&window, &MainWindow::RestoreRequested, files_, &ProgramFiles::RestoreBackup);
-    connect(window.editor(), &ProgramEditor::FileDropped, files_, &ProgramFiles::OpenGivenFile);
+    connect(window.editor(), &ProgramEditor::FileDropped, files_,
+            qOverload<const QString&>(&ProgramFiles::OpenGivenFile));
     connect(&window, &MainWindow::SettingsRequested, settings_, &ToolDialog::OpenTool);
     connect(&window, &MainWindow::HelpRequested, help_, &ToolDialog::OpenTool);
     connect(&window, &MainWindow::ColourDialogRequested, colour_, &ToolDialog::OpenTool);

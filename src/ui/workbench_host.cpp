@@ -3,9 +3,12 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/editor_lines.h"
+#include "engine/numbers.h"
+#include "engine/turtle_row.h"
 #include "ui/game_screen.h"
 #include "ui/main_window.h"
 #include "ui/program_editor.h"
@@ -16,6 +19,24 @@
 #include "ui/workbench_dialogs.h"
 
 namespace ziglet {
+
+namespace {
+
+// The boxes of what the run shows: the turtle and the visible pictures.
+QList<QRect> ShownBoxes(Machine& m) {
+    auto pixels = [](const QString& number) {
+        return int(std::clamp(LeadingNumber(number), -1e6, 1e6));
+    };
+    QList<QRect> boxes;
+    for (int i = 0; i <= m.PictureCount(); ++i) {
+        const PictureRow& p = i == 0 ? TurtleRow(m) : m.pictures[i];
+        if (p.file.isEmpty() || p.visible != u"1") continue;
+        boxes << QRect(pixels(p.x), pixels(p.y), pixels(p.width), pixels(p.height));
+    }
+    return boxes;
+}
+
+}  // namespace
 
 WorkbenchHost::WorkbenchHost(MainWindow& window) : window_(window) {
     clock_.start();
@@ -73,7 +94,9 @@ void WorkbenchHost::ShowFrame(const QImage& game) {
     composed_ = false;
     shown_ = composing_;
     shownGame_ = game.cacheKey();
-    window_.gameScreen()->ShowImage(&game);
+    GameScreen* screen = window_.gameScreen();
+    if (!screen->lineStripText().isEmpty()) screen->PlaceLineStrip(ShownBoxes(window_.machine()));
+    screen->ShowImage(&game);
 }
 
 void WorkbenchHost::ShowGameScreen(bool shown) {
@@ -83,6 +106,7 @@ void WorkbenchHost::ShowGameScreen(bool shown) {
 
 void WorkbenchHost::ShowLineAhead(int line) {
     // The line as the child wrote it; the editor is locked during the run.
+    if (line > 0) window_.gameScreen()->PlaceLineStrip(ShownBoxes(window_.machine()));
     window_.gameScreen()->ShowLineStrip(line,
                                         line > 0 ? ReadEditorLine(*this, line).text : QString());
     window_.speedControl()->Refresh();

@@ -17,11 +17,12 @@ cp "$folder/Картинки/кот.bmp" "$work/снаружи.wav"
 failures=0
 cases=0
 
-# check NAME EXPECTED-OUTPUT: runs $work/NAME.txt with --dump and compares
-# stdout and the exit code ("exit N" as the last line) with what is expected.
-# A run that writes anything but the program folder's backup.txt fails too.
+# check NAME EXPECTED-OUTPUT [BACKUP]: runs $work/NAME.txt with --dump and
+# compares stdout and the exit code ("exit N" as the last line) with what is
+# expected. A run that writes anything but BACKUP (the program folder's
+# backup.txt unless told otherwise) fails too.
 check() {
-    local name=$1 want=$2
+    local name=$1 want=$2 backup=${3-$folder/backup.txt}
     cases=$((cases + 1))
     local size
     size=$(stat -c %s "$work/$name.txt")
@@ -40,7 +41,7 @@ check() {
     fi
     # The run wrote its backup.txt into the program folder, and nothing else.
     written=$(find "$work" -newer "$work/before" -type f ! -path "$work/stderr")
-    if [ "$written" != "$folder/backup.txt" ]; then
+    if [ "$written" != "$backup" ]; then
         echo "FAIL: $name: files written: $written"; failures=$((failures + 1))
     fi
 }
@@ -67,10 +68,11 @@ check one_line "$(turtle 400 300)
 VAR x \" 32479\"
 exit 0"
 
-# 64988 empty lines (line feeds alone) before one command.
+# 64988 empty lines (line feeds alone) before one command. Written with CR LF,
+# as a backup is, they would pass 65000 bytes, so no backup is written.
 { head -c 64988 /dev/zero | tr '\0' '\n'; printf 'назад 5'; } > "$work/many_lines.txt"
 check many_lines "$(turtle 400 305)
-exit 0"
+exit 0" ""
 
 # Pictures, backgrounds and sounds by names that leave their folder: not
 # found, whatever exists there; a missing sound only beeps.

@@ -72,6 +72,34 @@ TEST(LoadProgram, NeverWritesTheBackupOverTheProgramsOwnFile) {
     EXPECT_EQ(program.readAll(), "program as written\n");
 }
 
+// The backup is what Восстановить reads back, so it is never longer than a
+// program file may be: 65000 bytes as written, CR LF counted, are written;
+// one more leaves the old backup alone, and the load goes on.
+TEST(LoadProgram, NeverWritesABackupLongerThanAFileMayHold) {
+    const struct {
+        int lines;  // of 8 characters, each written with CR LF
+        int extra;  // letters added to the last line
+        bool fits;
+    } cases[] = {{6500, 0, true}, {6500, 1, false}, {2, 70000, false}};
+    for (const auto& c : cases) {
+        QString text;
+        for (int k = 0; k < c.lines; ++k) text += QStringLiteral("пиши 12 \r\n");
+        text.chop(2);
+        text += QString(c.extra, u'я');
+        EXPECT_EQ(FitsInAProgramFile(text), c.fits) << c.lines << " " << c.extra;
+        ProgramRun run(text);
+        ASSERT_TRUE(WriteFile(run.folder.filePath("backup.txt"), "old\r\n"));
+        run.Load();
+        EXPECT_FALSE(run.m.loadFailed);
+        QFile backup(run.folder.filePath("backup.txt"));
+        ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+        if (c.fits)
+            EXPECT_EQ(backup.size(), 65000);
+        else
+            EXPECT_EQ(backup.readAll(), "old\r\n") << c.lines << " " << c.extra;
+    }
+}
+
 TEST(LoadProgram, ReportsDeclarationErrorsOnTheirLine) {
     const struct {
         const char* program;

@@ -1,6 +1,8 @@
 // The workbench as a desktop program: the command line's file opened through
 // the start-up that main uses, files dropped on the editor and pictures
 // dropped on the library.
+#include <fcntl.h>
+
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -9,6 +11,8 @@
 
 #include "mouse_release.h"
 #include "platform/codepage.h"
+#include "platform/folder_entries.h"
+#include "platform/native_path.h"
 #include "support/test_files.h"
 #include "ui/banner.h"
 #include "ui/command_line.h"
@@ -33,20 +37,26 @@ QByteArray ReadBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A drag from a file manager entering the widget and dropped on it: true when
-// the widget took it.
+// A drag from a file manager entering the widget, moving over it and dropped
+// on it, proposing a move (as a file manager does within one disk, or with
+// Shift) and allowing a copy: true when the widget took every step as a copy.
 bool Drop(QWidget* target, const QStringList& paths) {
     QMimeData data;
     QList<QUrl> urls;
     for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
     data.setUrls(urls);
     const QPoint at(10, 10);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    if (enter.proposedAction() != Qt::MoveAction) qFatal("the drag should propose a move");
     QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (!enter.isAccepted() || enter.dropAction() != Qt::CopyAction) return false;
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(target, &move);
+    if (!move.isAccepted() || move.dropAction() != Qt::CopyAction) return false;
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
+    return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
 }
 
 // 2×1: an opaque red pixel and a transparent white one.
@@ -71,6 +81,7 @@ private slots:
     void commandLineFile_data();
     void commandLineFile();
     void startUpOpensTheGivenFileWhereItIs();
+    void startUpOpensAFileWhoseNameIsNotUtf8();
     void startUpWithAMissingFile();
     void programDroppedOnTheEditor();
     void pictureDroppedOnTheLibrary();
@@ -79,6 +90,10 @@ private slots:
 
 private:
     QString Outside(const QString& name) const { return outside_->filePath(name); }
+    // How the banner shows a file of that folder: with the folder's name.
+    QString ShownOutside(const QString& name) const {
+        return QFileInfo(outside_->path()).fileName() + u'/' + name;
+    }
     QString message() const {
         return w_->messagePanel()->isVisible() ? w_->messagePanel()->text() : QString();
     }
@@ -109,23 +124,26 @@ void DesktopTest::cleanup() {
 }
 
 void DesktopTest::commandLineFile_data() {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<QByteArray>>("arguments");
     QTest::addColumn<int>("exitCode");  // -1: the workbench starts
-    QTest::addColumn<QString>("file");
-    const QString here = QDir::currentPath();
-    QTest::newRow("none") << QStringList{"ziglet"} << -1 << QString();
-    QTest::newRow("relative") << QStringList{"ziglet", "a.txt"} << -1 << here + "/a.txt";
-    QTest::newRow("absolute") << QStringList{"ziglet", "/x/a.txt"} << -1 << "/x/a.txt";
-    QTest::newRow("after --") << QStringList{"ziglet", "--", "-a.txt"} << -1 << here + "/-a.txt";
-    QTest::newRow("unknown option") << QStringList{"ziglet", "--frames"} << 2 << QString();
-    QTest::newRow("two files") << QStringList{"ziglet", "a.txt", "b.txt"} << 2 << QString();
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    const QByteArray cp1251 = EncodeCp1251(QStringLiteral("/x/Черепаха.txt"));
+    using Arguments = QList<QByteArray>;
+    QTest::newRow("none") << Arguments{"ziglet"} << -1 << QByteArray();
+    QTest::newRow("relative") << Arguments{"ziglet", "a.txt"} << -1 << here + "/a.txt";
+    QTest::newRow("absolute") << Arguments{"ziglet", "/x/a.txt"} << -1 << QByteArray("/x/a.txt");
+    QTest::newRow("not UTF-8") << Arguments{"ziglet", cp1251} << -1 << cp1251;
+    QTest::newRow("after --") << Arguments{"ziglet", "--", "-a.txt"} << -1 << here + "/-a.txt";
+    QTest::newRow("unknown option") << Arguments{"ziglet", "--frames"} << 2 << QByteArray();
+    QTest::newRow("two files") << Arguments{"ziglet", "a.txt", "b.txt"} << 2 << QByteArray();
 }
 
 void DesktopTest::commandLineFile() {
-    QFETCH(QStringList, arguments);
+    QFETCH(QList<QByteArray>, arguments);
     QFETCH(int, exitCode);
-    QFETCH(QString, file);
-    QString given;
+    QFETCH(QByteArray, file);
+    QByteArray given;
     const std::optional<int> code = FileToOpen(arguments, given);
     QCOMPARE(code.value_or(-1), exitCode);
     if (!code) QCOMPARE(given, file);
@@ -134,10 +152,12 @@ void DesktopTest::commandLineFile() {
 void DesktopTest::startUpOpensTheGivenFileWhereItIs() {
     const QString path = Outside(QStringLiteral("Черепаха.txt"));
     QVERIFY(WriteFile(path, EncodeCp1251(QStringLiteral("вперед 10\r\nналево 90\r\n"))));
-    const auto window = StartUp(path);
+    const auto window = StartUp(QFile::encodeName(path));
     ProgramFiles* given = window->dialogs()->files();
     QCOMPARE(window->host().EditorText(), QStringLiteral("вперед 10\r\nналево 90"));
-    QCOMPARE(window->banner()->fileName()->text(), QStringLiteral("Черепаха.txt"));
+    QCOMPARE(window->banner()->fileName()->text(), ShownOutside(QStringLiteral("Черепаха.txt")));
+    QCOMPARE(window->windowTitle(),
+             ShownOutside(QStringLiteral("Черепаха.txt")) + QStringLiteral(" —") + WindowCaption);
     QCOMPARE(given->currentFile(), path);
     QVERIFY(!window->textModified());
     // Saved back where it came from, not into Проекты.
@@ -147,9 +167,31 @@ void DesktopTest::startUpOpensTheGivenFileWhereItIs() {
     QVERIFY(!window->textModified());
 }
 
+// A name written in Windows-1251, as older systems write them, is no UTF-8:
+// the file is read and saved back under its very bytes, and its name shown
+// as it reads in that code page.
+void DesktopTest::startUpOpensAFileWhoseNameIsNotUtf8() {
+    const QByteArray folder = QFile::encodeName(outside_->path());
+    const QByteArray name = EncodeCp1251(QStringLiteral("Черепаха.txt"));
+    const QByteArray path = folder + '/' + name;
+    QVERIFY(WriteFileAt(path, EncodeCp1251(QStringLiteral("вперед 10\r\n"))));
+    const auto window = StartUp(path);
+    QCOMPARE(window->host().EditorText(), QStringLiteral("вперед 10"));
+    QCOMPARE(window->banner()->fileName()->text(), ShownOutside(QStringLiteral("Черепаха.txt")));
+    window->host().SetEditorText(QStringLiteral("назад 5"));
+    Release(window->banner()->fileCommand(2));
+    QVERIFY(!window->textModified());
+    QCOMPARE(EntryNamesIn(folder), std::vector<QByteArray>{name});
+    QFile saved;
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(descriptor >= 0);
+    QVERIFY(saved.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(saved.readAll(), EncodeCp1251(QStringLiteral("назад 5\r\n")));
+}
+
 void DesktopTest::startUpWithAMissingFile() {
     const QString path = Outside(QStringLiteral("нет такого.txt"));
-    const auto window = StartUp(path);
+    const auto window = StartUp(QFile::encodeName(path));
     QVERIFY(window->messagePanel()->isVisible());
     QCOMPARE(window->messagePanel()->text(), QStringLiteral("Не могу открыть файл: ") + path);
     QCOMPARE(window->host().EditorText(), QString());
@@ -163,7 +205,7 @@ void DesktopTest::programDroppedOnTheEditor() {
     QWidget* editor = w_->editor()->viewport();
     QVERIFY(Drop(editor, {a}));
     QCOMPARE(w_->host().EditorText(), QStringLiteral("a"));
-    QCOMPARE(fileNameShown(), QStringLiteral("a.txt"));
+    QCOMPARE(fileNameShown(), ShownOutside(QStringLiteral("a.txt")));
 
     // With changes the prompt comes first; No drops them and opens the file.
     w_->host().SetEditorText(QStringLiteral("a2"));
@@ -173,7 +215,7 @@ void DesktopTest::programDroppedOnTheEditor() {
     QCOMPARE(w_->host().EditorText(), QStringLiteral("a2"));
     Release(files()->prompt()->noButton());
     QCOMPARE(w_->host().EditorText(), QStringLiteral("б"));
-    QCOMPARE(fileNameShown(), QStringLiteral("b.txt"));
+    QCOMPARE(fileNameShown(), ShownOutside(QStringLiteral("b.txt")));
     QCOMPARE(ReadBytes(a), QByteArray("a\r\n"));
     QVERIFY(!w_->dialogShown());
     QVERIFY(w_->editor()->isEnabled());
@@ -184,7 +226,7 @@ void DesktopTest::programDroppedOnTheEditor() {
     Release(files()->prompt()->yesButton());
     QCOMPARE(ReadBytes(b), EncodeCp1251(QStringLiteral("б2\r\n")));
     QCOMPARE(w_->host().EditorText(), QStringLiteral("a"));
-    QCOMPARE(fileNameShown(), QStringLiteral("a.txt"));
+    QCOMPARE(fileNameShown(), ShownOutside(QStringLiteral("a.txt")));
 }
 
 void DesktopTest::pictureDroppedOnTheLibrary() {

@@ -57,6 +57,7 @@ private slots:
     void closeWithChanges();
     void failedSaveKeepsTheOldFile();
     void lostCharactersAreWarnedOf();
+    void programTooLongForAFile();
     void restoreAfterARun();
     void restoreFailures();
 
@@ -171,6 +172,7 @@ void FilesTest::saveDialogCompletesNames() {
     QCOMPARE(QDir(projects()).entryList(QDir::Files), QStringList{written});
     QCOMPARE(files()->currentFile(), projects() + u'/' + written);
     QCOMPARE(fileNameShown(), written);
+    QCOMPARE(w_->windowTitle(), written + QStringLiteral(" —") + WindowCaption);
     QVERIFY(!w_->textModified());
     VerifyUnlocked();
     QCOMPARE(message(), QString());
@@ -359,6 +361,7 @@ void FilesTest::newWithChanges() {
     QCOMPARE(host().EditorText(), QString());
     QCOMPARE(files()->currentFile(), NoFileName);
     QCOMPARE(fileNameShown(), NoFileName);
+    QCOMPARE(w_->windowTitle(), WindowCaption);
     QCOMPARE(files()->pendingFileAction(), FileAction::None);
     VerifyUnlocked();
     // Clearing the editor was the last change.
@@ -533,6 +536,45 @@ void FilesTest::lostCharactersAreWarnedOf() {
     QCOMPARE(ReadProject(QStringLiteral("смайлик.txt")), QByteArray("?\r\n"));
     QCOMPARE(files()->pendingFileAction(), FileAction::None);
     QVERIFY(!w_->textModified());
+}
+
+// A file of more than 65000 bytes would not open again: neither a save nor a
+// run (which writes backup.txt) writes one, and the text stays in the editor.
+void FilesTest::programTooLongForAFile() {
+    const QString fits = QString(64998, u'я');  // and CR LF: 65000 bytes
+    host().SetEditorText(fits);
+    SaveAs(QStringLiteral("длинная"));
+    QCOMPARE(message(), QString());
+    QCOMPARE(ReadProject(QStringLiteral("длинная.txt")).size(), 65000);
+
+    const QString longer = fits + u'я';
+    Edit(longer);
+    Release(command(2));
+    QCOMPARE(message(), ProgramTooLongToSave);
+    QCOMPARE(ReadProject(QStringLiteral("длинная.txt")).size(), 65000);
+    QCOMPARE(host().EditorText(), longer);
+    QVERIFY(w_->textModified());
+    Release(w_->messagePanel()->okButton());
+
+    // Through the save dialog, and with a close waiting for the save: nothing
+    // is written and the window stays.
+    SaveAs(QStringLiteral("другая"));
+    QCOMPARE(message(), ProgramTooLongToSave);
+    QVERIFY(!QFile::exists(projects() + QStringLiteral("/другая.txt")));
+    QVERIFY(!files()->saveDialog()->isVisible());
+    Release(w_->messagePanel()->okButton());
+    QVERIFY(!w_->close());
+    Release(files()->prompt()->yesButton());
+    QVERIFY(w_->isVisible());
+    QCOMPARE(message(), ProgramTooLongToSave);
+    QCOMPARE(files()->pendingFileAction(), FileAction::None);
+    Release(w_->messagePanel()->okButton());
+
+    w_->RequestRun();
+    QTRY_COMPARE(message(), ProgramTooLongToRun);
+    QVERIFY(!w_->machine().run.running);
+    QVERIFY(!QFile::exists(folder_->path() + QStringLiteral("/backup.txt")));
+    QCOMPARE(host().EditorText(), longer);
 }
 
 void FilesTest::restoreAfterARun() {

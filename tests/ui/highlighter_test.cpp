@@ -60,6 +60,7 @@ private slots:
     void declaredNames();
     void everyColourReadsOnTheBackground();
     void colouringLeavesTextCaretAndUndoAlone();
+    void pastedNamesAreColouredEverywhere();
 };
 
 void HighlighterTest::spans_data() {
@@ -165,6 +166,30 @@ void HighlighterTest::colouringLeavesTextCaretAndUndoAlone() {
     QCOMPARE(editor.crLfText(), text);
     QCOMPARE(ColourAt(editor, 1, 0), plain);
     QCOMPARE(editor.caretOffset(), 13);
+}
+
+// A paste that declares names colours them on its own lines and on the lines
+// around it; a paste over a declaration takes the colour away everywhere.
+void HighlighterTest::pastedNamesAreColouredEverywhere() {
+    ProgramEditor editor;
+    editor.show();
+    editor.setCrLfText(QStringLiteral("вперед кот\r\n\r\nназад пес"));
+    QCoreApplication::processEvents();
+    const QColor plain = editor.palette().color(QPalette::Text);
+    QTextCursor cursor(editor.document()->findBlockByNumber(1));
+    cursor.insertText(QStringLiteral("переменная кот\nпеременная пес\nкот = пес"));
+    const QColor name = WordColour(WordKind::Name);
+    QCOMPARE(ColourAt(editor, 0, 7), name);
+    QCOMPARE(ColourAt(editor, 3, 0), name);
+    QCOMPARE(ColourAt(editor, 3, 6), name);
+    QCOMPARE(ColourAt(editor, 4, 6), name);
+
+    cursor.setPosition(editor.document()->findBlockByNumber(1).position());
+    cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+    cursor.insertText(QStringLiteral("переменная мяу\n"));
+    QCOMPARE(ColourAt(editor, 0, 7), plain);
+    QCOMPARE(ColourAt(editor, 2, 0), plain);
+    QCOMPARE(ColourAt(editor, 3, 6), plain);
 }
 
 ZIGLET_UI_TEST(HighlighterTest)

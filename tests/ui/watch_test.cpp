@@ -42,6 +42,8 @@ private slots:
     void squareTakesItsTimeAtEachSpeed();
     void pauseStepAndEscWhilePaused();
     void stripIsOnTheScreenOnly();
+    void stripMakesWayForTheTurtleAndPictures();
+    void errorLineMarkedInRed_data();
     void errorLineMarkedInRed();
 
 private:
@@ -198,8 +200,59 @@ void WatchTest::stripIsOnTheScreenOnly() {
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32).copy(strip), game);
 }
 
+// The strip goes to the top while the turtle or a visible picture is under
+// it at the bottom, and comes back when they have gone.
+void WatchTest::stripMakesWayForTheTurtleAndPictures() {
+    QDir(folder_->path()).mkdir(QStringLiteral("Картинки"));
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(folder_->path() + QStringLiteral("/Картинки/кот.bmp")));
+    Release(w_->speedControl()->speedButton(RunSpeed::Steps));
+    GraphicButton* step = w_->speedControl()->stepButton();
+    const struct {
+        const char* strip;  // the line ahead, after the lines above it ran
+        StripEdge edge;
+    } lines[] = {
+        {"3: место 400, 590", StripEdge::Bottom},
+        {"4: место 400, 300", StripEdge::Top},  // the turtle at the bottom
+        {"5: кот.место 0, 550", StripEdge::Bottom},
+        {"6: спрятать кот", StripEdge::Top},  // the picture at the bottom
+        {"7: вперед 0", StripEdge::Bottom},
+    };
+    std::vector<Move> moves;
+    for (const auto& line : lines)
+        moves.push_back({[&] { return Strip() == QString::fromUtf8(line.strip); },
+                         [&, last = &line == &lines[std::size(lines) - 1]] {
+                             QCOMPARE(w_->gameScreen()->lineStripEdge(), line.edge);
+                             if (last)
+                                 Esc();
+                             else
+                                 Release(step);
+                         }});
+    // Stepped past the declaration and the picture's file first.
+    moves.insert(moves.begin(), {[&] { return Strip().startsWith(QStringLiteral("2:")); },
+                                 [&] { Release(step); }});
+    moves.insert(moves.begin(), {[&] { return Strip().startsWith(QStringLiteral("1:")); },
+                                 [&] { Release(step); }});
+    Play(QStringLiteral("картинка кот\r\nкот = кот.bmp\r\nместо 400, 590\r\n"
+                        "место 400, 300\r\nкот.место 0, 550\r\nспрятать кот\r\nвперед 0"),
+         moves);
+}
+
+// Every error marks its line red, whichever part found it: a command, the
+// expression evaluator, the load pass before any run.
+void WatchTest::errorLineMarkedInRed_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("command") << QStringLiteral("чепуха");
+    QTest::newRow("print expression") << QStringLiteral("пиши 1/0");
+    QTest::newRow("move expression") << QStringLiteral("вперед 5/0");
+    QTest::newRow("load pass") << QStringLiteral("переменная 1x");
+}
+
 void WatchTest::errorLineMarkedInRed() {
-    w_->host().SetEditorText(QStringLiteral("вперед 10\r\nчепуха\r\nвперед 10"));
+    QFETCH(QString, line);
+    w_->host().SetEditorText(QStringLiteral("вперед 10\r\n") + line +
+                             QStringLiteral("\r\nвперед 10"));
     w_->RequestRun();
     QTRY_VERIFY(w_->messagePanel()->isVisible());
     QVERIFY(!m().run.running);
