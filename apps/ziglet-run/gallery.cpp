@@ -1,20 +1,24 @@
 #include "gallery.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <memory>
 
+#include "caught_signals.h"
 #include "exit_codes.h"
-#include "gallery_page.h"
+#include "gallery_page_writer.h"
 #include "output.h"
+#include "output_check.h"
 #include "platform/folder_entries.h"
 #include "platform/native_path.h"
 #include "platform/program_file.h"
@@ -43,8 +47,8 @@ GalleryEntry EntryFor(const QByteArray& path) {
 }
 
 bool IsFolder(const QByteArray& path) {
-    const QString qtPath = QtPathOf(path);
-    return !qtPath.isEmpty() && QFileInfo(qtPath).isDir();
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 // Every .txt in the folder, but not the workbench's backup.txt: each run
@@ -59,7 +63,8 @@ void AddProgramsOfFolder(const QByteArray& folder, std::vector<GalleryEntry>& en
 }
 
 void ReadText(GalleryEntry& entry) {
-    switch (ReadProgramFile(QtPathOf(entry.path), entry.text)) {
+    const QtPath path(entry.path);
+    switch (ReadProgramFile(path.path(), entry.text)) {
         case ReadResult::Ok:
             return;
         case ReadResult::Missing:
@@ -81,114 +86,146 @@ QStringList Lines(const QByteArray& bytes) {
     return lines;
 }
 
+void Keep(QByteArray& into, const QByteArray& bytes) {
+    if (into.size() < OutputKept) into.append(bytes.left(OutputKept - into.size()));
+}
+
+// Runs the programs, as many at once as the machine has cores, and hands each
+// finished one to the page. Only the runs going on are held in memory.
 class Gallery {
 public:
-    Gallery(const GalleryRequest& request, std::vector<GalleryEntry>& entries,
-            const QString& screens)
-        : request_(request), entries_(entries), screens_(screens) {}
+    Gallery(const GalleryRequest& request, const std::vector<GalleryEntry>& entries,
+            const QString& screens, GalleryPageWriter& page)
+        : request_(request), entries_(entries), screens_(screens), page_(page) {}
+
+    ~Gallery() {
+        // Killed and waited for by their destructors, none of it reported.
+        for (auto& [index, run] : running_) run.process->disconnect();
+    }
 
     void RunAll() {
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            if (entries_[i].outcome == GalleryEntry::Outcome::NotRun)
-                waiting_.push_back(i);
-            else
-                Done();
-        }
-        std::reverse(waiting_.begin(), waiting_.end());
         const int atOnce = std::max(1, QThread::idealThreadCount());
-        for (int i = 0; i < atOnce && !waiting_.empty(); ++i) StartNext();
-        if (running_ > 0) loop_.exec();
+        for (int i = 0; i < atOnce; ++i) StartNext();
+        if (!running_.empty()) loop_.exec();
+    }
+
+    // Stops where it stands: no run is started, and those going on are killed.
+    void Abandon() {
+        abandoned_ = true;
+        loop_.quit();
     }
 
 private:
-    void Done() {
-        ++done_;
-        PrintErrorLine(QStringLiteral("gallery: %1 of %2").arg(done_).arg(entries_.size()));
-        std::fflush(stderr);
-    }
+    // A run going on: its program, the names its process was given for the
+    // program and its folder, and what it has said so far.
+    struct Run {
+        GalleryEntry entry;
+        std::unique_ptr<QtPath> program, folder;
+        std::unique_ptr<QProcess> process;
+        QByteArray output, errors;
+    };
 
     QString ScreenOf(size_t index) const { return screens_ + QStringLiteral("/%1.png").arg(index); }
 
-    void StartNext() {
-        const size_t index = waiting_.back();
-        waiting_.pop_back();
-        GalleryEntry& entry = entries_[index];
-        const QByteArray folder =
-            request_.folder.isEmpty() ? ParentOf(entry.path) : request_.folder;
-        QStringList arguments = request_.runOptions;
-        arguments << QStringLiteral("--png") << ScreenOf(index) << QStringLiteral("--folder")
-                  << QtPathForChildProcess(folder) << QtPathForChildProcess(entry.path);
+    void Done(size_t index, const GalleryEntry& entry) {
+        page_.Add(index, entry);
+        ++done_;
+        PrintErrorLine(QStringLiteral("gallery: %1 of %2").arg(done_).arg(entries_.size()));
+    }
 
-        auto* process = new QProcess;
-        auto* output = new QByteArray;
-        auto* errors = new QByteArray;
-        auto keep = [](QByteArray* into, const QByteArray& bytes) {
-            if (into->size() < OutputKept) into->append(bytes.left(OutputKept - into->size()));
-        };
+    // Starts the next program that can be run; those that cannot be read go
+    // on the page at once.
+    void StartNext() {
+        while (next_ < entries_.size() && !abandoned_) {
+            const size_t index = next_++;
+            GalleryEntry entry = entries_[index];
+            ReadText(entry);
+            if (entry.outcome == GalleryEntry::Outcome::Unreadable) {
+                Done(index, entry);
+                continue;
+            }
+            Start(index, std::move(entry));
+            return;
+        }
+    }
+
+    void Start(size_t index, GalleryEntry entry) {
+        Run& run = running_[index];
+        run.entry = std::move(entry);
+        run.program = std::make_unique<QtPath>(run.entry.path);
+        run.folder = std::make_unique<QtPath>(request_.folder.isEmpty() ? ParentOf(run.entry.path)
+                                                                        : request_.folder);
+        QStringList arguments = request_.runOptions;
+        arguments << QStringLiteral("--escaped-breaks") << QStringLiteral("--png")
+                  << ScreenOf(index) << QStringLiteral("--folder") << run.folder->ForChildProcess()
+                  << run.program->ForChildProcess();
+
+        run.process = std::make_unique<QProcess>();
+        QProcess* process = run.process.get();
+        process->setChildProcessModifier(CaughtSignals::RestoreInChild);
         QObject::connect(process, &QProcess::readyReadStandardOutput, process,
-                         [=] { keep(output, process->readAllStandardOutput()); });
+                         [&run] { Keep(run.output, run.process->readAllStandardOutput()); });
         QObject::connect(process, &QProcess::readyReadStandardError, process,
-                         [=] { keep(errors, process->readAllStandardError()); });
+                         [&run] { Keep(run.errors, run.process->readAllStandardError()); });
         auto* killer = new QTimer(process);
         killer->setSingleShot(true);
         const double killAfter = (request_.maxSeconds + KillMarginSeconds) * 1000;
         killer->start(int(std::min(killAfter, double(INT_MAX))));
-        QObject::connect(killer, &QTimer::timeout, process, [&entry, process] {
-            entry.outcome = GalleryEntry::Outcome::Killed;
-            process->kill();
+        QObject::connect(killer, &QTimer::timeout, process, [&run] {
+            run.entry.outcome = GalleryEntry::Outcome::Killed;
+            run.process->kill();
         });
-        auto finish = [this, index, process, output, errors, killer,
-                       keep](GalleryEntry::Outcome outcome) {
-            killer->stop();
-            GalleryEntry& e = entries_[index];
-            keep(output, process->readAllStandardOutput());
-            keep(errors, process->readAllStandardError());
-            if (e.outcome != GalleryEntry::Outcome::Killed) e.outcome = outcome;
-            e.exitCode = process->exitCode();
-            for (const QString& line : Lines(*output))
-                if (line.startsWith(QStringLiteral("MESSAGE: "))) e.messages << line.mid(9);
-            e.errorLines = Lines(*errors);
-            QFile screen(ScreenOf(index));
-            if (screen.open(QIODevice::ReadOnly)) e.png = screen.readAll();
-            screen.remove();
-            delete output;
-            delete errors;
-            process->deleteLater();
-            Done();
-            --running_;
-            if (!waiting_.empty())
-                StartNext();
-            else if (running_ == 0)
-                loop_.quit();
-        };
-        QObject::connect(process, &QProcess::finished, process,
-                         [=, this](int, QProcess::ExitStatus status) {
-                             finish(status == QProcess::CrashExit &&
-                                            entries_[index].outcome != GalleryEntry::Outcome::Killed
-                                        ? GalleryEntry::Outcome::Crashed
-                                        : GalleryEntry::Outcome::Finished);
-                         });
+        QObject::connect(
+            process, &QProcess::finished, process, [this, index](int, QProcess::ExitStatus status) {
+                Finish(index, status == QProcess::CrashExit ? GalleryEntry::Outcome::Crashed
+                                                            : GalleryEntry::Outcome::Finished);
+            });
         QObject::connect(process, &QProcess::errorOccurred, process,
-                         [=](QProcess::ProcessError error) {
+                         [this, index](QProcess::ProcessError error) {
                              if (error == QProcess::FailedToStart)
-                                 finish(GalleryEntry::Outcome::FailedToStart);
+                                 Finish(index, GalleryEntry::Outcome::FailedToStart);
                          });
-        ++running_;
         process->start(QCoreApplication::applicationFilePath(), arguments);
     }
 
+    void Finish(size_t index, GalleryEntry::Outcome outcome) {
+        const auto found = running_.find(index);
+        if (found == running_.end()) return;
+        Run& run = found->second;
+        QProcess* process = run.process.release();
+        Keep(run.output, process->readAllStandardOutput());
+        Keep(run.errors, process->readAllStandardError());
+        GalleryEntry& e = run.entry;
+        if (e.outcome != GalleryEntry::Outcome::Killed) e.outcome = outcome;
+        e.exitCode = process->exitCode();
+        for (const QString& line : Lines(run.output))
+            if (line.startsWith(QStringLiteral("MESSAGE: ")))
+                e.messages << TextFromVisible(line.mid(9));
+        e.errorLines = Lines(run.errors);
+        QFile screen(ScreenOf(index));
+        if (screen.open(QIODevice::ReadOnly)) e.png = screen.readAll();
+        screen.remove();
+        // Its pipes close with it; this slot is still running in it.
+        process->disconnect();
+        process->deleteLater();
+        Done(index, e);
+        running_.erase(found);  // the program's descriptors go with it
+        StartNext();
+        if (running_.empty()) loop_.quit();
+    }
+
     const GalleryRequest& request_;
-    std::vector<GalleryEntry>& entries_;
+    const std::vector<GalleryEntry>& entries_;
     const QString screens_;
-    std::vector<size_t> waiting_;
-    int running_ = 0;
+    GalleryPageWriter& page_;
+    std::map<size_t, Run> running_;
+    size_t next_ = 0;
     size_t done_ = 0;
+    bool abandoned_ = false;
     QEventLoop loop_;
 };
 
-}  // namespace
-
-int RunGallery(const GalleryRequest& request) {
+std::vector<GalleryEntry> ProgramsOf(const GalleryRequest& request) {
     std::vector<GalleryEntry> entries;
     for (const QByteArray& input : request.inputs) {
         if (IsFolder(input))
@@ -196,35 +233,57 @@ int RunGallery(const GalleryRequest& request) {
         else
             entries.push_back(EntryFor(input));
     }
-    if (entries.empty()) {
-        PrintErrorLine(QStringLiteral("ziglet-run: no program for the gallery"));
-        return ExitUsage;
-    }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const GalleryEntry& a, const GalleryEntry& b) {
                          const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
                          return byName != 0 ? byName < 0 : a.path < b.path;
                      });
-    for (GalleryEntry& entry : entries) ReadText(entry);
+    return entries;
+}
+
+int Fail(const QString& text) {
+    PrintErrorLine(QStringLiteral("ziglet-run: ") + text);
+    return ExitUsage;
+}
+
+int RunGalleryCaught(const GalleryRequest& request, CaughtSignals& caught) {
+    const std::vector<GalleryEntry> entries = ProgramsOf(request);
+    if (entries.empty()) return Fail(QStringLiteral("no program for the gallery"));
+    if (!request.folder.isEmpty() && !IsFolder(request.folder))
+        return Fail(QStringLiteral("Папка не найдена: ") +
+                    VisibleText(QFile::decodeName(request.folder)));
+    std::vector<FileIdentity> programs;
+    for (const GalleryEntry& entry : entries)
+        if (const auto identity = IdentityOfNative(entry.path)) programs.push_back(*identity);
+    const CheckedOutput target = CheckOutput(request.page, programs);
+    if (!target.refusal.isEmpty()) return Fail(target.refusal);
 
     QTemporaryDir screens;
-    if (!screens.isValid()) {
-        PrintErrorLine(
-            QStringLiteral("ziglet-run: cannot make a temporary folder for the screens"));
-        return ExitUsage;
-    }
-    Gallery(request, entries, screens.path()).RunAll();
+    if (!screens.isValid())
+        return Fail(QStringLiteral("cannot make a temporary folder for the screens"));
+    OutputFile page(target.path);
+    if (!page.isOpen()) return Fail(CannotSave(request.page));
 
     // The page is named after the class's folder when it is one.
     QByteArray only = request.inputs.size() == 1 ? request.inputs.front() : QByteArray();
     while (only.size() > 1 && only.endsWith('/')) only.chop(1);
     const QString title = IsFolder(only) ? QFile::decodeName(NameOf(only)) : QString();
-    if (!WriteFileAt(request.page, GalleryPage(title, entries))) {
-        PrintErrorLine(QStringLiteral("ziglet-run: Не могу сохранить файл: ") +
-                       QFile::decodeName(request.page));
-        return ExitUsage;
-    }
+    GalleryPageWriter writer(page, screens.path(), title, entries.size());
+    Gallery gallery(request, entries, screens.path(), writer);
+    caught.WhenCaught([&gallery] { gallery.Abandon(); });
+    gallery.RunAll();
+    if (caught.arrived()) return ExitUsage;  // see RunGallery
+    if (!writer.Finish()) return Fail(CannotSave(request.page));
     return ExitOk;
+}
+
+}  // namespace
+
+int RunGallery(const GalleryRequest& request) {
+    CaughtSignals caught;
+    const int code = RunGalleryCaught(request, caught);
+    // As a shell reports a process that a signal ended: 130 for SIGINT.
+    return caught.arrived() ? 128 + caught.arrived() : code;
 }
 
 }  // namespace ziglet

@@ -18,7 +18,7 @@ struct GalleryRequest {
 };
 
 // ziglet-run's exit code: 0 when the page was written, 3 when it could not
-// be or there was no program.
+// be or there was no program, 128 + N when signal N stopped the gallery.
 int RunGallery(const GalleryRequest& request);
 
 }  // namespace ziglet

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "exit_codes.h"
+#include "output.h"
 
 namespace ziglet {
 
@@ -92,30 +93,50 @@ const char* KindOf(const GalleryEntry& e) {
     }
 }
 
-QString Escaped(const QString& text) {
-    return text.toHtmlEscaped();
-}
+// How a text is laid out where it is shown.
+enum class Layout {
+    Title,    // the page's <title>, which holds no markup
+    Line,     // a name or a status: no line breaks of its own
+    Message,  // as the message panel shows it: a line break at every CR LF (or LF)
+    Program,  // a program's text in a <pre>: lines end at CR LF, CR or LF; tabs stay
+};
 
-// A program's text for a <pre>: its own line breaks, control characters
-// shown as their pictures rather than passed on to the page.
-QString ShownText(const QString& text) {
+// A text for the page: HTML-escaped, every control character and
+// bidirectional control shown as the escape the runner prints for it, marked
+// as such, so that nothing in it acts on the page or reorders its text.
+QString PageText(const QString& text, Layout layout) {
     QString shown;
-    shown.reserve(text.size());
+    shown.reserve(text.size() + text.size() / 8);
+    const QString lineBreak =
+        layout == Layout::Program ? QStringLiteral("\n") : QStringLiteral("<br>");
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
-        if (c == u'\n' || c == u'\r' || c == u'\t')
-            shown += c == u'\t' ? c : QChar(u'\n');
-        else if (c.unicode() < 0x20)
-            shown += QChar(0x2400 + c.unicode());
-        else if (c.unicode() == 0x7f)
-            shown += QChar(0x2421);
-        else if (c.category() == QChar::Other_Control)
-            shown += QChar(0xfffd);
-        else
+        const bool crLf = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
+        if (layout != Layout::Line && layout != Layout::Title &&
+            (crLf || c == u'\n' || (c == u'\r' && layout == Layout::Program))) {
+            shown += lineBreak;
+            i += crLf ? 1 : 0;
+        } else if (c == u'\t' && layout == Layout::Program) {
             shown += c;
+        } else if (c.category() == QChar::Other_Control || IsBidiControl(c)) {
+            if (layout == Layout::Title)
+                shown += VisibleText(c);
+            else
+                shown += QStringLiteral("<span class=\"escape\">") + VisibleText(c) +
+                         QStringLiteral("</span>");
+        } else if (c == u'&') {
+            shown += QStringLiteral("&amp;");
+        } else if (c == u'<') {
+            shown += QStringLiteral("&lt;");
+        } else if (c == u'>') {
+            shown += QStringLiteral("&gt;");
+        } else if (c == u'"') {
+            shown += QStringLiteral("&quot;");
+        } else {
+            shown += c;
+        }
     }
-    return Escaped(shown);
+    return shown;
 }
 
 const char* const Style = R"(
@@ -136,6 +157,7 @@ img { display: block; width: 100%; max-width: 800px; aspect-ratio: 4 / 3; border
 .noscreen { padding: 40px 0; text-align: center; color: #666; border: 1px dashed #aaa; }
 .messages { margin: 8px 0 0; padding-left: 20px; }
 .messages li { overflow-wrap: anywhere; }
+.escape { font-family: "DejaVu Sans Mono", monospace; color: #a0281c; }
 details { margin-top: 8px; }
 summary { cursor: pointer; color: #3a3a3a; }
 pre { font-family: "DejaVu Sans Mono", monospace; font-size: 13px; background: #f7f7f7; padding: 6px;
@@ -161,58 +183,71 @@ QString OutcomeText(const GalleryEntry& e) {
     return QStringLiteral("не запустилась");
 }
 
-QByteArray GalleryPage(const QString& title, const std::vector<GalleryEntry>& entries) {
-    int ok = 0, errors = 0, other = 0;
-    for (const GalleryEntry& e : entries) {
-        const QByteArray kind = KindOf(e);
-        if (kind == "ok")
-            ++ok;
-        else if (kind == "error")
-            ++errors;
-        else
-            ++other;
-    }
+Tally& Tally::Count(const GalleryEntry& entry) {
+    const QByteArray kind = KindOf(entry);
+    ++(kind == "ok" ? ok : kind == "error" ? errors : other);
+    return *this;
+}
+
+GalleryPageStart StartOfGalleryPage(const QString& title, size_t programs) {
     const QString heading = title.isEmpty() ? QStringLiteral("Программы класса")
                                             : QStringLiteral("Программы класса: ") + title;
+    GalleryPageStart start;
+    start.bytes =
+        (QStringLiteral(
+             "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
+         PageText(heading, Layout::Title) + QStringLiteral("</title>\n<style>") +
+         QString::fromUtf8(Style) + QStringLiteral("</style>\n</head>\n<body>\n<h1>") +
+         PageText(heading, Layout::Line) + QStringLiteral("</h1>\n"))
+            .toUtf8();
+    start.summaryAt = start.bytes.size();
+    start.bytes += SummaryLine(Tally(), programs) + "<div class=\"cards\">\n";
+    return start;
+}
+
+QByteArray SummaryLine(const Tally& tally, size_t programs) {
+    auto line = [programs](size_t ok, size_t errors, size_t other) {
+        return QStringLiteral(
+                   "<p class=\"summary\">Программ: %1. Без ошибок: %2. С ошибками: %3. "
+                   "Не уложились, упали или не прочитаны: %4.</p>")
+            .arg(programs)
+            .arg(ok)
+            .arg(errors)
+            .arg(other)
+            .toUtf8();
+    };
+    // Blanks after it fill the width of the longest counts.
+    const qsizetype width = line(programs, programs, programs).size();
+    return line(tally.ok, tally.errors, tally.other).leftJustified(width, ' ') + '\n';
+}
+
+QByteArray GalleryCard(const GalleryEntry& e) {
+    const QString name = PageText(e.name, Layout::Line);
     QString html =
-        QStringLiteral(
-            "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
-        Escaped(heading) + QStringLiteral("</title>\n<style>") + QString::fromUtf8(Style) +
-        QStringLiteral("</style>\n</head>\n<body>\n<h1>") + Escaped(heading) +
-        QStringLiteral("</h1>\n");
-    html += QStringLiteral(
-                "<p class=\"summary\">Программ: %1. Без ошибок: %2. С ошибками: %3. "
-                "Не уложились, упали или не прочитаны: %4.</p>\n<div class=\"cards\">\n")
-                .arg(entries.size())
-                .arg(ok)
-                .arg(errors)
-                .arg(other);
-    for (const GalleryEntry& e : entries) {
+        QStringLiteral("<section class=\"card %1\">\n<h2>%2</h2>\n<p class=\"status\">%3</p>\n")
+            .arg(QString::fromLatin1(KindOf(e)), name, PageText(OutcomeText(e), Layout::Message));
+    if (e.png.isEmpty())
+        html += QStringLiteral("<div class=\"noscreen\">нет экрана</div>\n");
+    else
         html +=
-            QStringLiteral("<section class=\"card %1\">\n<h2>%2</h2>\n<p class=\"status\">%3</p>\n")
-                .arg(QString::fromLatin1(KindOf(e)), Escaped(e.name), Escaped(OutcomeText(e)));
-        if (e.png.isEmpty())
-            html += QStringLiteral("<div class=\"noscreen\">нет экрана</div>\n");
-        else
-            html += QStringLiteral(
-                        "<img alt=\"Экран программы %1\" src=\"data:image/png;base64,%2\">\n")
-                        .arg(Escaped(e.name), QString::fromLatin1(e.png.toBase64()));
-        if (!e.messages.isEmpty()) {
-            html += QStringLiteral("<ul class=\"messages\">\n");
-            // The runner joins a message's lines with " | "; here they are lines again.
-            for (const QString& m : e.messages)
-                html += QStringLiteral("<li>") +
-                        Escaped(m).replace(QStringLiteral(" | "), QStringLiteral("<br>")) +
-                        QStringLiteral("</li>\n");
-            html += QStringLiteral("</ul>\n");
-        }
-        if (e.outcome != GalleryEntry::Outcome::Unreadable)
-            html += QStringLiteral("<details>\n<summary>Текст программы</summary>\n<pre>") +
-                    ShownText(e.text) + QStringLiteral("</pre>\n</details>\n");
-        html += QStringLiteral("</section>\n");
+            QStringLiteral("<img alt=\"Экран программы %1\" src=\"data:image/png;base64,%2\">\n")
+                .arg(name, QString::fromLatin1(e.png.toBase64()));
+    if (!e.messages.isEmpty()) {
+        html += QStringLiteral("<ul class=\"messages\">\n");
+        for (const QString& m : e.messages)
+            html +=
+                QStringLiteral("<li>") + PageText(m, Layout::Message) + QStringLiteral("</li>\n");
+        html += QStringLiteral("</ul>\n");
     }
-    html += QStringLiteral("</div>\n</body>\n</html>\n");
+    if (e.outcome != GalleryEntry::Outcome::Unreadable)
+        html += QStringLiteral("<details>\n<summary>Текст программы</summary>\n<pre>") +
+                PageText(e.text, Layout::Program) + QStringLiteral("</pre>\n</details>\n");
+    html += QStringLiteral("</section>\n");
     return html.toUtf8();
+}
+
+QByteArray EndOfGalleryPage() {
+    return QByteArrayLiteral("</div>\n</body>\n</html>\n");
 }
 
 }  // namespace ziglet

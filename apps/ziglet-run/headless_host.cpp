@@ -23,7 +23,11 @@ void HeadlessHost::StopAsEsc() {
 }
 
 void HeadlessHost::KeepTimeBudget() {
-    if (++budgetCalls_ % ClockEvery != 0 || std::chrono::steady_clock::now() < deadline_) return;
+    if (++budgetCalls_ % ClockEvery == 0) CheckTimeBudget();
+}
+
+void HeadlessHost::CheckTimeBudget() {
+    if (std::chrono::steady_clock::now() < deadline_) return;
     if (!machine_ || !machine_->run.running) return;
     budgetEnded_ = Budget::Seconds;
     StopAsEsc();
@@ -75,7 +79,7 @@ void HeadlessHost::MainFinished() {
 void HeadlessHost::ShowMessage(const QString& text) {
     messageShown_ = true;
     QString joined = text;
-    joined.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
+    if (!options_.escapedBreaks) joined.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
     PrintLine(QStringLiteral("MESSAGE: ") + VisibleText(joined));
     std::fflush(stdout);
 }

@@ -29,6 +29,9 @@ struct RunOptions {
     std::optional<FileIdentity> programIdentity;
     // Only --png shows the last frame; without it no frame is kept at all.
     bool lastFrameWanted = false;
+    // A message's line breaks printed as \x0d\x0a rather than " | ", so that
+    // the text reads back exactly (the gallery's runs).
+    bool escapedBreaks = false;
 };
 
 // Which budget ended the run.
@@ -54,6 +57,7 @@ public:
     double TickCount() override { return clock_; }
     void WaitUntil(double deadline) override;
     void LineStarting() override { KeepTimeBudget(); }
+    void ResourceRead() override { CheckTimeBudget(); }
     void FrameStarting(long long frame) override;
     void FrameEnded(long long frame) override;
     bool FrameWanted() override;
@@ -82,6 +86,8 @@ private:
     // Ends the run once the real time is up. The clock is read at every
     // ClockEvery-th call only: lines are far more frequent than any need.
     void KeepTimeBudget();
+    // The same, the clock read now.
+    void CheckTimeBudget();
     static constexpr unsigned ClockEvery = 128;
 
     RunOptions options_;

@@ -15,8 +15,10 @@
 #include "headless_host.h"
 #include "interp/key_events.h"
 #include "output.h"
+#include "output_check.h"
 #include "platform/gui_on_demand.h"
 #include "platform/native_path.h"
+#include "platform/output_file.h"
 #include "platform/program_file.h"
 #include "png_file.h"
 #include "run/run.h"
@@ -39,6 +41,7 @@ const char* const Usage =
     "  --turbo on|off    keyboard events per frame (on, default) or per key-down (off)\n"
     "  --png FILE        write the last composed game screen as PNG\n"
     "  --dump            print the turtle, the variables and the pictures after the run\n"
+    "  --escaped-breaks  print a message's line breaks as \\x0d\\x0a, not \" | \" (exact text)\n"
     "  --version         print the version\n";
 
 // The longest --max-seconds: some thirty years.
@@ -101,7 +104,13 @@ void Dump(Machine& m) {
 
 bool WritePng(const QImage& image, const QByteArray& path) {
     const QByteArray bytes = ScreenPng(image);
-    return !bytes.isEmpty() && WriteFileAt(path, bytes);
+    OutputFile file(path);
+    return !bytes.isEmpty() && file.Write(bytes) && file.Commit();
+}
+
+// A name as the user gave it, in a line of ours.
+QString Shown(const QByteArray& path) {
+    return VisibleText(QFile::decodeName(path));
 }
 
 // Paths stay the system's bytes until they are opened: a name need not be UTF-8.
@@ -129,6 +138,8 @@ int Run(int argc, char** argv) {
             return ExitOk;
         } else if (a == "--dump") {
             dump = true;
+        } else if (a == "--escaped-breaks") {
+            options.escapedBreaks = true;
         } else if (a == "--gallery") {
             if (!value(gallery.page) || gallery.page.isEmpty())
                 return Fail(QStringLiteral("--gallery needs a file name"));
@@ -190,7 +201,7 @@ int Run(int argc, char** argv) {
     }
 
     const QString programPath = QtPathOf(program);
-    const QString shownProgram = QFile::decodeName(program);
+    const QString shownProgram = Shown(program);
     QString text;
     switch (ReadProgramFile(programPath, text)) {
         case ReadResult::Ok:
@@ -206,7 +217,14 @@ int Run(int argc, char** argv) {
     if (folder.isEmpty()) folder = ParentOf(program);
     options.folder = QtPathOf(folder);
     if (!QFileInfo(options.folder).isDir())
-        return Fail(QStringLiteral("Папка не найдена: ") + QFile::decodeName(folder));
+        return Fail(QStringLiteral("Папка не найдена: ") + Shown(folder));
+    CheckedOutput pngOutput;
+    if (!png.isEmpty()) {
+        std::vector<FileIdentity> inputs;
+        if (options.programIdentity) inputs.push_back(*options.programIdentity);
+        pngOutput = CheckOutput(png, inputs);
+        if (!pngOutput.refusal.isEmpty()) return Fail(pngOutput.refusal);
+    }
 
     options.lastFrameWanted = !png.isEmpty();
     HeadlessHost host(options, text);
@@ -219,8 +237,7 @@ int Run(int argc, char** argv) {
     if (options.lastFrameWanted) host.ComposeLastFrame();
 
     if (dump) Dump(machine);
-    if (!png.isEmpty() && !WritePng(machine.game, png))
-        return Fail(QStringLiteral("Не могу сохранить файл: ") + QFile::decodeName(png));
+    if (!png.isEmpty() && !WritePng(machine.game, pngOutput.path)) return Fail(CannotSave(png));
     switch (host.budgetEnded()) {
         case Budget::None:
             break;

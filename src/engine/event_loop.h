@@ -27,6 +27,9 @@ public:
     // A line is about to run, in the main program or an event body. ziglet-run
     // keeps its time budget here (a runaway event composes no frames).
     virtual void LineStarting() {}
+    // A picture or sound file has just been looked up and read, which can take
+    // a good part of a second: ziglet-run keeps its time budget here too.
+    virtual void ResourceRead() {}
 };
 
 }  // namespace ziglet

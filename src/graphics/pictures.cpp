@@ -32,12 +32,17 @@ void ReloadPictureImage(Machine& m, int row) {
     const QString& file = m.pictures[row].file;
     if (file.isEmpty()) return;
     QImage image;
-    if (m.images.Load(FindResourcePath(file), image) == ImageLoad::Ok) m.sprites[row] = image;
+    const ImageLoad loaded = m.images.Load(FindResourcePath(file), image);
+    m.loop.ResourceRead();
+    if (loaded == ImageLoad::Ok) m.sprites[row] = image;
 }
 
 bool LoadResourceImage(Machine& m, const QString& folder, const QString& name,
                        const QString& notFound, QImage& image) {
-    switch (m.images.Load(FindResourceFile(m.workbench.ProgramFolder(), folder, name), image)) {
+    const ImageLoad loaded =
+        m.images.Load(FindResourceFile(m.workbench.ProgramFolder(), folder, name), image);
+    m.loop.ResourceRead();
+    switch (loaded) {
         case ImageLoad::Ok:
             return true;
         case ImageLoad::Unusable:

@@ -141,6 +141,7 @@ void PlaySoundCommand(LineContext& c, const QString& text) {
     const QString name = TrimBlanks(AfterEquals(text, QString()));
     const QString found = FindResourceFile(m.workbench.ProgramFolder(), SoundsFolder, name);
     const WaveSound sound = found.isEmpty() ? WaveSound() : m.sounds.Load(found);
+    m.loop.ResourceRead();
     m.speaker.PlaySound(name, sound.playable() ? found : QString(), sound);
     // A missing sound, or one that cannot be played, is not an error: the
     // system's alert sound plays instead.

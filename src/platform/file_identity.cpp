@@ -7,9 +7,12 @@
 namespace ziglet {
 
 std::optional<FileIdentity> IdentityOf(const QString& path) {
+    return IdentityOfNative(QFile::encodeName(path));
+}
+
+std::optional<FileIdentity> IdentityOfNative(const QByteArray& nativePath) {
     struct stat status {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
+    if (nativePath.isEmpty() || ::stat(nativePath.constData(), &status) != 0) return std::nullopt;
     return FileIdentity{static_cast<unsigned long long>(status.st_dev),
                         static_cast<unsigned long long>(status.st_ino)};
 }

@@ -2,6 +2,7 @@
 // with the same identity are one file (a hard link, a symbolic link's target).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -16,5 +17,8 @@ struct FileIdentity {
 // The identity of the file at the path, symbolic links followed; none when
 // there is no such file.
 std::optional<FileIdentity> IdentityOf(const QString& path);
+
+// The same for a path as the system's bytes, which need not be UTF-8.
+std::optional<FileIdentity> IdentityOfNative(const QByteArray& nativePath);
 
 }  // namespace ziglet

@@ -38,20 +38,32 @@ mode_t CurrentUmask() {
 
 }  // namespace
 
-QString QtPathOf(const QByteArray& nativePath) {
+QtPath::QtPath(const QByteArray& nativePath) {
     const QString decoded = QFile::decodeName(nativePath);
-    if (QFile::encodeName(decoded) == nativePath) return decoded;
-    const int descriptor = ::open(nativePath.constData(), O_PATH | O_CLOEXEC);
-    if (descriptor < 0) return QString();
-    return QStringLiteral("/proc/self/fd/%1").arg(descriptor);
+    if (QFile::encodeName(decoded) == nativePath) {
+        path_ = decoded;
+        return;
+    }
+    descriptor_ = ::open(nativePath.constData(), O_PATH | O_CLOEXEC);
+    if (descriptor_ >= 0) path_ = QStringLiteral("/proc/self/fd/%1").arg(descriptor_);
 }
 
-QString QtPathForChildProcess(const QByteArray& nativePath) {
-    static const QString self = QStringLiteral("/proc/self/");
-    QString path = QtPathOf(nativePath);
-    if (path.startsWith(self) && QFile::decodeName(nativePath) != path)
-        path.replace(0, self.size(), QStringLiteral("/proc/%1/").arg(::getpid()));
-    return path;
+QtPath::~QtPath() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+QString QtPath::ForChildProcess() const {
+    if (descriptor_ < 0) return path_;
+    return QStringLiteral("/proc/%1/fd/%2").arg(::getpid()).arg(descriptor_);
+}
+
+QString QtPath::Keep() {
+    descriptor_ = -1;
+    return path_;
+}
+
+QString QtPathOf(const QByteArray& nativePath) {
+    return QtPath(nativePath).Keep();
 }
 
 QByteArray ParentOf(const QByteArray& nativePath) {

@@ -8,15 +8,32 @@
 
 namespace ziglet {
 
-// A name by which Qt reaches the file or folder at these bytes: the decoded
-// text when it encodes back to the same bytes, else /proc/self/fd/N of a
-// descriptor that refers to it (kept open for the rest of the process;
-// nothing is read, so a FIFO does not block). Empty when it cannot be reached.
-QString QtPathOf(const QByteArray& nativePath);
+// A name by which Qt reaches the file or folder at these bytes for as long as
+// this object lives: the decoded text when it encodes back to the same bytes,
+// else /proc/self/fd/N of a descriptor that refers to it, closed with the
+// object (nothing is read, so a FIFO does not block).
+class QtPath {
+public:
+    explicit QtPath(const QByteArray& nativePath);
+    ~QtPath();
+    QtPath(const QtPath&) = delete;
+    QtPath& operator=(const QtPath&) = delete;
 
-// The same for another process of this user started from this one (given
-// on its command line): a descriptor's name points at this process's table.
-QString QtPathForChildProcess(const QByteArray& nativePath);
+    // Empty when the file cannot be reached.
+    const QString& path() const { return path_; }
+    // The name for another process of this user started from this one (given
+    // on its command line): a descriptor's name points at this process's table.
+    QString ForChildProcess() const;
+    // The name, its descriptor kept open for the rest of the process.
+    QString Keep();
+
+private:
+    QString path_;
+    int descriptor_ = -1;
+};
+
+// QtPath(nativePath).Keep(): for names used until the process ends.
+QString QtPathOf(const QByteArray& nativePath);
 
 // The folder that holds the path: everything before its last "/" ("." when
 // there is none, "/" for a name at the root).

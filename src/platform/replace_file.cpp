@@ -4,27 +4,11 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <cerrno>
-#include <cstdio>
+
+#include "platform/output_file.h"
 
 namespace ziglet {
-
-namespace {
-
-// A new file beside `path`, created only if no file has its name.
-bool CreateBeside(const QString& path, QFile& file) {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        file.setFileName(path + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8,
-                                                          16, QLatin1Char('0')));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
-        if (!QFile::exists(file.fileName()))
-            return false;  // not a clash of names: the folder refuses
-    }
-    return false;
-}
-
-}  // namespace
 
 ReplaceResult ReplaceRegularFile(const QString& path, const QByteArray& bytes,
                                  const std::optional<FileIdentity>& spared) {
@@ -39,18 +23,8 @@ ReplaceResult ReplaceRegularFile(const QString& path, const QByteArray& bytes,
                                          static_cast<unsigned long long>(status.st_ino)})
         return ReplaceResult::LeftAlone;
 
-    QFile file;
-    if (!CreateBeside(path, file)) return ReplaceResult::Failed;
-    bool written = file.write(bytes) == bytes.size() && file.flush();
-    // The old file's permissions go on; a new one has the default.
-    if (written && exists) written = ::fchmod(file.handle(), status.st_mode & 07777) == 0;
-    file.close();
-    written = written && file.error() == QFileDevice::NoError;
-    // rename() replaces the name itself, whatever it is by now, never a link's target.
-    if (written &&
-        std::rename(QFile::encodeName(file.fileName()).constData(), native.constData()) == 0)
-        return ReplaceResult::Replaced;
-    file.remove();
+    OutputFile file(native);
+    if (file.isOpen() && file.Write(bytes) && file.Commit()) return ReplaceResult::Replaced;
     return ReplaceResult::Failed;
 }
 

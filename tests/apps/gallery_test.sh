@@ -94,5 +94,22 @@ for request in "--gallery" "--gallery $work/p.html" "--gallery $work/p.html --pn
     [ "$code" = 3 ] || fail "$request: exit $code, not 3"
 done
 
+# Messages as the workbench's panel shows them, and nothing in a name or a
+# message that acts on the page or turns its text around.
+# NAME (printf format) ~ TEXT (printf format) ~ A LINE OF THE PAGE
+odd=$work/odd
+mkdir "$odd"
+while IFS='~' read -r name text line; do
+    rm -f "$odd"/*
+    printf "$text" > "$odd/$(printf "$name")"
+    timeout 60 "$runner" --gallery "$work/odd.html" "$odd" >/dev/null 2>"$work/err"
+    grep -qxF -- "$line" "$work/odd.html" ||
+        fail "$name: no line $line: $(grep -e '^<h2>' -e '^<li>' "$work/odd.html")"
+done <<'TABLE'
+a.txt~место a | b\\c\r\n~<li>Ошибка в строке 1.<br>Место a | b\c задано неверно.</li>
+b.txt~перейти к x\342\200\256y\033[2J\r\n~<li>Метка &quot;x<span class="escape">\u202e</span>y<span class="escape">\x1b</span>[2j&quot; не найдена.</li>
+\342\200\256txt.exe.txt~вперед 1\r\n~<h2><span class="escape">\u202e</span>txt.exe.txt</h2>
+TABLE
+
 echo "gallery: $failures failed"
 [ "$failures" = 0 ]

@@ -1,0 +1,51 @@
+#include "gallery_page_writer.h"
+
+#include <QFile>
+
+namespace ziglet {
+
+GalleryPageWriter::GalleryPageWriter(OutputFile& file, const QString& waitingFolder,
+                                     const QString& title, size_t programs)
+    : file_(file), folder_(waitingFolder), programs_(programs), waiting_(programs, false) {
+    const GalleryPageStart start = StartOfGalleryPage(title, programs);
+    summaryAt_ = start.summaryAt;
+    Put(start.bytes);
+}
+
+QString GalleryPageWriter::WaitingFile(size_t index) const {
+    return folder_ + QStringLiteral("/%1.card").arg(index);
+}
+
+void GalleryPageWriter::Put(const QByteArray& bytes) {
+    if (!file_.Write(bytes)) failed_ = true;
+}
+
+void GalleryPageWriter::Add(size_t index, const GalleryEntry& entry) {
+    tally_.Count(entry);
+    if (index != next_) {
+        QFile waiting(WaitingFile(index));
+        const QByteArray card = GalleryCard(entry);
+        if (!waiting.open(QIODevice::WriteOnly) || waiting.write(card) != card.size() ||
+            !waiting.flush())
+            failed_ = true;
+        waiting_[index] = true;
+        return;
+    }
+    Put(GalleryCard(entry));
+    // The cards that waited for this one.
+    while (++next_ < programs_ && waiting_[next_]) {
+        QFile waiting(WaitingFile(next_));
+        if (!waiting.open(QIODevice::ReadOnly)) failed_ = true;
+        Put(waiting.readAll());
+        waiting.remove();
+    }
+}
+
+bool GalleryPageWriter::Finish() {
+    if (next_ != programs_) failed_ = true;
+    Put(EndOfGalleryPage());
+    if (!file_.WriteAt(summaryAt_, SummaryLine(tally_, programs_))) failed_ = true;
+    return !failed_ && file_.Commit();
+}
+
+}  // namespace ziglet
