@@ -11,15 +11,15 @@ namespace ziglet {
 
 namespace {
 
-bool TooLarge(QSize size) {
-    return qint64(size.width()) * size.height() > MaxImagePixels;
-}
-
 qint64 DecodedBytes(QSize size) {
     return qint64(size.width()) * size.height() * 4;
 }
 
 }  // namespace
+
+bool WithinImageLimits(QSize size) {
+    return size.width() <= MaxImageSide && size.height() <= MaxImageSide;
+}
 
 int JpegScanCount(const QByteArray& bytes) {
     const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
@@ -66,11 +66,11 @@ ImageLoad DecodeImage(const QByteArray& bytes, qint64 allowance, QImage& image) 
     if (jpeg && JpegScanCount(bytes) > MaxJpegScans) return ImageLoad::Unusable;
     const QSize claimed = reader.size();
     if (claimed.isValid()) {
-        if (TooLarge(claimed)) return ImageLoad::Unusable;
+        if (!WithinImageLimits(claimed)) return ImageLoad::Unusable;
         if (DecodedBytes(claimed) > allowance) return ImageLoad::OverBudget;
     }
     const QImage decoded = reader.read();
-    if (decoded.isNull() || TooLarge(decoded.size())) return ImageLoad::Unusable;
+    if (decoded.isNull() || !WithinImageLimits(decoded.size())) return ImageLoad::Unusable;
     if (DecodedBytes(decoded.size()) > allowance) return ImageLoad::OverBudget;
     image = OpaqueOnBlack(decoded);
     return image.isNull() ? ImageLoad::Unusable : ImageLoad::Ok;

@@ -5,12 +5,15 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace ziglet {
 
-// Images far larger than any screen are refused rather than decoded.
-constexpr qint64 MaxImagePixels = 4096LL * 4096;
+// Images far larger than any screen are refused rather than decoded: at most
+// this many pixels a side, whatever the other side is.
+constexpr int MaxImageSide = 4096;
+constexpr qint64 MaxImagePixels = qint64(MaxImageSide) * MaxImageSide;
 // The decoded bytes of the largest image: 32 bits a pixel.
 constexpr qint64 MaxImageBytes = MaxImagePixels * 4;
 // Decoding costs time in proportion to the bytes, more for each byte of a
@@ -28,6 +31,9 @@ enum class ImageLoad {
     Unusable,    // missing, not a regular file, not a picture, broken or too large
     OverBudget,  // a usable picture that would take more memory than is left
 };
+
+// Whether a picture of this size may be decoded: neither side over MaxImageSide.
+bool WithinImageLimits(QSize size);
 
 // The scans (start-of-scan markers) of a JPEG file's bytes, counted by walking
 // its segments; stops at the end of the image or of the bytes.

@@ -31,8 +31,7 @@ QByteArray ConvertedToBmp(const QByteArray& bytes) {
     QImageReader reader(&buffer);
     reader.setAllocationLimit(int(MaxImageBytes >> 20) + 1);
     const QSize claimed = reader.size();
-    if (!claimed.isValid() || qint64(claimed.width()) * claimed.height() > MaxImagePixels)
-        return {};
+    if (!claimed.isValid() || !WithinImageLimits(claimed)) return {};
     const QImage decoded = reader.read();
     if (decoded.isNull()) return {};
     const QImage flat = OpaqueOnBlack(decoded);

@@ -120,6 +120,10 @@ TEST(DecodeImage, RefusesOrBoundsTheCraftedFiles) {
         {"gif of the largest size", crafted::EmptyGif(4096, 4096), ImageLoad::Ok,
          QSize(4096, 4096)},
         {"gif claiming more", crafted::EmptyGif(4097, 4096), ImageLoad::Unusable, QSize(0, 0)},
+        // The limit is a side's, not an area's: a thin strip is no exception.
+        {"gif as wide as the limit", crafted::EmptyGif(4096, 4), ImageLoad::Ok, QSize(4096, 4)},
+        {"gif a pixel wider", crafted::EmptyGif(4097, 4), ImageLoad::Unusable, QSize(0, 0)},
+        {"gif a pixel taller", crafted::EmptyGif(4, 4097), ImageLoad::Unusable, QSize(0, 0)},
         {"gif claiming 65535 squared", crafted::EmptyGif(65535, 65535), ImageLoad::Unusable,
          QSize(0, 0)},
         {"bmp claiming 30000 squared", crafted::HugeBmp(30000, 30000), ImageLoad::Unusable,
