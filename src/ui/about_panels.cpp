@@ -13,6 +13,7 @@
 #include "ui/graphic_button.h"
 #include "ui/main_window.h"
 #include "ui/manual_key.h"
+#include "ui/manual_window.h"
 #include "ui/program_folder.h"
 #include "ui/ui_fonts.h"
 
@@ -146,8 +147,9 @@ AboutPanels::AboutPanels(MainWindow& window)
     });
     connect(controlPanel_, &ClickLabel::Clicked, this, [this] { OpenWebPage(MakerPage()); });
     connect(link_, &ClickLabel::Clicked, this, [this] { OpenWebPage(MakerPage()); });
-    // F1 in the editor opens the same page at the command under the caret.
-    new ManualKey(window.editor(), [this](const QUrl& address) { OpenWebPage(address); });
+    // F1 in the editor opens the same page at the command under the caret,
+    // in a window of our own: a browser started for a file may lose the section.
+    new ManualKey(window.editor(), [this](const QUrl& address) { OpenManual(address); });
     window.installEventFilter(this);
 }
 
@@ -170,6 +172,14 @@ void AboutPanels::StepVersionPanelSlide() {
 
 void AboutPanels::OpenWebPage(const QUrl& address) {
     if (openUrl) openUrl(address);
+}
+
+void AboutPanels::OpenManual(const QUrl& address) {
+    if (!manual_) {
+        manual_ = new ManualWindow(&window_);
+        manual_->openUrl = [this](const QUrl& page) { OpenWebPage(page); };
+    }
+    manual_->Open(address);
 }
 
 bool AboutPanels::eventFilter(QObject* watched, QEvent* event) {

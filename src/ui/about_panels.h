@@ -2,7 +2,8 @@
 // maker's name and the version panel, which slide out from the left edge of the
 // banner when the corner buttons are released, and the maker's link in the
 // bottom right corner. The panel and the link open the maker's web page, the
-// program's own page that ships with it.
+// program's own page that ships with it, in the desktop's browser; F1 opens
+// the same page in the workbench's own manual window.
 #pragma once
 
 #include <QLabel>
@@ -16,6 +17,7 @@
 namespace ziglet {
 
 class MainWindow;
+class ManualWindow;
 
 // The maker's name, lighter while the pointer is over it.
 class MakerLink : public ClickLabel {
@@ -45,6 +47,9 @@ public:
     void StepVersionPanelSlide();
     // The page is asked of the desktop's browser; a failure is not reported.
     void OpenWebPage(const QUrl& address);
+    // The manual in the workbench's own window, made when first wanted.
+    void OpenManual(const QUrl& address);
+    ManualWindow* manualWindow() const { return manual_; }
 
     QTimer& controlSlideTimer() { return controlSlideTimer_; }
     QTimer& versionSlideTimer() { return versionSlideTimer_; }
@@ -75,6 +80,7 @@ private:
     QLabel* version_;
     QLabel* versionTab_;
     MakerLink* link_;
+    ManualWindow* manual_ = nullptr;
 };
 
 }  // namespace ziglet

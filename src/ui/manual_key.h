@@ -1,5 +1,5 @@
-// F1 in the program editor: the manual (the program's page) opens in the
-// desktop's browser at the command under the caret, or at its start.
+// F1 in the program editor: the manual (the program's page) opens at the
+// command under the caret, or at its start.
 #pragma once
 
 #include <QObject>
@@ -16,7 +16,7 @@ QUrl ManualPage(const QString& section);
 class ManualKey : public QObject {
     Q_OBJECT
 public:
-    // `open` asks the browser for an address, as the maker's link does.
+    // `open` shows the manual at an address.
     ManualKey(ProgramEditor* editor, std::function<void(const QUrl&)> open);
 
     // The address F1 would open now.

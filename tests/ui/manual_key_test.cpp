@@ -1,5 +1,5 @@
 // F1 in the editor: the manual's section of the command under the caret, a
-// section the page really has, opened through the maker's link's way.
+// section the page really has, opened in the workbench's manual window.
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -8,6 +8,7 @@
 #include "ui/about_panels.h"
 #include "ui/main_window.h"
 #include "ui/manual_anchors.h"
+#include "ui/manual_window.h"
 #include "ui/program_editor.h"
 #include "ui/ui_test_main.h"
 #include "ui/workbench_host.h"
@@ -107,13 +108,27 @@ void ManualKeyTest::f1OpensThePageAtTheCommand() {
     w.editor()->setFocus();
     w.editor()->setCaretOffset(11);  // in "пиши"
     QTest::keyClick(w.editor(), Qt::Key_F1);
+    // The workbench's own window shows the page, not the browser.
+    ManualWindow* manual = w.about()->manualWindow();
+    QVERIFY(manual);
+    QVERIFY(manual->isVisible());
+    QVERIFY(opened.isEmpty());
+    const QUrl first = manual->browser()->source();
+    QCOMPARE(QFileInfo(first.toLocalFile()).fileName(), QStringLiteral("ziglet.html"));
+    QCOMPARE(first.fragment(), QStringLiteral("пиши"));
+
+    manual->close();
+    w.editor()->activateWindow();
+    w.editor()->setFocus();
     w.editor()->setCaretOffset(24);  // the empty line
     QTest::keyClick(w.editor(), Qt::Key_F1);
-    QCOMPARE(opened.size(), 2);
-    QCOMPARE(QFileInfo(opened[0].toLocalFile()).fileName(), QStringLiteral("ziglet.html"));
-    QCOMPARE(opened[0].fragment(), QStringLiteral("пиши"));
-    QVERIFY(!opened[1].hasFragment());
-    QCOMPARE(opened[1].toLocalFile(), opened[0].toLocalFile());
+    QCOMPARE(w.about()->manualWindow(), manual);  // the same window, shown again
+    QVERIFY(manual->isVisible());
+    QVERIFY(!manual->browser()->source().hasFragment());
+    QCOMPARE(manual->browser()->source().toLocalFile(), first.toLocalFile());
+    // Its link asks the browser, as the maker's link does.
+    emit manual->browserLink()->linkActivated(QStringLiteral("page"));
+    QCOMPARE(opened, QList<QUrl>{manual->browser()->source()});
     // The text is untouched.
     QCOMPARE(w.host().EditorText(), QStringLiteral("цвет 14\r\nпиши \"привет\"\r\n\r\n"));
 }
