@@ -24,7 +24,7 @@ done <<TABLE
 выражение.txt|переменная а\r\nа = 1 / 0\r\n|ошибка в строке 2
 загрузка.txt|событие нажата клавиша 38\r\nвперед 1\r\n|не загрузилась: ошибка в строке 1
 метка.txt|перейти к <b>&amp;\r\n|ошибка: Метка "<b>&amp;" не найдена.
-бесконечный.txt|повторять пока 1=1 {\r\n}\r\n|не уложилась в 100000 кадров
+бесконечный.txt|повторять пока 1=1 {\r\n}\r\n|не уложилась в 5000 кадров
 событие.txt|переменная n\r\nсобытие нажата клавиша 38\r\nповторять пока 1=1 {\r\nn = n + 1\r\n}\r\nконец события\r\n|не уложилась в 2 секунды
 перо.txt|вперед 1\r\nперо 1E300\r\n|остановилась в строке 2
 \xff\xfe-не-utf8.txt|вперед 50\r\n|без ошибок
@@ -41,7 +41,9 @@ count=$(find "$class" -maxdepth 1 -name '*.txt' ! -type d | wc -l)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-timeout 300 "$runner" --gallery "$work/page.html" --max-seconds 2 --key 38@1-1 "$class" \
+# Few frames, so that an endless loop meets the frame limit long before the
+# time budget even in a sanitized build on a busy machine.
+timeout 300 "$runner" --gallery "$work/page.html" --max-seconds 2 --max-frames 5000 --key 38@1-1 "$class" \
     >"$work/out" 2>"$work/err"
 code=$?
 [ "$code" = 0 ] || fail "exit $code"
@@ -74,7 +76,7 @@ done <<TABLE
 выражение.txt||ошибка в строке 2
 загрузка.txt||не загрузилась: ошибка в строке 1
 метка.txt||ошибка: Метка &quot;&lt;b&gt;&amp;amp;&quot; не найдена.
-бесконечный.txt||не уложилась в 100000 кадров
+бесконечный.txt||не уложилась в 5000 кадров
 событие.txt||не уложилась в 2 секунды
 перо.txt||остановилась в строке 2
 \xff\xfe-не-utf8.txt||без ошибок
