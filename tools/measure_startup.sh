@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The workbench's start: from starting build/ziglet under a virtual display to
-# the first painted window (the splash, which the user sees first) and to the
-# painted main window (after the splash's second at the least), and the
-# resident memory a second after that. A window counts as painted when it is
-# mapped and a row of its pixels is no longer all one colour. RUNS starts;
-# medians are printed.
+# the first painted window (the splash, which the user sees first), to the
+# painted main window, and to the main window usable (painted, the splash gone:
+# the start-up is over and the window takes input), and the resident memory a
+# second after that. A window counts as painted when it is mapped and a row of
+# its pixels is no longer all one colour. RUNS starts; medians are printed.
 #   tools/measure_startup.sh [BUILD_DIR] [RUNS]     (default: build, 5)
 # As root it installs xvfb when it is missing.
 set -euo pipefail
@@ -16,7 +16,7 @@ source "$ROOT/tools/measuring.sh"
 [ "${3:-}" = --inside-display ] || enter_display "$BUILD/ziglet" "" "$BUILD" "$RUNS"
 
 # Starts the workbench, watches the display's top-level windows through Xlib
-# every 2 ms and prints "splash main rss_kb" for one start.
+# every 2 ms.
 exec /usr/bin/python3 - "$BUILD/ziglet" "$RUNS" <<'EOF'
 import ctypes, statistics, subprocess, sys, time
 
@@ -76,23 +76,27 @@ def painted(window, width, height):
     return len({row[i:i + step] for i in range(0, width * step, step)}) > 1
 
 def shown_windows():
-    """(width, height) of the mapped top-level windows that are painted."""
+    """(width, height) of the mapped top-level windows that are painted, and
+    of those mapped, painted or not."""
     r, p = ctypes.c_ulong(), ctypes.c_ulong()
     children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
     if not x11.XQueryTree(display, root, ctypes.byref(r), ctypes.byref(p),
                           ctypes.byref(children), ctypes.byref(count)):
-        return set()
-    found = set()
+        return set(), set()
+    found, mapped = set(), set()
     for i in range(count.value):
         a = Attributes()
         if not x11.XGetWindowAttributes(display, children[i], ctypes.byref(a)):
             continue
         size = (a.width, a.height)
-        if a.map_state == VIEWABLE and size in (SPLASH, MAIN) and painted(children[i], *size):
+        if a.map_state != VIEWABLE or size not in (SPLASH, MAIN):
+            continue
+        mapped.add(size)
+        if painted(children[i], *size):
             found.add(size)
     if children:
         x11.XFree(children)
-    return found
+    return found, mapped
 
 def resident_kb(pid):
     with open(f"/proc/{pid}/status") as f:
@@ -106,12 +110,15 @@ def one_start(program):
     start = time.monotonic()
     workbench = subprocess.Popen([program], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        while MAIN not in seen and time.monotonic() - start < 30:
-            for size in shown_windows():
+        while "usable" not in seen and time.monotonic() - start < 30:
+            painted_now, mapped = shown_windows()
+            for size in painted_now:
                 seen.setdefault(size, time.monotonic() - start)
+            if MAIN in painted_now and SPLASH not in mapped:
+                seen["usable"] = time.monotonic() - start
             time.sleep(0.002)
-        time.sleep(1)  # the start-up steps after the window
-        return seen.get(SPLASH), seen.get(MAIN), resident_kb(workbench.pid)
+        time.sleep(1)  # the memory once the start has settled
+        return seen.get(SPLASH), seen.get(MAIN), seen.get("usable"), resident_kb(workbench.pid)
     finally:
         workbench.terminate()
         workbench.wait()
@@ -119,20 +126,18 @@ def one_start(program):
 program, runs = sys.argv[1], int(sys.argv[2])
 one_start(program)  # warm the file cache
 results = [one_start(program) for _ in range(runs)]
-splash = [s for s, _, _ in results if s is not None]
-main = [m for _, m, _ in results if m is not None]
-rss = [k / 1024 for _, _, k in results]
 print(f"workbench start, {runs} starts, medians (min..max)")
-if splash:
-    print(f"first painted window (splash): {statistics.median(splash):.3f} s "
-          f"({min(splash):.3f}..{max(splash):.3f}; target: under 0.5 s)")
-else:
-    print("first painted window (splash): not seen")
-if main:
-    print(f"main window painted:           {statistics.median(main):.3f} s "
-          f"({min(main):.3f}..{max(main):.3f}; the splash stays a second at the least)")
-else:
-    print("main window painted:           not seen")
+for column, name, note in ((0, "first painted window (splash)", "; target: under 0.5 s"),
+                           (1, "main window painted", ""),
+                           (2, "main window usable", "; target: under 0.25 s")):
+    times = [r[column] for r in results if r[column] is not None]
+    label = f"{name}:".ljust(31)
+    if times:
+        print(f"{label}{statistics.median(times):.3f} s "
+              f"({min(times):.3f}..{max(times):.3f}{note})")
+    else:
+        print(f"{label}not seen")
+rss = [r[3] / 1024 for r in results]
 print(f"resident memory after start:   {statistics.median(rss):.1f} MB "
       f"({min(rss):.1f}..{max(rss):.1f}; target: under 80 MB)")
 EOF

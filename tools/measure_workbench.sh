@@ -5,16 +5,24 @@
 # program it prints the medians (min..max) of RUNS runs: the time from F5 to
 # the last change of the screen, the processor time of the workbench and of
 # the X server over that time, and how often the screen changed while it ran.
-#   tools/measure_workbench.sh [BUILD_DIR] [RUNS]   (default: build, 5)
-# The workbench runs at its default speed. As root it installs xvfb and
-# xdotool when they are missing.
+#   tools/measure_workbench.sh [--instant] [BUILD_DIR] [RUNS]   (default: build, 5)
+# The workbench runs at its default speed, Быстро; with --instant at
+# Мгновенно, chosen as a user chooses it: a first F5, a click on the speed's
+# button on the game screen, Esc, and then the F5 that is timed. As root it
+# installs xvfb and xdotool when they are missing.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
+SPEED=fast OPTIONS=()
+if [ "${1:-}" = --instant ]; then
+    SPEED=instant OPTIONS=(--instant)
+    shift
+fi
 BUILD=$(cd "${1:-$ROOT/build}" && pwd)
 RUNS=${2:-5}
 source "$ROOT/tools/measuring.sh"
 
-[ "${3:-}" = --inside-display ] || enter_display "$BUILD/ziglet" "xdotool:xdotool" "$BUILD" "$RUNS"
+[ "${3:-}" = --inside-display ] ||
+    enter_display "$BUILD/ziglet" "xdotool:xdotool" "${OPTIONS[@]}" "$BUILD" "$RUNS"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,10 +31,13 @@ printf 'переменная i\r\nповторять для i = 1 до 20000 {\r
 printf 'повторить 360 {\r\nвперед 2\r\nнаправо 1\r\n}\r\n' |
     iconv -f UTF-8 -t CP1251 >"$work/circle.txt"
 
-/usr/bin/python3 - "$BUILD/ziglet" "$RUNS" "$work" <<'EOF'
+/usr/bin/python3 - "$BUILD/ziglet" "$RUNS" "$work" "$SPEED" <<'EOF'
 import ctypes, os, statistics, subprocess, sys, time, zlib
 
-program, runs, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+program, runs, work, speed = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+# The speed buttons lie left of the snapshot button at the game screen's top
+# right; Мгновенно is the first of them. Its middle, in window pixels:
+INSTANT_BUTTON = (600, 16)
 x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
 
 class Image(ctypes.Structure):  # the head of XImage
@@ -66,6 +77,27 @@ def xdotool(*args):
 
 server = int(subprocess.run(["pgrep", "-n", "Xvfb"], capture_output=True, text=True).stdout)
 
+def wait_for_change(window, crc, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        now = screen_crc(window)
+        if now != crc:
+            return now
+        time.sleep(0.01)
+    raise SystemExit("measure_workbench: the screen did not change")
+
+def choose_instant(window):
+    """The speed is chosen on the game screen, during a run, and holds for
+    the next: F5, a click on Мгновенно, Esc, and the editor back."""
+    editor = screen_crc(window)
+    xdotool("key", "F5")
+    wait_for_change(window, editor, 10)
+    time.sleep(0.3)  # the speed buttons painted
+    xdotool("mousemove", "--window", str(window), *map(str, INSTANT_BUTTON), "click", "1")
+    time.sleep(0.3)
+    xdotool("key", "Escape")
+    time.sleep(1)  # the editor back (its caret blinks: the screen is never still)
+
 def one_run(path):
     workbench = subprocess.Popen([program, path], stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
@@ -81,6 +113,8 @@ def one_run(path):
             time.sleep(0.02)
         time.sleep(1)  # the start-up steps after the window
         xdotool("windowfocus", "--sync", str(window))
+        if speed == "instant":
+            choose_instant(window)
         before = screen_crc(window)
         cpu0, server0 = cpu_seconds(workbench.pid), cpu_seconds(server)
         start = time.monotonic()
@@ -104,6 +138,8 @@ def spread(values, unit, digits=2):
     return (f"{statistics.median(values):.{digits}f}{unit} "
             f"({min(values):.{digits}f}..{max(values):.{digits}f})")
 
+print(f"workbench at {'Мгновенно' if speed == 'instant' else 'Быстро'}, {runs} runs, "
+      "medians (min..max)")
 for name in ("spiral", "circle"):
     results = [one_run(f"{work}/{name}.txt") for _ in range(runs)]
     walls, cpus, xcpus, rates = zip(*results)

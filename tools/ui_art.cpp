@@ -651,13 +651,26 @@ void Stairs(QPainter& p, const QColor& colour) {
                    QPointF(10.5, 8), QPointF(13.5, 8), QPointF(13.5, 5), QPointF(15, 5)}));
 }
 
+// Two chevrons running into a bar: straight to the end.
+void ToTheEnd(QPainter& p, const QColor& colour) {
+    p.setPen(QPen(colour, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (qreal x : {4.6, 8.2})
+        p.drawPolyline(QPolygonF({QPointF(x, 5.5), QPointF(x + 3.4, 9.5), QPointF(x, 13.5)}));
+    p.drawLine(QPointF(14, 5.2), QPointF(14, 13.8));
+}
+
 // Every speed in two colourings: waiting to be chosen, and chosen.
 void SpeedButtons() {
     const QColor idle(196, 204, 232), chosen(255, 200, 40);
     const struct {
         const char* name;
-        int chevrons;  // 0: the stairs
-    } speeds[] = {{"speed_fast", 3}, {"speed_medium", 2}, {"speed_slow", 1}, {"speed_steps", 0}};
+        int chevrons;  // 0: the stairs, -1: to the end
+    } speeds[] = {{"speed_instant", -1},
+                  {"speed_fast", 3},
+                  {"speed_medium", 2},
+                  {"speed_slow", 1},
+                  {"speed_steps", 0}};
     for (const auto& speed : speeds) {
         for (bool on : {false, true}) {
             const QColor ink = on ? QColor(120, 60, 0) : QColor(60, 66, 110);
@@ -666,8 +679,10 @@ void SpeedButtons() {
             SmallButton(name, 19, on ? chosen : idle, true, [&](QPainter& p) {
                 if (speed.chevrons > 0)
                     Chevrons(p, speed.chevrons, ink);
-                else
+                else if (speed.chevrons == 0)
                     Stairs(p, ink);
+                else
+                    ToTheEnd(p, ink);
             });
         }
     }

@@ -23,6 +23,7 @@ void AnnounceChange(Machine& m) {
 int LinePeriod(RunSpeed speed) {
     switch (speed) {
         case RunSpeed::Fast:
+        case RunSpeed::Instant:
             return 0;
         case RunSpeed::Medium:
             return MediumPeriod;
@@ -33,8 +34,12 @@ int LinePeriod(RunSpeed speed) {
     return 0;
 }
 
+bool AtFullSpeed(RunSpeed speed) {
+    return speed == RunSpeed::Fast || speed == RunSpeed::Instant;
+}
+
 bool LineAheadShown(const RunPace& pace) {
-    return !pace.mainDone && pace.lineAhead > 0 && (pace.speed != RunSpeed::Fast || pace.paused);
+    return !pace.mainDone && pace.lineAhead > 0 && (!AtFullSpeed(pace.speed) || pace.paused);
 }
 
 void AnnounceLineAhead(Machine& m) {

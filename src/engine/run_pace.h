@@ -1,19 +1,23 @@
-// How fast the main program goes, for watching it: four speeds, pause and
+// How fast the main program goes, for watching it: five speeds, pause and
 // single steps. At the default speed nothing waits and nothing is shown; at
-// the others every line of the main program takes at least a fixed time, and
-// the host is told which line comes next. Keyboard event bodies are never
-// slowed: they are the game's answer to keys.
+// the slower ones every line of the main program takes at least a fixed time,
+// and the host is told which line comes next. "Мгновенно" runs the lines as
+// the default speed does, and lets a host that shows frames compose only
+// those the screen is about to show. Keyboard event bodies are never slowed:
+// they are the game's answer to keys.
 #pragma once
 
 namespace ziglet {
 
 class Machine;
 
-enum class RunSpeed { Fast, Medium, Slow, Steps };
+enum class RunSpeed { Fast, Medium, Slow, Steps, Instant };
 
 // Milliseconds every line of the main program takes at least; 0 for no wait.
 // "По шагам" goes on at the slow pace once it is let go.
 int LinePeriod(RunSpeed speed);
+// Do the lines go as fast as they can (Быстро, Мгновенно)?
+bool AtFullSpeed(RunSpeed speed);
 
 struct RunPace {
     RunSpeed speed = RunSpeed::Fast;  // holds from run to run

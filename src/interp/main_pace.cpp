@@ -21,7 +21,7 @@ bool LineMayBegin(RunPace& pace, double now) {
 bool AwaitMainLine(Machine& m, int line) {
     RunPace& pace = m.pace;
     pace.lineAhead = line;
-    if (pace.speed == RunSpeed::Fast && !pace.paused) {
+    if (AtFullSpeed(pace.speed) && !pace.paused) {
         pace.lineRan = line;
         return true;
     }

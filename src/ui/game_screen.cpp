@@ -66,6 +66,7 @@ QString GameScreen::lineStripText() const {
 void GameScreen::paintEvent(QPaintEvent* event) {
     sincePaint_.restart();
     ++paints_;
+    if (composeWaitingFrame) composeWaitingFrame();
     QPainter p(this);
     if (image_ && !image_->isNull())
         p.drawImage(event->rect(), *image_, event->rect());

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "ui/line_strip.h"
 
@@ -26,6 +27,9 @@ public:
     // display server would cost far more than composing it. A frame composed
     // while one waits replaces it (the image is composed in place).
     void ShowImage(const QImage* image);
+    // Called before every paint: a frame left waiting is composed into the
+    // image only now, when it is about to be seen.
+    std::function<void()> composeWaitingFrame;
     // Paints since the screen was made, for tests.
     int paintCount() const { return paints_; }
     // Sized to the game screen at the window's top-left corner, the close button in its corner.

@@ -124,6 +124,7 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     keyboardStat = [this] { layout_->KeyboardStat(); };
 
     game_ = new GameScreen(this);
+    game_->composeWaitingFrame = [this] { host_.ComposeWaitingFrame(); };
     OnMouseUp(game_->exitButton(), this, [this] { StopRun(machine_); });
     speed_ = new SpeedControl(machine_, game_);
     game_->setSpeedControl(speed_);
@@ -143,7 +144,6 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     });
 
     runDelay_.setSingleShot(true);
-    runDelay_.setInterval(RunDelay);
     connect(&runDelay_, &QTimer::timeout, this, [this] {
         runDelay_.stop();
         editor_->MarkStopLine(0, false);
@@ -322,7 +322,10 @@ void MainWindow::ShowMessage(const QString& text) {
 // --- runs ----------------------------------------------------------------------
 
 void MainWindow::RequestRun() {
-    if (!runDelay_.isActive()) runDelay_.start();
+    if (runDelay_.isActive()) return;
+    // "Мгновенно" starts at once: the wait is only there to let the click or
+    // key be over first, and the next turn of the event loop does that.
+    runDelay_.start(machine_.pace.speed == RunSpeed::Instant ? 0 : RunDelay);
 }
 
 void MainWindow::ShowGameScreen(bool shown) {

@@ -1,5 +1,7 @@
 #include "ui/speed_control.h"
 
+#include <iterator>
+
 #include "engine/machine.h"
 #include "ui/art.h"
 #include "ui/graphic_button.h"
@@ -11,9 +13,16 @@ namespace {
 constexpr int Pitch = 21;  // from one button to the next
 constexpr int Gap = 6;     // between the speeds and pause/step
 
-const char* const SpeedArt[] = {"speed_fast", "speed_medium", "speed_slow", "speed_steps"};
+// By RunSpeed.
+const char* const SpeedArt[] = {"speed_fast", "speed_medium", "speed_slow", "speed_steps",
+                                "speed_instant"};
 const char16_t* const SpeedTips[] = {u" Быстро ", u" Средне ", u" Медленно ",
-                                     u" По шагам: строка за строкой по кнопке «Шаг» "};
+                                     u" По шагам: строка за строкой по кнопке «Шаг» ",
+                                     u" Мгновенно: сразу показать готовый рисунок "};
+// From left to right: the fastest first.
+const RunSpeed SpeedOrder[] = {RunSpeed::Instant, RunSpeed::Fast, RunSpeed::Medium, RunSpeed::Slow,
+                               RunSpeed::Steps};
+constexpr int SpeedCount = int(std::size(SpeedOrder));
 
 void SetFaces(GraphicButton* button, const QString& art) {
     const ButtonFaces faces = UiButtonFaces(art);
@@ -27,22 +36,22 @@ SpeedControl::SpeedControl(Machine& machine, QWidget* parent)
       machine_(machine),
       pause_(new GraphicButton(this)),
       step_(new GraphicButton(this)) {
-    for (int i = 0; i < 4; ++i) {
-        const auto speed = RunSpeed(i);
-        speeds_[i] = new GraphicButton(this);
-        speeds_[i]->move(i * Pitch, 0);
-        speeds_[i]->setToolTip(QString::fromUtf16(SpeedTips[i]));
-        connect(speeds_[i], &GraphicButton::MouseUp, this, [this, speed] {
+    for (int place = 0; place < SpeedCount; ++place) {
+        const RunSpeed speed = SpeedOrder[place];
+        GraphicButton* button = speeds_[int(speed)] = new GraphicButton(this);
+        button->move(place * Pitch, 0);
+        button->setToolTip(QString::fromUtf16(SpeedTips[int(speed)]));
+        connect(button, &GraphicButton::MouseUp, this, [this, speed] {
             SetRunSpeed(machine_, speed);
             Refresh();
         });
     }
-    pause_->move(4 * Pitch + Gap, 0);
+    pause_->move(SpeedCount * Pitch + Gap, 0);
     connect(pause_, &GraphicButton::MouseUp, this, [this] {
         SetPaused(machine_, !machine_.pace.paused);
         Refresh();
     });
-    step_->move(5 * Pitch + Gap, 0);
+    step_->move((SpeedCount + 1) * Pitch + Gap, 0);
     SetFaces(step_, QStringLiteral("pace_step"));
     step_->setToolTip(QStringLiteral(" Шаг: выполнить одну строку "));
     connect(step_, &GraphicButton::MouseUp, this, [this] {
@@ -59,7 +68,7 @@ void SpeedControl::Refresh() {
     drawn_ = true;
     shownSpeed_ = pace.speed;
     shownPaused_ = pace.paused;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < SpeedCount; ++i)
         SetFaces(speeds_[i], QLatin1String(SpeedArt[i]) +
                                  (RunSpeed(i) == shownSpeed_ ? QStringLiteral("_on") : QString()));
     SetFaces(pause_, shownPaused_ ? QStringLiteral("pace_continue") : QStringLiteral("pace_pause"));

@@ -1,4 +1,4 @@
-// The game screen's controls for watching a run: four speeds, pause/continue
+// The game screen's controls for watching a run: five speeds, pause/continue
 // and one step. They are mouse buttons only, so that no key a program listens
 // for is ever taken from it. The speed holds from run to run.
 #pragma once
@@ -27,7 +27,7 @@ public:
 
 private:
     Machine& machine_;
-    std::array<GraphicButton*, 4> speeds_{};
+    std::array<GraphicButton*, 5> speeds_{};  // by RunSpeed
     GraphicButton* pause_;
     GraphicButton* step_;
     bool drawn_ = false;

@@ -1,10 +1,7 @@
 #include "ui/start_up.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QSplashScreen>
-#include <QTimer>
 
 #include "interp/key_events.h"
 #include "ui/art.h"
@@ -17,28 +14,15 @@
 
 namespace ziglet {
 
-namespace {
-
-constexpr qint64 SplashShownFor = 1000;  // milliseconds at the least
-
-}  // namespace
-
 std::unique_ptr<MainWindow> StartUp(const QByteArray& fileToOpen) {
     // The splash: 471×404, no border, centred, not in the task bar.
     QSplashScreen splash(UiArt(QStringLiteral("splash")));
     splash.show();
     splash.repaint();
     QCoreApplication::processEvents();
-    QElapsedTimer shown;
-    shown.start();
 
+    // The splash stays while the window is built, and not a moment longer.
     auto window = std::make_unique<MainWindow>();
-    // The window is built in a moment; the splash stays long enough to be seen.
-    if (const qint64 left = SplashShownFor - shown.elapsed(); left > 0) {
-        QEventLoop wait;
-        QTimer::singleShot(int(left), &wait, &QEventLoop::quit);
-        wait.exec();
-    }
     window->show();
     // Before the folder's messages, which lock the workbench until they are read.
     if (!fileToOpen.isEmpty()) window->dialogs()->files()->OpenGivenFile(fileToOpen);

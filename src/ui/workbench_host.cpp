@@ -8,6 +8,7 @@
 
 #include "engine/editor_lines.h"
 #include "engine/numbers.h"
+#include "engine/run_pace.h"
 #include "engine/turtle_row.h"
 #include "ui/game_screen.h"
 #include "ui/main_window.h"
@@ -47,6 +48,14 @@ void WorkbenchHost::ProcessMessages() {
 }
 
 void WorkbenchHost::ProcessMessagesRepeatedly(int times) {
+    // At "Мгновенно" the queue is looked at once a millisecond at the most: a
+    // look costs a microsecond or two even when nothing waits, more than most
+    // lines, and a key or Esc seen a millisecond later makes no difference.
+    if (window_.machine().pace.speed == RunSpeed::Instant) {
+        const qint64 now = clock_.nsecsElapsed();
+        if (now - messagesLooked_ < InstantMessagesEvery) return;
+        messagesLooked_ = now;
+    }
     // A pass over an empty queue changes nothing, so the passes stop at the
     // first that finds nothing: a hundred passes after every line would
     // otherwise ask the display server a hundred times, for most of a run's
@@ -82,24 +91,59 @@ void WorkbenchHost::WaitUntil(double deadline) {
 }
 
 bool WorkbenchHost::FrameWanted() {
-    // A frame that nothing has changed would have the pixels the screen shows.
-    const Machine& m = window_.machine();
+    Machine& m = window_.machine();
+    const bool instant = m.pace.speed == RunSpeed::Instant;
+    // The speed changed: the frame left waiting is composed before any other.
+    if (!instant) ComposeWaitingFrame();
+    // A frame that nothing has changed would have the pixels of the latest.
     composing_ = FrameSignature::Of(m);
-    composed_ = !(composing_ == shown_) || m.game.cacheKey() != shownGame_;
-    return composed_;
+    if (composing_ == latest_ && m.game.cacheKey() == latestGame_)
+        frame_ = Frame::Unchanged;
+    else if (instant)
+        frame_ = Frame::Deferred;
+    else
+        frame_ = Frame::Composed;
+    if (frame_ == Frame::Deferred) {
+        // Kept as it is now; the back buffer's changes from here on are noted.
+        deferred_.Skip(m);
+        latest_ = composing_;
+        waiting_ = true;
+    }
+    return frame_ == Frame::Composed;
+}
+
+void WorkbenchHost::BackBufferChanging(const QRect& area) {
+    deferred_.BackBufferChanging(window_.machine(), area);
+}
+
+void WorkbenchHost::BackBufferPixelsChanging(std::span<const int> offsets, int) {
+    deferred_.BackBufferPixelsChanging(window_.machine(), offsets);
+}
+
+void WorkbenchHost::ComposeWaitingFrame() {
+    if (!waiting_) return;
+    waiting_ = false;
+    Machine& m = window_.machine();
+    deferred_.Compose(m);  // nothing when it was composed already, having kept too much
+    latestGame_ = m.game.cacheKey();
 }
 
 void WorkbenchHost::ShowFrame(const QImage& game) {
-    if (!composed_) return;
-    composed_ = false;
-    shown_ = composing_;
-    shownGame_ = game.cacheKey();
+    if (frame_ == Frame::Unchanged) return;
+    if (frame_ == Frame::Composed) {
+        latest_ = composing_;
+        latestGame_ = game.cacheKey();
+    }
+    frame_ = Frame::Unchanged;
     GameScreen* screen = window_.gameScreen();
     if (!screen->lineStripText().isEmpty()) screen->PlaceLineStrip(ShownBoxes(window_.machine()));
     screen->ShowImage(&game);
 }
 
 void WorkbenchHost::ShowGameScreen(bool shown) {
+    // A frame of the run before is never shown.
+    deferred_ = DeferredFrame();
+    waiting_ = false;
     window_.gameScreen()->ShowLineStrip(0, QString());
     window_.ShowGameScreen(shown);
 }

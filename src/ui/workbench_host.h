@@ -6,6 +6,7 @@
 
 #include "engine/frame_signature.h"
 #include "engine/host.h"
+#include "run/deferred_frame.h"
 #include "ui/caret_record.h"
 
 namespace ziglet {
@@ -27,6 +28,10 @@ public:
     void RunStarting() { caret_ = RecordCaret(*this); }
     // The setting "После выполнения программы переходить в конец листинга".
     bool CaretToEndAfterRun();
+    // At "Мгновенно" frames are composed only when the screen is about to
+    // show them: the game screen calls this before it paints, and a snapshot
+    // before it saves. The latest frame's pixels are then in the machine's game.
+    void ComposeWaitingFrame();
 
     void ProcessMessages() override;
     void ProcessMessagesRepeatedly(int times) override;
@@ -34,6 +39,9 @@ public:
     double TickCount() override;
     void WaitUntil(double deadline) override;
     bool FrameWanted() override;
+    void BackBufferChanging(const QRect& area) override;
+    void BackBufferPixelsChanging(std::span<const int> offsets, int width) override;
+    bool KeepsReplacedPixels() const override { return deferred_.kept(); }
     void ShowFrame(const QImage& game) override;
     void ShowGameScreen(bool shown) override;
     void ShowLineAhead(int line) override;
@@ -56,14 +64,21 @@ public:
 private:
     MainWindow& window_;
     QElapsedTimer clock_;
+    // When the window's queue was last looked at between lines, at "Мгновенно".
+    qint64 messagesLooked_ = 0;
+    static constexpr qint64 InstantMessagesEvery = 1'000'000;  // nanoseconds
     bool inputSeen_ = false;
     SoundPlayer* sound_ = nullptr;
     QString programFolder_;
     CaretRecord caret_;
-    // The frame on the screen, to leave an unchanged one alone.
-    FrameSignature shown_, composing_;
-    qint64 shownGame_ = 0;
-    bool composed_ = false;
+    // The latest frame, composed or waiting, to leave an unchanged one alone.
+    FrameSignature latest_, composing_;
+    qint64 latestGame_ = 0;
+    // What becomes of the frame being composed now.
+    enum class Frame { Unchanged, Composed, Deferred } frame_ = Frame::Unchanged;
+    // The latest frame at "Мгновенно", kept until the screen shows it.
+    DeferredFrame deferred_;
+    bool waiting_ = false;
 };
 
 }  // namespace ziglet

@@ -54,7 +54,7 @@ struct Watched : ProgramRunOn<WatchingHost> {
 }  // namespace
 
 TEST(RunPace, EveryLineOfTheMainProgramTakesItsSpeedsTime) {
-    for (RunSpeed speed : {RunSpeed::Fast, RunSpeed::Medium, RunSpeed::Slow}) {
+    for (RunSpeed speed : {RunSpeed::Fast, RunSpeed::Medium, RunSpeed::Slow, RunSpeed::Instant}) {
         Watched w(Square, speed);
         w.Run();
         const int expected = SquareLines * LinePeriod(speed);
@@ -63,12 +63,13 @@ TEST(RunPace, EveryLineOfTheMainProgramTakesItsSpeedsTime) {
         EXPECT_LE(w.host.mainFinishedAt, expected + 1) << int(speed);
         EXPECT_NEAR(w.m.turtle.y, 300, 1e-3) << int(speed);
         // Only slowed runs show the next line, and hide it when the main program ends.
-        if (speed == RunSpeed::Fast)
+        if (AtFullSpeed(speed))
             EXPECT_EQ(w.host.shownLines, QList<int>{0});
         else
             EXPECT_EQ(w.host.shownLines, (QList<int>{0, 1, 2, 3, 4, 2, 3, 4, 2, 3, 4, 2, 3, 4, 0}));
     }
     EXPECT_EQ(LinePeriod(RunSpeed::Fast), 0);
+    EXPECT_EQ(LinePeriod(RunSpeed::Instant), 0);
     EXPECT_GT(LinePeriod(RunSpeed::Slow), LinePeriod(RunSpeed::Medium));
 }
 
@@ -140,18 +141,21 @@ TEST(RunPace, EscWhilePausedStopsAtOnceAndKeepsTheLastLineThatRan) {
     EXPECT_FALSE(w.m.pace.endedInError);
 }
 
-TEST(RunPace, PauseAndContinueAtTheDefaultSpeed) {
-    Watched w(Square, RunSpeed::Fast);
-    // Paused by the messages after the first "вперед 100", let go a second later.
-    w.host.atMessages = [&] {
-        if (w.m.turtle.y == 200 && w.m.pace.lineRan == 2 && w.host.clock == 0) SetPaused(w.m, true);
-    };
-    w.host.atWait = [&] {
-        if (w.host.clock >= 1000) SetPaused(w.m, false);
-    };
-    w.Run();
-    EXPECT_EQ(w.host.shownLines, (QList<int>{0, 3, 0}));
-    EXPECT_GE(w.host.mainFinishedAt, 1000);
-    EXPECT_LE(w.host.mainFinishedAt, 1000 + FramePeriod + 1);
-    EXPECT_NEAR(w.m.turtle.y, 300, 1e-3);
+TEST(RunPace, PauseAndContinueAtFullSpeed) {
+    for (RunSpeed speed : {RunSpeed::Fast, RunSpeed::Instant}) {
+        Watched w(Square, speed);
+        // Paused by the messages after the first "вперед 100", let go a second later.
+        w.host.atMessages = [&] {
+            if (w.m.turtle.y == 200 && w.m.pace.lineRan == 2 && w.host.clock == 0)
+                SetPaused(w.m, true);
+        };
+        w.host.atWait = [&] {
+            if (w.host.clock >= 1000) SetPaused(w.m, false);
+        };
+        w.Run();
+        EXPECT_EQ(w.host.shownLines, (QList<int>{0, 3, 0})) << int(speed);
+        EXPECT_GE(w.host.mainFinishedAt, 1000) << int(speed);
+        EXPECT_LE(w.host.mainFinishedAt, 1000 + FramePeriod + 1) << int(speed);
+        EXPECT_NEAR(w.m.turtle.y, 300, 1e-3) << int(speed);
+    }
 }

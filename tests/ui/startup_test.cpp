@@ -36,6 +36,21 @@ void PlaceFile(const QString& path) {
     QVERIFY(WriteFile(path, "x"));
 }
 
+// Notes whether a splash was shown, and whether it was still up when a main
+// window was shown.
+struct SplashWatch : QObject {
+    bool splashShown = false, splashAtMainWindow = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        if (qobject_cast<QSplashScreen*>(watched)) splashShown = true;
+        if (qobject_cast<MainWindow*>(watched))
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (qobject_cast<QSplashScreen*>(top) && top->isVisible())
+                    splashAtMainWindow = true;
+        return false;
+    }
+};
+
 // The panels' places in pixels: control panel (window), its tab, version panel, its tab (banner).
 using Places = std::array<int, 4>;
 
@@ -180,7 +195,13 @@ void StartUpTest::picturesFillTheLibraryWithoutMessage() {
 
 void StartUpTest::startUpHandsOverFromTheSplash() {
     w_->machine().run.turbo = false;
+    // The splash is up while the main window is built and comes up.
+    SplashWatch watch;
+    qApp->installEventFilter(&watch);
     const auto window = StartUp();
+    qApp->removeEventFilter(&watch);
+    QVERIFY(watch.splashShown);
+    QVERIFY(watch.splashAtMainWindow);
     QVERIFY(window->isVisible());
     QVERIFY(window->machine().run.turbo);
     for (QWidget* top : QApplication::topLevelWidgets())

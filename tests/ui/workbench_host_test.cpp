@@ -1,12 +1,16 @@
 // The workbench's host in the frame loop: waits that sleep until the deadline
-// has passed instead of spinning through its last millisecond, and frames
-// that nothing changed left alone, any change composed.
+// has passed instead of spinning through its last millisecond, frames that
+// nothing changed left alone, any change composed, and at "Мгновенно" frames
+// kept until the screen is about to show them, then composed as they were.
 #include "ui/workbench_host.h"
 
 #include <QtTest>
 #include <functional>
 
+#include "engine/run_pace.h"
+#include "graphics/compose.h"
 #include "graphics/surface.h"
+#include "graphics/text_output.h"
 #include "graphics/turtle.h"
 #include "ui/main_window.h"
 #include "ui/ui_test_main.h"
@@ -18,6 +22,7 @@ class WorkbenchHostTest : public QObject {
 private slots:
     void waitEndsPastTheDeadlineWithoutSpinning();
     void onlyChangedFramesAreComposed();
+    void instantFramesWaitForTheScreenAndKeepTheirPixels();
 };
 
 void WorkbenchHostTest::waitEndsPastTheDeadlineWithoutSpinning() {
@@ -77,6 +82,72 @@ void WorkbenchHostTest::onlyChangedFramesAreComposed() {
         host.ShowFrame(m.game);
         QVERIFY2(!host.FrameWanted(), c.what);
     }
+}
+
+void WorkbenchHostTest::instantFramesWaitForTheScreenAndKeepTheirPixels() {
+    MainWindow w;
+    WorkbenchHost& host = w.host();
+    Machine& m = w.machine();
+    // The turtle in its place, as a run begins.
+    PictureRow& turtle = m.pictures[0];
+    turtle.file = QStringLiteral("turtle.bmp");
+    turtle.x = QStringLiteral("388");
+    turtle.y = QStringLiteral("288");
+    turtle.width = turtle.height = QStringLiteral("24");
+    turtle.visible = QStringLiteral("1");
+    TurtleReset(m);
+    m.backBuffer.Fill(Qt::black);
+    SetRunSpeed(m, RunSpeed::Instant);
+
+    // What the run does after a frame, before the screen is refreshed.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a thin line", [&] { TurtleForward(m, 120); }},
+        {"a wide line",
+         [&] {
+             TurtlePenWidth(m, 5);
+             TurtleTurnRight(m, 60);
+             TurtleForward(m, 90);
+             TurtlePenWidth(m, 1);
+         }},
+        {"a dot", [&] { TurtleDot(m, 50, 60); }},
+        {"printed text", [&] { PrintText(m, QStringLiteral("привет"), true, 30, 40); }},
+        {"a new background", [&] { m.backBuffer.Fill(Qt::darkBlue); }},
+        {"the turtle turned and moved with its pen up",
+         [&] {
+             TurtlePenUp(m);
+             TurtleTurnLeft(m, 35);
+             TurtleForward(m, 40);
+             TurtlePenDown(m);
+         }},
+    };
+    for (const auto& c : changes) {
+        // The frame as "Быстро" would compose it at this point.
+        CopyBackBuffer(m);
+        DrawSprites(m);
+        const QImage expected = m.game.copy();
+        QVERIFY2(!host.FrameWanted(), c.what);
+        host.ShowFrame(m.game);
+        m.game.fill(Qt::green);  // what the screen showed before
+        c.change();
+        host.ComposeWaitingFrame();
+        QVERIFY2(m.game == expected, c.what);
+    }
+
+    // Back at "Быстро", a frame still waiting is composed before the next.
+    CopyBackBuffer(m);
+    DrawSprites(m);
+    const QImage waiting = m.game.copy();
+    QVERIFY(!host.FrameWanted());
+    host.ShowFrame(m.game);
+    m.game.fill(Qt::green);
+    SetRunSpeed(m, RunSpeed::Fast);
+    QVERIFY(!host.FrameWanted());  // nothing changed since
+    QVERIFY(m.game == waiting);
+    TurtleForward(m, 10);
+    QVERIFY(host.FrameWanted());
 }
 
 ZIGLET_UI_TEST(WorkbenchHostTest)
