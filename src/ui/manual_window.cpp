@@ -1,5 +1,6 @@
 #include "ui/manual_window.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,12 @@ void ManualWindow::Open(const QUrl& address) {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
+    if (address.isLocalFile() && !QFileInfo::exists(address.toLocalFile())) {
+        // A copy without its manual: say so rather than show an empty page.
+        browser_->setHtml(QStringLiteral("<h2>Справочник не найден</h2><p>Нет файла %1</p>")
+                              .arg(address.toLocalFile().toHtmlEscaped()));
+        return;
+    }
     browser_->setSource(address);
     if (address.hasFragment())
         browser_->scrollToAnchor(address.fragment());

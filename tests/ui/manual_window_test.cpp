@@ -25,6 +25,7 @@ private slots:
     void linksBackAndForward();
     void findsNextAndFromTheTopAgain();
     void staysOffline();
+    void saysWhenTheManualIsMissing();
 
 private:
     // Typed key by key, as a child types, whatever letters they are.
@@ -160,6 +161,14 @@ void ManualWindowTest::staysOffline() {
     // The link of the window opens the page where it is.
     emit manual.browserLink()->linkActivated(QStringLiteral("page"));
     QCOMPARE(opened.last(), Page(QStringLiteral("пиши")));
+}
+
+void ManualWindowTest::saysWhenTheManualIsMissing() {
+    ManualWindow manual(nullptr);
+    QUrl missing = QUrl::fromLocalFile(QStringLiteral("/nonexistent/ziglet.html"));
+    missing.setFragment(QStringLiteral("пиши"));
+    manual.Open(missing);
+    QVERIFY(manual.browser()->toPlainText().startsWith(QStringLiteral("Справочник не найден")));
 }
 
 ZIGLET_UI_TEST(ManualWindowTest)
