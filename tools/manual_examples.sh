@@ -2,7 +2,9 @@
 # the manual, one file each.
 #   manual_examples PAGE FOLDER
 # writes FOLDER/NN.txt (UTF-8) for every <pre class="example"> of PAGE, and
-# FOLDER/NN.picture holding the picture's name for examples with data-picture.
+# FOLDER/NN.picture holding the picture's name for examples with data-picture,
+# and FOLDER/NN.whole for those whose picture is the whole screen
+# (data-whole-screen: where the words are placed on the screen is the point).
 manual_examples() {
     awk -v out="$2" '
         function unescape(s) {
@@ -16,6 +18,7 @@ manual_examples() {
             if (match($0, /data-picture="[^"]*"/)) {
                 print substr($0, RSTART + 14, RLENGTH - 15) > sprintf("%s/%02d.picture", out, n)
             }
+            if (index($0, "data-whole-screen")) printf "" > sprintf("%s/%02d.whole", out, n)
             inside = 1
             next
         }
@@ -40,7 +43,9 @@ make_manual_pictures() {
     for example in "$work"/examples/*.picture; do
         [ -e "$example" ] || continue
         "$runner" --folder "$work" --png "$work/screen.png" "${example%.picture}.txt" >/dev/null
-        "$cutter" "$work/screen.png" "$work/empty.png" "$out/$(cat "$example").png"
+        local whole=()
+        [ -e "${example%.picture}.whole" ] && whole=(--whole)
+        "$cutter" "${whole[@]}" "$work/screen.png" "$work/empty.png" "$out/$(cat "$example").png"
     done
     rm -rf "$work"
 }

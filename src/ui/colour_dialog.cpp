@@ -3,7 +3,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionComplex>
 
 #include "engine/numbers.h"
 #include "engine/text.h"
@@ -31,6 +34,26 @@ QLabel* SmallCaption(QWidget* parent, const QString& text, const QRect& place,
     return label;
 }
 
+// The desktop's scroll bar, its thumb painted over in the bar's Highlight
+// colour: the usual thumb is paler than its track and hard to find.
+class StrongThumbStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control != CC_ScrollBar) return;
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        if (thumb.isEmpty()) return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QColor colour = option->palette.color(QPalette::Highlight);
+        painter->setPen(colour.darker(140));
+        painter->setBrush(colour);
+        painter->drawRoundedRect(QRectF(thumb).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+        painter->restore();
+    }
+};
+
 }  // namespace
 
 ColourDialog::ColourDialog(MainWindow& window)
@@ -40,6 +63,8 @@ ColourDialog::ColourDialog(MainWindow& window)
     swatch_->setGeometry(26, 64, 115, 115);
     swatch_->setAutoFillBackground(true);
     swatch_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* thumbs = new StrongThumbStyle;
+    thumbs->setParent(this);
     for (int k = 1; k <= 3; ++k) {
         const int i = k - 1;
         auto* name = new QLabel(QString::fromUtf16(RowNames[i]), this);
@@ -58,7 +83,9 @@ ColourDialog::ColourDialog(MainWindow& window)
         QPalette tint = bar->palette();
         tint.setColor(QPalette::Button,
                       QColor(pale(row.red()), pale(row.green()), pale(row.blue())));
+        tint.setColor(QPalette::Highlight, row);
         bar->setPalette(tint);
+        bar->setStyle(thumbs);
         bars_[i] = bar;
         SmallCaption(this, QStringLiteral("0"), QRect(BarX, BarY[i] - 14, 30, 13), Qt::AlignLeft);
         SmallCaption(this, QStringLiteral("255"), QRect(BarX + BarWidth - 30, BarY[i] - 14, 30, 13),

@@ -38,9 +38,17 @@ void SoundDialog::Opening() {
 void SoundDialog::Test() {
     // With nothing selected there is nothing to play.
     const QString name = list_->selectedName();
+    if (name.isEmpty()) return;
+    SoundPlayer& player = window_.host().soundPlayer();
+    // Silence would look like a broken file or a broken button.
+    if (!player.HasOutput()) {
+        window_.ShowMessage(
+            QStringLiteral("Звук не слышно: на компьютере нет устройства для звука.\r\n"
+                           "Подключите колонки или наушники."));
+        return;
+    }
     // A file that cannot be played gives the alert sound, as in a program.
-    if (!name.isEmpty() && !window_.host().soundPlayer().PlayFile(list_->folder() + u'/' + name))
-        window_.host().Beep();
+    if (!player.PlayFile(list_->folder() + u'/' + name)) window_.host().Beep();
 }
 
 void SoundDialog::Ok() {

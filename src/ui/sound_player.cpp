@@ -1,10 +1,16 @@
 #include "ui/sound_player.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
+
 #include "ui/sound_output.h"
 
 namespace ziglet {
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), output_(new SoundOutput) {
+SoundPlayer::SoundPlayer(QObject* parent)
+    : QObject(parent),
+      output_(new SoundOutput),
+      hasOutput_([] { return !QMediaDevices::audioOutputs().isEmpty(); }) {
     thread_.setObjectName(QStringLiteral("ziglet sound"));
     output_->moveToThread(&thread_);
     thread_.start();

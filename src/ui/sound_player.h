@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <functional>
 
 #include "platform/wave_file.h"
 
@@ -28,6 +29,10 @@ public:
     bool PlayFile(const QString& path);
     // Silences the sound that plays, if any.
     void Stop();
+    // Whether the computer has a device to play sound on at all.
+    bool HasOutput() const { return hasOutput_(); }
+    // Replaces the check, for tests: their machines may or may not have one.
+    void SetOutputCheck(std::function<bool()> check) { hasOutput_ = std::move(check); }
 
 signals:
     // A sound was asked for; emitted before it starts.
@@ -36,6 +41,7 @@ signals:
 private:
     QThread thread_;
     SoundOutput* output_;  // lives on thread_
+    std::function<bool()> hasOutput_;
 };
 
 }  // namespace ziglet

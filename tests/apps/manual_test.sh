@@ -44,5 +44,12 @@ for picture in "$work"/pictures/*.png; do
         failures=$((failures + 1))
     fi
 done
+# Every picture the page shows is there, the workbench's own (watch_*) too.
+for name in $(grep -o 'src="manual/[^"]*"' "$page" | sed 's/^src="manual\///; s/"$//'); do
+    if [ ! -f "$root/assets/manual/$name" ]; then
+        echo "FAIL: the page shows manual/$name, which is not in assets/manual"
+        failures=$((failures + 1))
+    fi
+done
 echo "$count examples, $failures failures"
 [ "$failures" = 0 ]

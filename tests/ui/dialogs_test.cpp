@@ -27,6 +27,7 @@
 #include "ui/program_files.h"
 #include "ui/settings_dialog.h"
 #include "ui/sound_dialog.h"
+#include "ui/sound_player.h"
 #include "ui/ui_test_main.h"
 #include "ui/workbench_dialogs.h"
 
@@ -327,6 +328,16 @@ void DialogsTest::soundFolderAndChoice() {
     for (int i = 0; i < sound->list()->count(); ++i) shown << sound->list()->item(i)->text();
     QCOMPARE(shown, (QStringList{"ау.wav", "бах.wav", "Бум.wav"}));
     sound->list()->Select(QStringLiteral("бах.wav"));
+    // Without a sound device the test button says so instead of staying silent;
+    // with one, a file that cannot be played only gives the alert sound.
+    host().soundPlayer().SetOutputCheck([] { return false; });
+    sound->testButton()->click();
+    QCOMPARE(message(), QStringLiteral("Звук не слышно: на компьютере нет устройства для звука.\r\n"
+                                       "Подключите колонки или наушники."));
+    Release(w_->messagePanel()->okButton());
+    host().soundPlayer().SetOutputCheck([] { return true; });
+    sound->testButton()->click();
+    QCOMPARE(message(), QString());
     Release(sound->okButton());
     QCOMPARE(host().EditorText(), QStringLiteral("бах.wav\r\n"));
     VerifyClosed(sound);
