@@ -8,10 +8,10 @@
 #include <QList>
 #include <QStringList>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/codepage.h"
+#include "platform/output_file.h"
 
 namespace ziglet {
 
@@ -28,12 +28,6 @@ bool WriteAll(int descriptor, const QByteArray& bytes) {
         done += n;
     }
     return done == bytes.size();
-}
-
-mode_t CurrentUmask() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
 }
 
 }  // namespace
@@ -82,23 +76,14 @@ QString ReadablePathOf(const QByteArray& nativePath) {
 }
 
 bool ReplaceFileAt(const QByteArray& nativePath, const QByteArray& bytes) {
+    // Saved through a link, the file it leads to is replaced and the link stays.
     QByteArray target = nativePath;
     if (char* resolved = ::realpath(nativePath.constData(), nullptr)) {
         target = resolved;
         std::free(resolved);
     }
-    struct stat status {};
-    const bool exists = ::stat(target.constData(), &status) == 0;
-    QByteArray temporary = target + ".XXXXXX";
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) return false;
-    // The old file's permissions go on; a new one has the usual ones.
-    const mode_t mode = exists ? status.st_mode & 07777 : 0666 & ~CurrentUmask();
-    bool written = WriteAll(descriptor, bytes) && ::fchmod(descriptor, mode) == 0;
-    written = ::close(descriptor) == 0 && written;
-    if (written && std::rename(temporary.constData(), target.constData()) == 0) return true;
-    ::unlink(temporary.constData());
-    return false;
+    OutputFile file(target);
+    return file.Write(bytes) && file.Commit();
 }
 
 bool WriteFileAt(const QByteArray& nativePath, const QByteArray& bytes) {

@@ -31,12 +31,13 @@ struct Entry {
     double startMs = 0;
 };
 
-// The last moment before `untilMs` at which the envelope from `fromMs` is
+// The last moment before `untilMs` at which `loudness` from `fromMs` is
 // louder than `quiet`, as a length from `fromMs`.
-double SoundingMs(const Heard& heard, double fromMs, double untilMs, double quiet) {
+template <class Loudness>
+double SoundingMs(const Loudness& loudness, double fromMs, double untilMs, double quiet) {
     double last = 0;
     for (double ms = fromMs; ms + WindowMs <= untilMs; ms += WindowMs)
-        if (heard.LoudnessAt(ms) > quiet) last = ms + WindowMs - fromMs;
+        if (loudness(ms) > quiet) last = ms + WindowMs - fromMs;
     return last;
 }
 
@@ -52,13 +53,6 @@ double OnsetMatch(const Heard& heard, double ms, const std::vector<double>& env,
 
 double Loudest(const std::vector<double>& env) {
     return env.empty() ? 0 : *std::max_element(env.begin(), env.end());
-}
-
-double FileSoundingMs(const std::vector<double>& env, double quiet) {
-    double last = 0;
-    for (size_t k = 0; k < env.size(); ++k)
-        if (env[k] > quiet) last = double(k + 1) * WindowMs;
-    return last;
 }
 
 }  // namespace
@@ -121,8 +115,11 @@ int main(int argc, char** argv) {
         const Entry& e = entries[i];
         const double next = i + 1 < entries.size() ? entries[i + 1].startMs : end;
         const double quiet = QuietShare * Loudest(e.ref.env);
-        const double fileMs = FileSoundingMs(e.ref.env, quiet);
-        const double heardMs = SoundingMs(heard, e.startMs, next, quiet);
+        const std::vector<double>& env = e.ref.env;
+        const double fileMs = SoundingMs([&](double ms) { return env[size_t(ms / WindowMs)]; }, 0,
+                                         double(env.size()) * WindowMs, quiet);
+        const double heardMs =
+            SoundingMs([&](double ms) { return heard.LoudnessAt(ms); }, e.startMs, next, quiet);
         double expected = std::min(fileMs, next - e.startMs);
         double match = Match(heard, e.startMs, e.ref.env, next);
         bool ok;
