@@ -15,18 +15,21 @@ BackBuffer::BackBuffer(Screen& screen, QSize size)
 // side and cut to the back buffer. Coordinates far outside are clamped before
 // they become integers.
 void BackBuffer::Announce(double left, double top, double right, double bottom, double pad) {
-    if (!PixelsWatched()) return;
     const double w = image_.width(), h = image_.height();
     const auto column = [&](double x) { return int(std::floor(std::clamp(x, -1.0, w + 1))); };
     const auto row = [&](double y) { return int(std::floor(std::clamp(y, -1.0, h + 1))); };
     const QRect area = QRect(QPoint(column(left - pad), row(top - pad)),
                              QPoint(column(right + pad), row(bottom + pad))) &
                        image_.rect();
-    if (!area.isEmpty()) screen_.BackBufferChanging(area);
+    if (area.isEmpty()) return;
+    changed_ |= area;
+    if (PixelsWatched()) screen_.BackBufferChanging(area);
 }
 
 void BackBuffer::AnnounceWhole() {
-    if (PixelsWatched() && !image_.isNull()) screen_.BackBufferChanging(image_.rect());
+    if (image_.isNull()) return;
+    changed_ = image_.rect();
+    if (PixelsWatched()) screen_.BackBufferChanging(image_.rect());
 }
 
 QImage& BackBuffer::ForLine(QPointF from, QPointF to, int width) {
@@ -41,8 +44,16 @@ QImage& BackBuffer::ForLine(QPointF from, QPointF to, int width) {
 }
 
 QImage& BackBuffer::ForPixels(std::span<const int> offsets) {
-    if (PixelsWatched() && !offsets.empty())
-        screen_.BackBufferPixelsChanging(offsets, image_.width());
+    if (offsets.empty()) return image_;
+    const int width = std::max(image_.width(), 1);
+    int left = width, right = -1;
+    const auto [first, last] = std::minmax_element(offsets.begin(), offsets.end());
+    for (const int offset : offsets) {
+        left = std::min(left, offset % width);
+        right = std::max(right, offset % width);
+    }
+    changed_ |= QRect(QPoint(left, *first / width), QPoint(right, *last / width));
+    if (PixelsWatched()) screen_.BackBufferPixelsChanging(offsets, image_.width());
     return image_;
 }
 
@@ -69,6 +80,7 @@ void BackBuffer::Fill(Qt::GlobalColor colour) {
 void BackBuffer::Replace(const QImage& picture) {
     AnnounceWhole();
     image_ = picture;
+    changed_ = image_.rect();
 }
 
 }  // namespace ziglet

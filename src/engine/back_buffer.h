@@ -2,13 +2,16 @@
 // text, backgrounds). Every way to write it first tells a screen that keeps
 // replaced pixels which part may change (Screen::BackBufferChanging), so that
 // a host that skipped a frame's composition can still compose that frame as
-// it was; other screens are told nothing. Readers get the image as it is,
-// read-only.
+// it was; other screens are told nothing. The part changed since the screen
+// was last composed is always kept, so a frame copies only that. Readers get
+// the image as it is, read-only.
 #pragma once
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <span>
+#include <utility>
 
 #include "engine/screen.h"
 
@@ -37,6 +40,8 @@ public:
     void Replace(const QImage& picture);
     // Does the screen want changes announced, a thin line's pixels one by one?
     bool PixelsWatched() const { return screen_.KeepsReplacedPixels(); }
+    // The box of everything written since the last call, and forgotten.
+    QRect TakeChangedArea() { return std::exchange(changed_, QRect()); }
 
 private:
     void Announce(double left, double top, double right, double bottom, double pad);
@@ -44,6 +49,7 @@ private:
 
     Screen& screen_;
     QImage image_;
+    QRect changed_;
 };
 
 }  // namespace ziglet

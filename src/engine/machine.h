@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -23,6 +24,13 @@
 #include "platform/sound_cache.h"
 
 namespace ziglet {
+
+// What the last composed frame left on the visible screen, so that the next
+// one copies only what changed since.
+struct ComposedScreen {
+    qint64 gameKey = 0;  // the screen image's cache key then; another means "copy it all"
+    std::vector<QRect> spriteBoxes;  // where that frame drew the turtle and the pictures
+};
 
 constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 600;
@@ -118,8 +126,9 @@ public:
     BackBuffer backBuffer;  // everything that persists: trails, dots, text, backgrounds
     QImage backPicture;  // the back buffer's picture, which "очистить фон" shows again
     QImage game;         // the visible screen, rebuilt by every frame
-    QImage background;   // the default background every run starts on
-    QImage turtleSheet;  // 432 by 48: two rows of 18 frames
+    ComposedScreen composed;      // what the last frame left on `game`
+    QImage background;            // the default background every run starts on
+    QImage turtleSheet;           // 432 by 48: two rows of 18 frames
     std::vector<QImage> sprites;  // one per picture row; index 0 unused
     ImageCache images;            // the picture and background files decoded during this run
     SoundCache sounds;            // the sound files read during this run

@@ -57,20 +57,67 @@ int TurtleFrame(double heading) {
 }
 
 void DrawSprites(Machine& m) {
+    m.composed.spriteBoxes.clear();
+    DrawSprites(m, m.game, &m.composed.spriteBoxes);
+    // Whoever drew them, the next ComposeScreen starts from a whole copy
+    // unless it drew them itself.
+    m.composed.gameKey = 0;
+}
+
+void DrawSprites(Machine& m, QImage& target, std::vector<QRect>* boxes) {
+    const auto blit = [&](int x, int y, const QImage& source, int sx, int sy, int w, int h) {
+        OrBlit(target, x, y, source, sx, sy, w, h);
+        if (!boxes) return;
+        // In wide numbers: a picture's place and size may be anything.
+        const long long left = std::max<long long>(x, 0), top = std::max<long long>(y, 0);
+        const long long right = std::min<long long>(
+            {(long long)x + w, (long long)x + source.width() - sx, target.width()});
+        const long long bottom = std::min<long long>(
+            {(long long)y + h, (long long)y + source.height() - sy, target.height()});
+        if (right > left && bottom > top)
+            boxes->push_back(QRect(int(left), int(top), int(right - left), int(bottom - top)));
+    };
     const PictureRow& turtle = TurtleRow(m);
     if (Shown(turtle) && !m.turtleSheet.isNull()) {
         const int frame = TurtleFrame(m.turtle.heading);
-        OrBlit(m.game, Coordinate(turtle.x), Coordinate(turtle.y), AsRgb32(m.turtleSheet),
-               TurtleSpriteSize * (frame % SheetFrames), TurtleSpriteSize * (frame / SheetFrames),
-               TurtleSpriteSize, TurtleSpriteSize);
+        blit(Coordinate(turtle.x), Coordinate(turtle.y), AsRgb32(m.turtleSheet),
+             TurtleSpriteSize * (frame % SheetFrames), TurtleSpriteSize * (frame / SheetFrames),
+             TurtleSpriteSize, TurtleSpriteSize);
     }
     const int sprites = std::min(m.PictureCount(), int(m.sprites.size()) - 1);
     for (int i = 1; i <= sprites; ++i) {
         const PictureRow& p = m.pictures[i];
         if (!Shown(p) || m.sprites[i].isNull()) continue;
-        OrBlit(m.game, Coordinate(p.x), Coordinate(p.y), AsRgb32(m.sprites[i]), 0, 0,
-               Coordinate(p.width), Coordinate(p.height));
+        blit(Coordinate(p.x), Coordinate(p.y), AsRgb32(m.sprites[i]), 0, 0, Coordinate(p.width),
+             Coordinate(p.height));
     }
+}
+
+void ComposeScreen(Machine& m) {
+    ComposedScreen& last = m.composed;
+    const QRect changed = m.backBuffer.TakeChangedArea();
+    const QImage& back = m.backBuffer.image();
+    const bool same = last.gameKey != 0 && m.game.cacheKey() == last.gameKey &&
+                      back.size() == m.game.size() && back.format() == m.game.format();
+    // Until the end, a failure on the way leaves the next frame a whole copy.
+    last.gameKey = 0;
+    if (!same) {
+        CopyBackBuffer(m, back);
+    } else {
+        uchar* bits = m.game.bits();
+        const qsizetype stride = m.game.bytesPerLine();
+        const auto copy = [&](const QRect& box) {
+            const QRect area = box & back.rect();
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                std::memcpy(bits + y * stride + area.x() * 4, back.constScanLine(y) + area.x() * 4,
+                            size_t(area.width()) * 4);
+        };
+        copy(changed);
+        for (const QRect& box : last.spriteBoxes) copy(box);
+    }
+    last.spriteBoxes.clear();
+    DrawSprites(m, m.game, &last.spriteBoxes);
+    last.gameKey = m.game.cacheKey();
 }
 
 }  // namespace ziglet

@@ -2,6 +2,9 @@
 // buffer, the turtle sprite and the visible pictures, so sprites leave no trace.
 #pragma once
 
+#include <QRect>
+#include <vector>
+
 #include "engine/machine.h"
 
 namespace ziglet {
@@ -13,6 +16,13 @@ void CopyBackBuffer(Machine& m, const QImage& back);
 // The turtle frame, then every visible picture, with the OR raster operation:
 // black sprite pixels leave the screen as it is.
 void DrawSprites(Machine& m);
+// The same onto another image, the boxes drawn in added to `boxes` when given.
+void DrawSprites(Machine& m, QImage& target, std::vector<QRect>* boxes);
+// The frame's screen, the pixels the two calls above would give: only the back
+// buffer's changes and the last frame's sprites are copied again, then the
+// sprites drawn over it (a sprite OR-ed twice leaves the same pixels). When
+// anything else wrote the screen image meanwhile, all of it is copied.
+void ComposeScreen(Machine& m);
 // The frame of the turtle sheet for a heading: 0..17 in the top row, 18..35 below.
 int TurtleFrame(double heading);
 

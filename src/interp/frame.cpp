@@ -16,10 +16,7 @@ void ComposeFrame(Machine& m) {
             PollKeyEvents(m);
         }
         if (m.run.screenReady) {
-            if (m.screen.FrameWanted()) {
-                CopyBackBuffer(m);
-                DrawSprites(m);
-            }
+            if (m.screen.FrameWanted()) ComposeScreen(m);
             m.screen.ShowFrame(m.game);
         }
     } catch (const PlatformFailure&) {

@@ -1,14 +1,17 @@
 // A frame skipped during the run and composed after it must be the frame a
 // host that composes every frame would have shown last, whatever the run drew
-// or moved after it.
+// or moved after it. And a frame composed from what changed since the last
+// one must be the whole composition, frame after frame.
 #include "run/deferred_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <type_traits>
+#include <vector>
 
 #include "engine/stop.h"
+#include "graphics/compose.h"
 #include "support/gui_application.h"
 #include "support/program_run.h"
 
@@ -55,6 +58,9 @@ void FillFolder(const QString& folder) {
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(qRgb(0, 200, 0));
     picture.save(folder + QStringLiteral("/Картинки/квадрат.bmp"));
+    QImage larger(60, 40, QImage::Format_RGB32);
+    larger.fill(qRgb(0, 0, 200));
+    larger.save(folder + QStringLiteral("/Картинки/прямоугольник.bmp"));
     QImage background(300, 200, QImage::Format_RGB32);
     background.fill(qRgb(200, 0, 0));
     background.save(folder + QStringLiteral("/Фоны/красный.bmp"));
@@ -81,15 +87,17 @@ QString Repeated(const char* lines, int times) {
     return text;
 }
 
-TEST(DeferredFrame, IsTheLastFrameComposed) {
-    // A loop composes frames with the turtle on its way; an error after the
-    // lines of each case ends the run before another frame.
+struct ScreenCase {
+    const char* what;
+    QString program;
+};
+
+// A loop composes frames with the turtle on its way; an error after the
+// lines of each case ends the run before another frame.
+std::vector<ScreenCase> ScreenCases() {
     const QString loop = QStringLiteral("повторить 2 {\nвперед 30\nнаправо 90\n}\n");
     const QString error = QStringLiteral("\nнеизвестно");
-    const struct {
-        const char* what;
-        QString program;
-    } cases[] = {
+    return {
         {"moves", loop + QStringLiteral("вперед 100\nнаправо 90\nвперед 50") + error},
         {"a move wrapped at the edge",
          loop +
@@ -112,7 +120,10 @@ TEST(DeferredFrame, IsTheLastFrameComposed) {
              QStringLiteral("кв.x = 100\nкв.вперед 50\nспрятать черепаху") + error},
         {"nothing after the last frame", QStringLiteral("вперед 100\nнаправо 90\nвперед 50")},
     };
-    for (const auto& c : cases) {
+}
+
+TEST(DeferredFrame, IsTheLastFrameComposed) {
+    for (const auto& c : ScreenCases()) {
         for (bool boxes : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (boxes ? ", lines kept as boxes" : ""));
             ScreenRun<ComposingHost> composing(c.program);
@@ -122,6 +133,45 @@ TEST(DeferredFrame, IsTheLastFrameComposed) {
             ASSERT_FALSE(expected.isNull());
             EXPECT_TRUE(deferring.LastScreen() == expected);
             EXPECT_FALSE(deferring.host.frame.kept());
+        }
+    }
+}
+
+// Checks every frame it is shown against the whole composition of the same
+// moment: the back buffer copied whole, the sprites drawn over it.
+class CheckingHost : public ComposingHost {
+public:
+    int frames = 0, differing = 0;
+    bool pixelsWatched = false;  // thin lines drawn pixel by pixel, as for a waiting frame
+    bool KeepsReplacedPixels() const override { return pixelsWatched; }
+    void ShowFrame(const QImage& game) override {
+        QImage whole = machine->backBuffer.image().convertToFormat(QImage::Format_RGB32);
+        DrawSprites(*machine, whole, nullptr);
+        ++frames;
+        differing += !(game == whole);
+    }
+};
+
+TEST(ComposeScreen, EveryFrameIsTheWholeComposition) {
+    std::vector<ScreenCase> cases = ScreenCases();
+    cases.push_back(
+        {"pictures moving over the drawing, to the edge",
+         QStringLiteral("картинка кв\nкартинка кв2\nкв = квадрат.bmp\nкв2 = квадрат.bmp\n"
+                        "кв2.место 770, 100\nперо 5\nповторить 60 {\nкв.вперед 7\nкв2.вперед 3\n"
+                        "вперед 9\nнаправо 13\n}")});
+    cases.push_back(
+        {"a picture replaced by a larger one, hidden and shown",
+         QStringLiteral("картинка кв\nкв = квадрат.bmp\nповторить 3 {\nвперед 10\n}\n"
+                        "кв = прямоугольник.bmp\nповторить 3 {\nкв.видимость = 0\nвперед 10\n}\n"
+                        "кв.видимость = 1\nкв = квадрат.bmp\nповторить 2 {\nвперед 10\n}")});
+    for (const auto& c : cases) {
+        for (bool pixels : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (pixels ? ", thin lines by their pixels" : ""));
+            ScreenRun<CheckingHost> run(c.program);
+            run.host.pixelsWatched = pixels;
+            run.Run();
+            EXPECT_GT(run.host.frames, 0);
+            EXPECT_EQ(run.host.differing, 0);
         }
     }
 }
