@@ -1,10 +1,13 @@
 // The table of the language's words as the workbench shows it: every word the
 // table colours is coloured, and nothing else of its rows; F1 on a word opens
-// its row's section (manual_key_test finds every section on the manual's page).
+// its row's section (manual_key_test finds every section on the manual's page);
+// the palette and the quick help use only the table's words.
 #include <QtTest>
 #include <optional>
 
 #include "interp/words.h"
+#include "ui/command_palette.h"
+#include "ui/help_text.h"
 #include "ui/manual_anchors.h"
 #include "ui/program_highlighter.h"
 #include "ui/ui_test_main.h"
@@ -33,6 +36,7 @@ class LanguageWordsTest : public QObject {
 private slots:
     void everyColouredWordIsColoured();
     void f1OpensEachWordsSection();
+    void paletteAndHelpUseTheLanguagesWords();
 };
 
 void LanguageWordsTest::everyColouredWordIsColoured() {
@@ -74,6 +78,29 @@ void LanguageWordsTest::f1OpensEachWordsSection() {
             QCOMPARE(ManualAnchor(text, 0), section);
             QCOMPARE(ManualAnchor(text.toUpper(), int(text.size())), section);
         }
+}
+
+// What the palette inserts and the quick help's headings are words of the
+// table: coloured whole, and the headings with a manual section.
+void LanguageWordsTest::paletteAndHelpUseTheLanguagesWords() {
+    for (const PaletteEntry& entry : PaletteEntries) {
+        const QString text = QString::fromUtf16(entry.text).trimmed();
+        if (text == u"{" || text == u"}") continue;
+        QVERIFY2(ColouredWhole(text, 0), qPrintable(text));
+    }
+    const QStringList help = HelpText().split(QStringLiteral("\r\n"));
+    int headings = 0;
+    for (qsizetype i = 1; i + 1 < help.size(); ++i) {
+        // A heading follows an empty line and comes before its indented lines.
+        if (!help[i - 1].isEmpty() || help[i].isEmpty() || help[i].startsWith(u' ') ||
+            !help[i + 1].startsWith(u' '))
+            continue;
+        ++headings;
+        const QString heading = help[i].toLower();
+        QVERIFY2(ColouredWhole(heading, 0), qPrintable(heading));
+        QVERIFY2(!ManualAnchor(heading, 0).isEmpty(), qPrintable(heading));
+    }
+    QCOMPARE(headings, 19);
 }
 
 ZIGLET_UI_TEST(LanguageWordsTest)
