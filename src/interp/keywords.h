@@ -10,6 +10,9 @@ namespace ziglet::keyword {
 inline constexpr Keyword PicturePrefix = Listed(u"картинка.");
 inline constexpr Keyword Turtle = Listed(u"черепаха");
 inline constexpr Keyword TurtlePrefix = Listed(u"черепаха.");
+// The objects of спрятать, показать, очистить.
+inline constexpr Keyword TurtleObject = Listed(u"черепах");
+inline constexpr Keyword Background = Listed(u"фон");
 
 inline constexpr Keyword Heading = Listed(u".угол");
 inline constexpr Keyword Rgb = Listed(u"rgb");

@@ -113,7 +113,6 @@ enum class WordUse : std::uint8_t {
     Expression,  // read where an expression is
     Property,    // after a picture's name and a point
     Phrase,      // only coloured, as one word
-    Name,        // only refused as a name
 };
 
 // How the editor colours a row.
@@ -186,8 +185,9 @@ inline constexpr Word Rows[] = {
     // The object a command is for: the prefix is dropped before the line is tried.
     {{u"черепаха"},                              Prefix,     K::Nothing,    {u"черепаха."},                        Unread,            Alone,      u"черепаха",          Reserved},
     {{u"картинка."},                             Prefix,     K::Nothing,    {},                                    Unread,            Plain,      {},                   Free},
+    // The turtle as the object of спрятать, показать, очистить: any word beginning "черепах".
+    {{u"черепах"},                               Part,       K::Nothing,    {},                                    Unread,            Plain,      {},                   Reserved},
     {{u"черепаху"},                              Part,       K::Nothing,    {},                                    Unread,            Plain,      u"спрятать",          Free},
-    {{u"черепах"},                               Name,       K::Nothing,    {},                                    Unread,            Plain,      {},                   Reserved},
 
     // Loops: "повторять для i = 1 до 10 шаг 2", "повторять пока x < 5".
     {{u"для"},                                   Part,       K::Nothing,    {},                                    Unread,            Alone,      u"повторять-для",     Free},

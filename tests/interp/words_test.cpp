@@ -181,7 +181,7 @@ TEST(LanguageWords, TheFuzzersDictionaryHoldsEveryWord) {
                            [&](const QString& entry) { return entry.contains(word); });
     };
     for (const Word& word : LanguageWords) {
-        if (word.use == WordUse::Phrase || word.use == WordUse::Name) continue;
+        if (word.use == WordUse::Phrase) continue;
         QStringList words;
         for (const char16_t* spelling : word.spellings)
             if (spelling) words << TextOf(spelling);
