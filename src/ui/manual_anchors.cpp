@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "interp/words.h"
+#include "interp/keywords.h"
 
 namespace ziglet {
 
@@ -39,7 +39,7 @@ QString SectionOfLine(QStringView line) {
     }
     if (lower.startsWith(u"конец событ") || lower.startsWith(u"нажата"))
         return QStringLiteral("событие");
-    if (lower.startsWith(u"черепаха.")) return QStringLiteral("черепаха");
+    if (lower.startsWith(keyword::TurtlePrefix.Text())) return QStringLiteral("черепаха");
     int start = 0;
     for (int i = 0; i <= lower.size(); ++i) {
         if (i < lower.size() && IsWordCharacter(lower[i])) continue;
@@ -71,13 +71,13 @@ QString ManualAnchor(QStringView line, int column) {
     const QStringView word = line.mid(start, end - start);
     if (word.isEmpty()) return SectionOfLine(line);
     if (start > 0 && line[start - 1] == u'.')
-        return line.trimmed().startsWith(u"черепаха.", Qt::CaseInsensitive)
+        return line.trimmed().startsWith(keyword::TurtlePrefix.Text(), Qt::CaseInsensitive)
                    ? QStringLiteral("черепаха")
                    : QStringLiteral("свойства-картинки");
     // Words whose section depends on the rest of the line: "перо" after
     // "поднять", the verbs of the three loops.
-    for (const char16_t* open : {u"перо", u"повторить", u"повторять"})
-        if (word.compare(QStringView(open), Qt::CaseInsensitive) == 0) return SectionOfLine(line);
+    for (const Keyword& open : {Keyword(Listed(u"перо")), keyword::Repeat, keyword::Repeating})
+        if (word.compare(open.Text(), Qt::CaseInsensitive) == 0) return SectionOfLine(line);
     if (const QString section = SectionOfWord(word); !section.isEmpty()) return section;
     return SectionOfLine(line);
 }

@@ -256,7 +256,9 @@ void ProgramHighlighter::UpdateNames(int position, int /*removed*/, int added) {
         const QString text = block.text();
         // Most lines declare nothing: a cheap look at the first letter first.
         const QStringView t = QStringView(text).trimmed();
-        if (t.isEmpty() || (t[0].toLower() != u'п' && t[0].toLower() != u'к')) continue;
+        if (t.isEmpty() || (t[0].toLower() != keyword::Variable.Text().front() &&
+                            t[0].toLower() != keyword::Picture.Text().front()))
+            continue;
         if (const QString name = DeclaredName(text); !name.isEmpty()) names.insert(name);
     }
     if (names == names_) return;
