@@ -46,8 +46,9 @@ inline bool BeginsWithAny(QStringView text, std::initializer_list<Keyword> keywo
     return false;
 }
 
-// Which command a prepared line holds. The first four are made by the load
-// pass itself (names win over words); the rest by the rows of LanguageWords.
+// Which command a prepared line holds. The load pass gives the first four
+// itself (names win over words); the rows of LanguageWords give the rest, and
+// Nothing for a declaration.
 enum class StatementKind : std::uint8_t {
     Nothing,  // a label, braces alone, a declaration: the load pass did its work
     NotUnderstood,
@@ -117,7 +118,7 @@ enum class WordUse : std::uint8_t {
 
 // How the editor colours a row.
 enum class Colouring : std::uint8_t {
-    Plain,
+    Plain,       // not coloured
     Alone,       // its spellings; one with a blank is coloured as a phrase
     AfterPoint,  // its spellings after a point: кот.угол
     Both,        // its spellings alone and after a point
