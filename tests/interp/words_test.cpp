@@ -36,7 +36,7 @@ QString Rest(ArgumentAt argument) {
     }
 }
 
-TEST(LanguageWords, EveryStatementKindHasItsRowsOrIsTheLoadPasss) {
+TEST(LanguageWords, EveryStatementKindHasItsRowsUnlessTheLoadPassMakesIt) {
     // The load pass makes these itself: names win over words, and a line no
     // row takes is not understood. Nothing also comes from declarations.
     const QSet<K> byTheLoadPass = {K::Nothing, K::NotUnderstood, K::Assign, K::Picture};
