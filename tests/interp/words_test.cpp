@@ -1,7 +1,8 @@
 // The table of the language's words walked row by row: every command kind has
 // its rows, every line beginning is classified as its row says (no earlier one
-// takes it), a command's line runs, and the load pass refuses exactly the
-// reserved words as names.
+// takes it), a command's line runs, the load pass refuses exactly the reserved
+// words as names, and the fuzzer's dictionary and the program generator know
+// every word.
 #include "interp/words.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <map>
 
+#include "../../tools/program_generator.h"
 #include "interp/statements.h"
 #include "support/program_run.h"
 
@@ -192,6 +194,33 @@ TEST(LanguageWords, TheFuzzersDictionaryHoldsEveryWord) {
                 words << TextOf(start);
         for (const QString& text : words) EXPECT_TRUE(held(text)) << text.toStdString();
     }
+}
+
+// The programs that tools/compare_reference.sh compares two builds on use
+// every command: the generator's lines, loaded, hold every kind of the rows.
+void CollectKinds(const Statement& s, QSet<K>& kinds) {
+    kinds.insert(s.kind);
+    if (!s.condition) return;
+    if (s.condition->thenPart) CollectKinds(*s.condition->thenPart, kinds);
+    if (s.condition->elsePart) CollectKinds(*s.condition->elsePart, kinds);
+}
+
+TEST(LanguageWords, TheProgramGeneratorUsesEveryCommand) {
+    QSet<K> made;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        std::string program, options;
+        program_generator::Generator(seed).Make(program, options);
+        ProgramRun p(QString::fromStdString(program));
+        p.Load();
+        if (p.m.loadFailed) continue;
+        for (const Statement& s : StatementsOf(p.m).lines) CollectKinds(s, made);
+    }
+    for (const Word& word : LanguageWords) {
+        if (word.use != WordUse::Command) continue;
+        EXPECT_TRUE(made.contains(word.kind)) << TextOf(word.spellings[0]).toStdString();
+    }
+    EXPECT_TRUE(made.contains(K::Assign));
+    EXPECT_TRUE(made.contains(K::Picture));
 }
 
 }  // namespace
