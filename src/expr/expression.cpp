@@ -8,6 +8,7 @@
 #include "expr/expression_programs.h"
 #include "expr/occurrences.h"
 #include "expr/preparation.h"
+#include "interp/keywords.h"
 
 namespace ziglet {
 
@@ -25,8 +26,8 @@ bool HasRussianLetter(QStringView t) {
 QString PrepareExpression(Machine& m, const QString& text) {
     QString t = TrimBlanks(text);
     if (t.size() > 1) {
-        static const QString turtle = QStringLiteral("черепаха");
-        static const QString picture = QStringLiteral("картинка.");
+        static const QString turtle = keyword::Turtle.Text().toString();
+        static const QString picture = keyword::PicturePrefix.Text().toString();
         if (HasRussianLetter(t)) {
             t.remove(turtle);  // "черепаха.x" is ".x"
             t.remove(picture);

@@ -7,6 +7,7 @@
 #include "expr/occurrences.h"
 #include "expr/preparation.h"
 #include "graphics/turtle.h"
+#include "interp/keywords.h"
 
 namespace ziglet {
 
@@ -55,7 +56,7 @@ QString RandomText(float r) {
 }  // namespace
 
 void SubstituteHeading(const Machine& m, QString& t) {
-    static const QString key = QStringLiteral(".угол");
+    static const QString key = keyword::Heading.Text().toString();
     if (t.size() <= 1 || FindText(t, key) < 0) return;
     const QString value = TrimmedNumberText(m.turtle.heading);
     if (t == key)
@@ -65,7 +66,7 @@ void SubstituteHeading(const Machine& m, QString& t) {
 }
 
 void SubstituteSensor(Machine& m, QString& t) {
-    ReplaceEach(t, u"датчик", [&] {
+    ReplaceEach(t, Listed(u"датчик"), [&] {
         return QString::number(
             TurtleSensor(m, RoundHalfEven(m.turtle.x), RoundHalfEven(m.turtle.y)));
     });
@@ -73,7 +74,7 @@ void SubstituteSensor(Machine& m, QString& t) {
 
 void SubstituteRandomWords(Machine& m, QString& t) {
     if (t.size() <= 8) return;
-    for (QStringView word : {u"случайный", u"случайное", u"случайная"})
+    for (QStringView word : {Listed(u"случайный"), Listed(u"случайное"), Listed(u"случайная")})
         ReplaceEach(t, word, [&] { return RandomText(NextRandom(m)); });
 }
 

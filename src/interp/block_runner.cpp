@@ -10,7 +10,6 @@
 #include "interp/commands.h"
 #include "interp/drawing_arguments.h"
 #include "interp/frame.h"
-#include "interp/keywords.h"
 #include "interp/main_pace.h"
 #include "interp/nesting.h"
 #include "interp/statements.h"
@@ -93,6 +92,9 @@ bool PrepareAndDispatch(LineContext& c, QString text) {
     return DispatchStatement(c, ClassifyStatement(c.m, std::move(text)));
 }
 
+// A kind of the table of words without its case here does not compile.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
 bool DispatchStatement(LineContext& c, const Statement& s) {
     Machine& m = c.m;
     using K = StatementKind;
@@ -185,6 +187,7 @@ bool DispatchStatement(LineContext& c, const Statement& s) {
     }
     return true;
 }
+#pragma GCC diagnostic pop
 
 void RunBlock(Machine& m, BlockRun b, Performer performer) {
     const NestingLevel level(m);

@@ -1,79 +1,38 @@
-// The words a program line begins with. Each keyword knows its length, so a
-// command finds its argument right after its word, never at a counted offset.
+// The words the interpreter's code names, each checked against the table of
+// the language's words when it compiles.
 #pragma once
 
-#include <QString>
-#include <QStringView>
-#include <initializer_list>
-#include <string_view>
+#include "interp/words.h"
 
-namespace ziglet {
-
-class Keyword {
-public:
-    constexpr Keyword(const char16_t* word) : word_(word) {}
-
-    QStringView Text() const { return QStringView(word_.data(), qsizetype(word_.size())); }
-    constexpr qsizetype Length() const { return qsizetype(word_.size()); }
-
-    // Every line is compared with a score of keywords: the first letter turns
-    // most of them away before the library compares the rest.
-    bool Begins(QStringView text) const {
-        return !text.isEmpty() && text.front() == QChar(word_.front()) && text.startsWith(Text());
-    }
-    // The text after the keyword, where its argument starts.
-    QString ArgumentOf(const QString& text) const { return text.mid(Length()); }
-    QStringView ArgumentOf(QStringView text) const { return text.mid(Length()); }
-
-private:
-    std::u16string_view word_;
-};
-
-inline bool BeginsWithAny(QStringView text, std::initializer_list<Keyword> keywords) {
-    for (const Keyword& keyword : keywords)
-        if (keyword.Begins(text)) return true;
-    return false;
-}
-
-namespace keyword {
+namespace ziglet::keyword {
 
 // Prefixes naming the object a command is for.
-inline constexpr Keyword PicturePrefix = u"картинка.";
-inline constexpr Keyword Turtle = u"черепаха";
-inline constexpr Keyword TurtlePrefix = u"черепаха.";
+inline constexpr Keyword PicturePrefix = Listed(u"картинка.");
+inline constexpr Keyword Turtle = Listed(u"черепаха");
+inline constexpr Keyword TurtlePrefix = Listed(u"черепаха.");
+// The objects of спрятать, показать, очистить.
+inline constexpr Keyword TurtleObject = Listed(u"черепах");
+inline constexpr Keyword Background = Listed(u"фон");
 
-// The turtle.
-inline constexpr Keyword Point = u"точка";
-inline constexpr Keyword Forward = u"вперед";
-inline constexpr Keyword ForwardYo = u"вперёд";
-inline constexpr Keyword Back = u"назад";
-inline constexpr Keyword Left = u"налево";
-inline constexpr Keyword Right = u"направо";
-inline constexpr Keyword Heading = u".угол";
-inline constexpr Keyword Place = u"место";
-inline constexpr Keyword Home = u"домой";
-inline constexpr Keyword Colour = u"цвет";
-inline constexpr Keyword DotColour = u".цвет";
-inline constexpr Keyword Pen = u"перо";
-inline constexpr Keyword DotPen = u".перо";
-inline constexpr Keyword Rgb = u"rgb";
+inline constexpr Keyword Heading = Listed(u".угол");
+inline constexpr Keyword Rgb = Listed(u"rgb");
 
-// Objects.
-inline constexpr Keyword Hide = u"спрятать";
-inline constexpr Keyword Show = u"показать";
-inline constexpr Keyword Clear = u"очистить";
+// Statements and their parts.
+inline constexpr Keyword JumpTo = Listed(u"перейти к");
+inline constexpr Keyword Repeat = Listed(u"повторить");
+inline constexpr Keyword Repeating = Listed(u"повторять");
+inline constexpr Keyword For = Listed(u"для");
+inline constexpr Keyword To = Listed(u"до");
+inline constexpr Keyword Step = Listed(u"шаг");
+inline constexpr Keyword While = Listed(u"пока");
+inline constexpr Keyword If = Listed(u"если");
+inline constexpr Keyword Then = Listed(u"то");
+inline constexpr Keyword Else = Listed(u"иначе");
+inline constexpr Keyword ConditionEnd = Listed(u"конец условия");
+inline constexpr Keyword Event = Listed(u"событие");
+inline constexpr Keyword EventEnd = Listed(u"конец события");
+inline constexpr Keyword KeyPressed = Listed(u"нажата клавиша");
+inline constexpr Keyword Variable = Listed(u"переменная");
+inline constexpr Keyword Picture = Listed(u"картинка");
 
-// Statements.
-inline constexpr Keyword Pause = u"пауза";
-inline constexpr Keyword Write = u"пиши";
-inline constexpr Keyword Event = u"событие";
-inline constexpr Keyword JumpTo = u"перейти к";
-inline constexpr Keyword Repeat = u"повторить";
-inline constexpr Keyword Repeating = u"повторять";
-inline constexpr Keyword For = u"для";
-inline constexpr Keyword While = u"пока";
-inline constexpr Keyword If = u"если";
-
-}  // namespace keyword
-
-}  // namespace ziglet
+}  // namespace ziglet::keyword

@@ -33,7 +33,7 @@ long long RoundedValue(Machine& m, const QString& text) {
 // evaluated in the order start, step, end.
 bool ParseForHeader(LineContext& c, const QString& h, BlockRun& run) {
     const qsizetype equals = h.indexOf(u'=');
-    const qsizetype to = h.indexOf(u"до");
+    const qsizetype to = h.indexOf(keyword::To.Text());
     if (equals < 0 || to < 0 || to < equals) {
         ReportLoopError(c, QStringLiteral("Неправильно задан цикл."));
         return false;
@@ -45,16 +45,16 @@ bool ParseForHeader(LineContext& c, const QString& h, BlockRun& run) {
     }
     run.fromValue = int(RoundedValue(c.m, h.mid(equals + 1, to - equals - 1)));
     QString endText;
-    const qsizetype step = h.indexOf(u"шаг");
+    const qsizetype step = h.indexOf(keyword::Step.Text());
     if (step > 0) {
-        run.stepValue = int(RoundedValue(c.m, h.mid(step + 3)));
+        run.stepValue = int(RoundedValue(c.m, h.mid(step + keyword::Step.Length())));
         // A "шаг" before the end of "до" leaves the end text a negative length,
         // which the platform's text functions refuse.
-        if (step < to + 2) throw PlatformFailure();
-        endText = h.mid(to + 2, step - to - 2);
+        if (step < to + keyword::To.Length()) throw PlatformFailure();
+        endText = h.mid(to + keyword::To.Length(), step - to - keyword::To.Length());
     } else {
         run.stepValue = 1;
-        endText = h.mid(to + 2);
+        endText = h.mid(to + keyword::To.Length());
     }
     run.toValue = int(RoundedValue(c.m, endText));
     if (run.stepValue == 0) {

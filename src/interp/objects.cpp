@@ -9,6 +9,7 @@
 #include "graphics/surface.h"
 #include "interp/commands.h"
 #include "interp/drawing_arguments.h"
+#include "interp/keywords.h"
 #include "platform/files.h"
 
 namespace ziglet {
@@ -53,7 +54,7 @@ void SetObjectVisible(LineContext& c, const QString& name, const QString& visibl
     const int row = PictureRowNamed(c.m, name);
     if (row != 0)
         c.m.pictures[row].visible = visible;
-    else if (name.startsWith(u"черепах"))
+    else if (name.startsWith(keyword::TurtleObject.Text()))
         c.m.pictures[0].visible = visible;
     else
         ReportRunError(c.m, UnknownObject);
@@ -124,13 +125,13 @@ void ShowObject(LineContext& c, const QString& name) {
 
 void ClearObject(LineContext& c, const QString& name) {
     Machine& m = c.m;
-    if (name == u"фон") {
+    if (name == keyword::Background.Text()) {
         ClearBackground(m);
         return;
     }
     if (const int row = PictureRowNamed(m, name))
         ReloadPictureImage(m, row);
-    else if (name.startsWith(u"черепах"))
+    else if (name.startsWith(keyword::TurtleObject.Text()))
         ReportRunError(m, QStringLiteral("Черепаху нельзя очистить."));
     else
         ReportRunError(m, UnknownObject);

@@ -19,28 +19,6 @@ namespace {
 // otherwise cost the square of its length at every load.
 constexpr int PreparedConditionDepth = 8;
 
-// The words after a picture's name, in the order they are tried.
-struct PictureWord {
-    Keyword word;
-    PictureForm form;
-};
-constexpr PictureWord PictureWords[] = {
-    {u" =", PictureForm::Assign},
-    {u"=", PictureForm::Assign},
-    {u".угол", PictureForm::Heading},
-    {u".х", PictureForm::X},
-    {u".x", PictureForm::X},
-    {u".у", PictureForm::Y},
-    {u".y", PictureForm::Y},
-    {u".вперёд", PictureForm::Forward},
-    {u".вперед", PictureForm::Forward},
-    {u".назад", PictureForm::Back},
-    {u".налево", PictureForm::TurnLeft},
-    {u".направо", PictureForm::TurnRight},
-    {u".место", PictureForm::Place},
-    {u".видимость", PictureForm::Visibility},
-};
-
 // Where the text after the first "=" starts, or `otherwise` when it has none.
 qsizetype AfterEqualsAt(const QString& text, qsizetype otherwise) {
     const qsizetype at = text.indexOf(u'=');
@@ -94,7 +72,7 @@ bool ClassifyPicture(Machine& m, Statement& s) {
 
 // Does the line open a block condition ("если …" with nothing after " то")?
 bool OpensConditionBlock(QStringView t) {
-    static const QString Then = QStringLiteral(" то");
+    static const QString Then = QString(u' ').append(keyword::Then.Text());
     if (!t.startsWith(keyword::If.Text())) return false;
     const qsizetype then = t.indexOf(Then);
     return then >= 0 && OnlyBlanks(t.mid(then + Then.size()));
@@ -104,8 +82,8 @@ Statement Classify(Machine& m, QString text, int depth);
 
 // "если …": what the text decides before any comparison is made.
 void ClassifyCondition(Machine& m, Statement& s, int depth) {
-    static const QString Then = QStringLiteral(" то");
-    static const QString Else = QStringLiteral("иначе");
+    static const QString Then = QString(u' ').append(keyword::Then.Text());
+    static const QString Else = keyword::Else.Text().toString();
     const QString& t = s.text;
     // A line without " то" has no condition text to cut; it is not a command.
     const qsizetype then = t.indexOf(Then);
@@ -170,68 +148,31 @@ Statement Classify(Machine& m, QString text, int depth) {
     }
     if (ClassifyPicture(m, s)) return s;
 
-    namespace kw = keyword;
-    using K = StatementKind;
-    if (BeginsWithAny(t, {u"фон=", u"фон ="}))
-        s.kind = K::Background;
-    else if (kw::Point.Begins(t))
-        Set(m, s, K::Point, kw::Point.Length());
-    else if (kw::Forward.Begins(t))
-        Set(m, s, K::Forward, kw::Forward.Length());
-    else if (kw::ForwardYo.Begins(t))
-        Set(m, s, K::Forward, kw::Forward.Length());
-    else if (kw::Back.Begins(t))
-        Set(m, s, K::Back, kw::Back.Length());
-    else if (kw::Left.Begins(t))
-        Set(m, s, K::TurnLeft, kw::Left.Length());
-    else if (kw::Right.Begins(t))
-        Set(m, s, K::TurnRight, kw::Right.Length());
-    else if (BeginsWithAny(t, {u".х =", u".x =", u".x=", u".х="}))
-        Set(m, s, K::SetX, AfterEqualsAt(t, 0));
-    else if (BeginsWithAny(t, {u".y =", u".у =", u".y=", u".у="}))
-        Set(m, s, K::SetY, AfterEqualsAt(t, 0));
-    else if (kw::Heading.Begins(t))
-        Set(m, s, K::Heading, AfterEqualsAt(t, kw::Heading.Length()));
-    else if (kw::Place.Begins(t))
-        Set(m, s, K::Place, kw::Place.Length());
-    else if (t == kw::Home.Text())
-        s.kind = K::Home;
-    else if (kw::Colour.Begins(t))
-        Set(m, s, K::Colour, kw::Colour.Length());
-    else if (kw::DotColour.Begins(t))
-        Set(m, s, K::Colour, kw::DotColour.Length());
-    else if (kw::Pen.Begins(t))
-        Set(m, s, K::PenWidth, kw::Pen.Length());
-    else if (kw::DotPen.Begins(t))
-        Set(m, s, K::PenWidth, kw::DotPen.Length());
-    else if (BeginsWithAny(t, {u"поднять перо", u"поднять хвост"}))
-        s.kind = K::PenUp;
-    else if (BeginsWithAny(t, {u"опустить перо", u"опустить хвост"}))
-        s.kind = K::PenDown;
-    else if (kw::Hide.Begins(t))
-        Set(m, s, K::Hide, kw::Hide.Length());
-    else if (kw::Show.Begins(t))
-        Set(m, s, K::Show, kw::Show.Length());
-    else if (kw::Clear.Begins(t))
-        Set(m, s, K::Clear, kw::Clear.Length());
-    else if (BeginsWithAny(t, {u"переменная", u"картинка"}))
-        s.kind = K::Nothing;
-    else if (kw::Pause.Begins(t))
-        Set(m, s, K::Pause, kw::Pause.Length());
-    else if (BeginsWithAny(t, {u"звук=", u"звук ="}))
-        s.kind = K::Sound;
-    else if (kw::Write.Begins(t))
-        Set(m, s, K::Write, kw::Write.Length());
-    else if (kw::Event.Begins(t))
-        s.kind = K::Event;
-    else if (kw::JumpTo.Begins(t))
-        s.kind = K::Jump;
-    else if (BeginsWithAny(t, {kw::Repeat, kw::Repeating}))
-        s.kind = K::Loop;
-    else if (kw::If.Begins(t))
-        ClassifyCondition(m, s, depth);
-    else
-        s.kind = K::NotUnderstood;
+    for (const LineStart& start : LineStarts) {
+        if (start.argument == ArgumentAt::WholeLine ? t != start.word.Text()
+                                                    : !start.word.Begins(t))
+            continue;
+        switch (start.argument) {
+            case ArgumentAt::Unread:
+            case ArgumentAt::WholeLine:
+                s.kind = start.kind;
+                break;
+            case ArgumentAt::AfterWord:
+                Set(m, s, start.kind, start.word.Length());
+                break;
+            case ArgumentAt::AfterEquals:
+                Set(m, s, start.kind, AfterEqualsAt(t, 0));
+                break;
+            case ArgumentAt::AfterEqualsOrWord:
+                Set(m, s, start.kind, AfterEqualsAt(t, start.word.Length()));
+                break;
+            case ArgumentAt::Parts:
+                ClassifyCondition(m, s, depth);
+                break;
+        }
+        return s;
+    }
+    s.kind = StatementKind::NotUnderstood;
     return s;
 }
 
@@ -254,7 +195,7 @@ std::vector<int> FirstFallAfter(const Machine& m, Step step, std::vector<int>* s
 }
 
 bool IsElseLine(QStringView t) {
-    return t.startsWith(u"иначе") && !t.contains(u"если");
+    return t.startsWith(keyword::Else.Text()) && !t.contains(keyword::If.Text());
 }
 
 BlockEnds FindBlockEnds(const Machine& m) {
@@ -268,7 +209,7 @@ BlockEnds FindBlockEnds(const Machine& m) {
         ends.eventEnd[k] = nextEventEnd;
         if (k == 0) break;
         if (!OnlyBlanks(CodeOf(m.lines[k]))) nextCode = k;
-        if (StripComment(m.lines[k]) == QStringLiteral("конец события")) nextEventEnd = k;
+        if (StripComment(m.lines[k]) == keyword::EventEnd.Text()) nextEventEnd = k;
     }
 
     ends.loopClosing = FirstFallAfter(m, [&](int k) {
@@ -283,7 +224,7 @@ BlockEnds FindBlockEnds(const Machine& m) {
         [&](int k) {
             const QStringView t = CodeOf(m.lines[k]);
             if (OpensConditionBlock(t)) return 1;
-            return t.startsWith(u"конец условия") ? -1 : 0;
+            return t.startsWith(keyword::ConditionEnd.Text()) ? -1 : 0;
         },
         &depth);
     // A block's own "иначе" is the last one at its depth before its end.

@@ -16,55 +16,9 @@
 #include "engine/machine.h"
 #include "expr/variable_template.h"
 #include "interp/comparison.h"
+#include "interp/words.h"
 
 namespace ziglet {
-
-// What a line beginning with a picture's name does, by the word after the name.
-enum class PictureForm {
-    Assign,
-    Heading,
-    X,
-    Y,
-    Forward,
-    Back,
-    TurnLeft,
-    TurnRight,
-    Place,
-    Visibility
-};
-
-// Which command a prepared line holds, in the order the dispatch tries them.
-enum class StatementKind : std::uint8_t {
-    Nothing,  // a label, braces alone, a declaration: the load pass did its work
-    NotUnderstood,
-    Assign,
-    Picture,
-    Background,
-    Point,
-    Forward,
-    Back,
-    TurnLeft,
-    TurnRight,
-    SetX,
-    SetY,
-    Heading,
-    Place,
-    Home,
-    Colour,
-    PenWidth,
-    PenUp,
-    PenDown,
-    Hide,
-    Show,
-    Clear,
-    Pause,
-    Sound,
-    Write,
-    Event,
-    Jump,
-    Loop,
-    Condition,
-};
 
 struct ConditionParts;
 

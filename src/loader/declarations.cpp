@@ -5,23 +5,12 @@
 
 #include "engine/numbers.h"
 #include "engine/text.h"
+#include "interp/keywords.h"
 #include "loader/load.h"
 
 namespace ziglet {
 
 namespace {
-
-const QStringList ReservedWords = {
-    QStringLiteral("черепаха"), QStringLiteral("картинка"),  QStringLiteral("черепах"),
-    QStringLiteral("фон"),      QStringLiteral("вперед"),    QStringLiteral("вперёд"),
-    QStringLiteral("назад"),    QStringLiteral("налево"),    QStringLiteral("направо"),
-    QStringLiteral("место"),    QStringLiteral("домой"),     QStringLiteral("цвет"),
-    QStringLiteral("перо"),     QStringLiteral("поднять"),   QStringLiteral("опустить"),
-    QStringLiteral("спрятать"), QStringLiteral("показать"),  QStringLiteral("очистить"),
-    QStringLiteral("если"),     QStringLiteral("то"),        QStringLiteral("иначе"),
-    QStringLiteral("пауза"),    QStringLiteral("событие"),   QStringLiteral("конец"),
-    QStringLiteral("перейти"),  QStringLiteral("повторить"),
-};
 
 const QString ForbiddenCharacters = QStringLiteral("\" ,';:=+/-^*<>{}().");
 
@@ -69,21 +58,21 @@ bool CheckName(Machine& m, const QString& name) {
     bool valid = LeadingNumber(name) <= 0;
     for (QChar c : name)
         if (ForbiddenCharacters.contains(c)) valid = false;
-    if (ReservedWords.contains(name)) valid = false;
+    if (IsReservedWord(name)) valid = false;
     if (!valid) m.loadFailed = true;
     return valid;
 }
 
 void DeclareVariables(Machine& m) {
     ++m.variableDeclarations;
-    Declare(m, m.variables, QStringLiteral("переменная"), QString(),
+    Declare(m, m.variables, keyword::Variable.Text().toString(), QString(),
             QStringLiteral("Недопустимое имя переменной."),
             QStringLiteral("Повторяющееся имя переменной."));
 }
 
 void DeclarePictures(Machine& m) {
-    Declare(m, m.pictures, QStringLiteral("картинка"), QStringLiteral("картинка."),
-            QStringLiteral("Недопустимое имя картинки."),
+    Declare(m, m.pictures, keyword::Picture.Text().toString(),
+            keyword::PicturePrefix.Text().toString(), QStringLiteral("Недопустимое имя картинки."),
             QStringLiteral("Повторяющееся имя картинки."));
 }
 

@@ -5,13 +5,14 @@
 #include "engine/failure.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
+#include "interp/keywords.h"
 #include "loader/declarations.h"
 #include "loader/load.h"
 
 namespace ziglet {
 
 int ReadEventKind(Machine& m, const QString& kind) {
-    const QString pressed = QStringLiteral("нажата клавиша");
+    const QString pressed = keyword::KeyPressed.Text().toString();
     if (kind.startsWith(pressed)) {
         try {
             return int(
@@ -26,8 +27,8 @@ int ReadEventKind(Machine& m, const QString& kind) {
 
 void CollectEvents(Machine& m) {
     m.events.assign(1, EventRow{});
-    const QString header = QStringLiteral("событие");
-    const QString end = QStringLiteral("конец события");
+    const QString header = keyword::Event.Text().toString();
+    const QString end = keyword::EventEnd.Text().toString();
     for (int j = 1; j <= m.LineCount(); ++j) {
         m.run.currentLine = j;
         const QString& h = m.lines[j];

@@ -1,80 +1,26 @@
 #include "ui/manual_anchors.h"
 
-#include <array>
+#include <algorithm>
+
+#include "interp/keywords.h"
 
 namespace ziglet {
 
 namespace {
 
-struct WordSection {
-    const char16_t* word;
-    const char16_t* section;
-};
-
-// Words of the language and their sections; words of a phrase ("поднять
-// перо", "конец условия") are looked up with the phrase's first word.
-constexpr std::array<WordSection, 51> Sections = {{
-    {u"вперед", u"вперед"},
-    {u"вперёд", u"вперед"},
-    {u"назад", u"назад"},
-    {u"налево", u"налево"},
-    {u"направо", u"направо"},
-    {u"место", u"место"},
-    {u"домой", u"домой"},
-    {u"точка", u"точка"},
-    {u"поднять", u"поднять-перо"},
-    {u"опустить", u"опустить-перо"},
-    {u"цвет", u"цвет"},
-    {u"rgb", u"цвет"},
-    {u"перо", u"перо"},
-    {u"спрятать", u"спрятать"},
-    {u"показать", u"показать"},
-    {u"черепаха", u"черепаха"},
-    {u"черепаху", u"спрятать"},
-    {u"повторить", u"повторить"},
-    {u"повторять", u"повторить"},
-    {u"для", u"повторять-для"},
-    {u"до", u"повторять-для"},
-    {u"шаг", u"повторять-для"},
-    {u"пока", u"повторять-пока"},
-    {u"если", u"если"},
-    {u"то", u"если"},
-    {u"иначе", u"если"},
-    {u"условия", u"если"},
-    {u"перейти", u"метка"},
-    {u"переменная", u"переменная"},
-    {u"случайное", u"случайное"},
-    {u"случайный", u"случайное"},
-    {u"случайная", u"случайное"},
-    {u"датчик", u"датчик"},
-    {u"sin", u"выражения"},
-    {u"cos", u"выражения"},
-    {u"tan", u"выражения"},
-    {u"atn", u"выражения"},
-    {u"exp", u"выражения"},
-    {u"log", u"выражения"},
-    {u"int", u"выражения"},
-    {u"pi", u"выражения"},
-    {u"картинка", u"картинка"},
-    {u"видимость", u"свойства-картинки"},
-    {u"угол", u"свойства-картинки"},
-    {u"очистить", u"очистить"},
-    {u"фон", u"фон"},
-    {u"звук", u"звук"},
-    {u"пиши", u"пиши"},
-    {u"пауза", u"пауза"},
-    {u"событие", u"событие"},
-    {u"клавиша", u"событие"},
-}};
-
 bool IsWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
 }
 
+// The section of a word's row; the words of a phrase ("поднять перо",
+// "конец условия") have rows of their own for it.
 QString SectionOfWord(QStringView word) {
-    for (const WordSection& entry : Sections)
-        if (word.compare(QStringView(entry.word), Qt::CaseInsensitive) == 0)
-            return QString::fromUtf16(entry.section);
+    for (const Word& entry : LanguageWords) {
+        if (entry.anchor.empty()) continue;
+        for (const char16_t* spelling : entry.spellings)
+            if (spelling && word.compare(QStringView(spelling), Qt::CaseInsensitive) == 0)
+                return QString::fromUtf16(entry.anchor.data(), qsizetype(entry.anchor.size()));
+    }
     return {};
 }
 
@@ -93,7 +39,7 @@ QString SectionOfLine(QStringView line) {
     }
     if (lower.startsWith(u"конец событ") || lower.startsWith(u"нажата"))
         return QStringLiteral("событие");
-    if (lower.startsWith(u"черепаха.")) return QStringLiteral("черепаха");
+    if (lower.startsWith(keyword::TurtlePrefix.Text())) return QStringLiteral("черепаха");
     int start = 0;
     for (int i = 0; i <= lower.size(); ++i) {
         if (i < lower.size() && IsWordCharacter(lower[i])) continue;
@@ -125,13 +71,13 @@ QString ManualAnchor(QStringView line, int column) {
     const QStringView word = line.mid(start, end - start);
     if (word.isEmpty()) return SectionOfLine(line);
     if (start > 0 && line[start - 1] == u'.')
-        return line.trimmed().startsWith(u"черепаха.", Qt::CaseInsensitive)
+        return line.trimmed().startsWith(keyword::TurtlePrefix.Text(), Qt::CaseInsensitive)
                    ? QStringLiteral("черепаха")
                    : QStringLiteral("свойства-картинки");
     // Words whose section depends on the rest of the line: "перо" after
     // "поднять", the verbs of the three loops.
-    for (const char16_t* open : {u"перо", u"повторить", u"повторять"})
-        if (word.compare(QStringView(open), Qt::CaseInsensitive) == 0) return SectionOfLine(line);
+    for (const Keyword& open : {Keyword(Listed(u"перо")), keyword::Repeat, keyword::Repeating})
+        if (word.compare(open.Text(), Qt::CaseInsensitive) == 0) return SectionOfLine(line);
     if (const QString section = SectionOfWord(word); !section.isEmpty()) return section;
     return SectionOfLine(line);
 }
@@ -141,7 +87,9 @@ QStringList ManualAnchors() {
                            QStringLiteral("повторять-для"),     QStringLiteral("повторять-пока"),
                            QStringLiteral("событие"),           QStringLiteral("черепаха"),
                            QStringLiteral("свойства-картинки"), QStringLiteral("переменная")};
-    for (const WordSection& entry : Sections) anchors << QString::fromUtf16(entry.section);
+    for (const Word& entry : LanguageWords)
+        if (!entry.anchor.empty())
+            anchors << QString::fromUtf16(entry.anchor.data(), qsizetype(entry.anchor.size()));
     anchors.removeDuplicates();
     return anchors;
 }

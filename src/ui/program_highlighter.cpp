@@ -1,32 +1,49 @@
 #include "ui/program_highlighter.h"
 
 #include <QTextDocument>
-#include <array>
+#include <vector>
+
+#include "interp/keywords.h"
 
 namespace ziglet {
 
 namespace {
 
-// Keywords as the language reads them, lower case; the words of a phrase
-// stand apart by blanks. Longer phrases come before their first words.
-constexpr std::array<const char16_t*, 11> Phrases = {
-    u"поднять перо", u"поднять хвост",     u"опустить перо",    u"опустить хвост",
-    u"перейти к",    u"конец условия",     u"конец события",    u"нажата клавиша",
-    u"очистить фон", u"спрятать черепаху", u"показать черепаху"};
-constexpr std::array<const char16_t*, 32> Words = {
-    u"вперед", u"вперёд",   u"назад",    u"налево",   u"направо",   u"место",      u"домой",
-    u"цвет",   u"перо",     u"спрятать", u"показать", u"очистить",  u"переменная", u"картинка",
-    u"пауза",  u"звук",     u"пиши",     u"событие",  u"повторить", u"повторять",  u"для",
-    u"до",     u"шаг",      u"пока",     u"если",     u"то",        u"иначе",      u"фон",
-    u"точка",  u"черепаха", u"датчик",   u"случайное"};
-// Words of expressions: random numbers, colours, the functions and pi.
-constexpr std::array<const char16_t*, 11> ExpressionWords = {
-    u"случайный", u"случайная", u"rgb", u"sin", u"cos", u"tan",
-    u"atn",       u"exp",       u"log", u"int", u"pi"};
-// Properties written after a point: кот.угол, черепаха.x.
-constexpr std::array<const char16_t*, 14> Properties = {
-    u"угол",  u"х",      u"у",       u"x",     u"y",         u"вперед", u"вперёд",
-    u"назад", u"налево", u"направо", u"место", u"видимость", u"цвет",   u"перо"};
+// The coloured words of the language, lower case; the words of a phrase stand
+// apart by blanks. Phrases are tried before words, so that "поднять перо" is
+// one keyword.
+struct ColouredWords {
+    std::vector<QStringView> phrases;
+    std::vector<QStringView> words;
+    std::vector<QStringView> properties;  // written after a point: кот.угол, черепаха.x
+};
+
+// The first word of "перейти к", however many blanks follow it.
+constexpr Keyword JumpWord = Listed(u"перейти");
+
+const ColouredWords& Coloured() {
+    static const ColouredWords coloured = [] {
+        ColouredWords c;
+        for (const Word& word : LanguageWords) {
+            const Colouring colour = word.colour;
+            if (colour == Colouring::Starts) {
+                for (const char16_t* start : word.starts)
+                    if (start) c.phrases.push_back(QStringView(start));
+                continue;
+            }
+            for (const char16_t* spelling : word.spellings) {
+                if (!spelling) continue;
+                const QStringView text(spelling);
+                if (colour == Colouring::AfterPoint || colour == Colouring::Both)
+                    c.properties.push_back(text);
+                if (colour == Colouring::Alone || colour == Colouring::Both)
+                    (text.contains(u' ') ? c.phrases : c.words).push_back(text);
+            }
+        }
+        return c;
+    }();
+    return coloured;
+}
 
 bool IsWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
@@ -47,10 +64,9 @@ bool IsBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-template <size_t N>
-bool Contains(const std::array<const char16_t*, N>& list, QStringView word) {
-    for (const char16_t* entry : list)
-        if (word.compare(QStringView(entry), Qt::CaseInsensitive) == 0) return true;
+bool Contains(const std::vector<QStringView>& list, QStringView word) {
+    for (QStringView entry : list)
+        if (word.compare(entry, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
@@ -122,8 +138,8 @@ QColor WordColour(WordKind kind) {
 
 QString DeclaredName(QStringView line) {
     QStringView t = WithoutComment(line).trimmed();
-    for (const char16_t* keyword : {u"переменная", u"картинка"}) {
-        const QStringView k(keyword);
+    for (const Keyword& declaring : {keyword::Variable, keyword::Picture}) {
+        const QStringView k = declaring.Text();
         if (!t.startsWith(k, Qt::CaseInsensitive)) continue;
         const QStringView name = t.mid(k.size()).trimmed();
         if (name.isEmpty() || t.size() == k.size() || !IsBlank(t[k.size()])) return {};
@@ -170,8 +186,8 @@ std::vector<WordSpan> ColouredSpans(QStringView line, const QSet<QString>& names
             i = stop;
         } else if (IsWordCharacter(c)) {
             int length = 0;
-            for (const char16_t* phrase : Phrases)
-                if ((length = PhraseLength(code, i, QStringView(phrase)))) break;
+            for (QStringView phrase : Coloured().phrases)
+                if ((length = PhraseLength(code, i, phrase))) break;
             int stop = i + 1;
             while (stop < end && IsWordCharacter(code[stop])) ++stop;
             const QStringView word = code.mid(i, stop - i);
@@ -186,11 +202,12 @@ std::vector<WordSpan> ColouredSpans(QStringView line, const QSet<QString>& names
             } else if (length) {
                 found.push_back({i, length, WordKind::Keyword});
                 labelNext =
-                    QStringView(code.mid(i, 7)).compare(u"перейти", Qt::CaseInsensitive) == 0;
+                    code.mid(i, JumpWord.Length()).compare(JumpWord.Text(), Qt::CaseInsensitive) ==
+                    0;
                 stop = i + length;
-            } else if (property && Contains(Properties, word)) {
+            } else if (property && Contains(Coloured().properties, word)) {
                 found.push_back({i - 1, stop - i + 1, WordKind::Keyword});
-            } else if (Contains(Words, word) || Contains(ExpressionWords, word)) {
+            } else if (Contains(Coloured().words, word)) {
                 found.push_back({i, stop - i, WordKind::Keyword});
             } else if (names.contains(word.toString().toLower())) {
                 found.push_back({i, stop - i, WordKind::Name});
@@ -239,7 +256,9 @@ void ProgramHighlighter::UpdateNames(int position, int /*removed*/, int added) {
         const QString text = block.text();
         // Most lines declare nothing: a cheap look at the first letter first.
         const QStringView t = QStringView(text).trimmed();
-        if (t.isEmpty() || (t[0].toLower() != u'п' && t[0].toLower() != u'к')) continue;
+        if (t.isEmpty() || (t[0].toLower() != keyword::Variable.Text().front() &&
+                            t[0].toLower() != keyword::Picture.Text().front()))
+            continue;
         if (const QString name = DeclaredName(text); !name.isEmpty()) names.insert(name);
     }
     if (names == names_) return;
