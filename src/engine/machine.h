@@ -30,6 +30,7 @@ namespace ziglet {
 struct ComposedScreen {
     qint64 gameKey = 0;  // the screen image's cache key then; another means "copy it all"
     std::vector<QRect> spriteBoxes;  // where that frame drew the turtle and the pictures
+    QRect changed;                   // what that frame may have changed on the screen
 };
 
 constexpr int ScreenWidth = 800;

@@ -1,5 +1,6 @@
 // The number rules every part of the language shares: numbers travel through
-// program tables as texts, so these four functions decide what a program sees.
+// program tables as texts, so the functions below decide what a program sees:
+// how a number is written, read back and rounded.
 #pragma once
 
 #include <QString>

@@ -99,24 +99,34 @@ void ComposeScreen(Machine& m) {
     const QImage& back = m.backBuffer.image();
     const bool same = last.gameKey != 0 && m.game.cacheKey() == last.gameKey &&
                       back.size() == m.game.size() && back.format() == m.game.format();
-    // Until the end, a failure on the way leaves the next frame a whole copy.
+    // Until the end, a failure on the way leaves the next frame a whole copy,
+    // and the window a whole screen to paint.
     last.gameKey = 0;
+    last.changed = QRect(0, 0, ScreenWidth, ScreenHeight);
+    QRect area;
     if (!same) {
         CopyBackBuffer(m, back);
+        area = m.game.rect();
     } else {
         uchar* bits = m.game.bits();
         const qsizetype stride = m.game.bytesPerLine();
         const auto copy = [&](const QRect& box) {
-            const QRect area = box & back.rect();
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                std::memcpy(bits + y * stride + area.x() * 4, back.constScanLine(y) + area.x() * 4,
-                            size_t(area.width()) * 4);
+            const QRect clipped = box & back.rect();
+            for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+                std::memcpy(bits + y * stride + clipped.x() * 4,
+                            back.constScanLine(y) + clipped.x() * 4, size_t(clipped.width()) * 4);
         };
         copy(changed);
-        for (const QRect& box : last.spriteBoxes) copy(box);
+        area = changed & back.rect();
+        for (const QRect& box : last.spriteBoxes) {
+            copy(box);
+            area |= box;
+        }
     }
     last.spriteBoxes.clear();
     DrawSprites(m, m.game, &last.spriteBoxes);
+    for (const QRect& box : last.spriteBoxes) area |= box;
+    last.changed = area;
     last.gameKey = m.game.cacheKey();
 }
 

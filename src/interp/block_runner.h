@@ -1,6 +1,6 @@
-// The interpreter runs ranges of program lines straight from their text; loops
-// and block conditions call RunBlock again on a sub-range, so the nesting of
-// the program becomes recursion.
+// The interpreter runs ranges of program lines, dispatching each on its row of
+// the statement table that the load pass made; loops and block conditions call
+// RunBlock again on a sub-range, so the nesting of the program becomes recursion.
 #pragma once
 
 #include <QString>

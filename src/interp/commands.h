@@ -1,5 +1,6 @@
-// The commands the dispatcher hands a line to. Each takes the text after its
-// keyword (untrimmed unless said otherwise) and reports its own errors.
+// The commands the dispatcher hands a line to, each reporting its own errors.
+// Most take the text after their keyword, untrimmed; those that read the whole
+// line, or the statement table's row, say so beside them.
 #pragma once
 
 #include <QString>

@@ -21,18 +21,20 @@ GameScreen::GameScreen(QWidget* window)
     snapshot_->setToolTip(QStringLiteral(" Сохранить картинку в папке Снимки "));
     paintLater_.setSingleShot(true);
     paintLater_.setTimerType(Qt::PreciseTimer);
-    connect(&paintLater_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&paintLater_, &QTimer::timeout, this,
+            [this] { update(std::exchange(waiting_, QRect())); });
     hide();
 }
 
-void GameScreen::ShowImage(const QImage* image) {
+void GameScreen::ShowImage(const QImage* image, const QRect& changed) {
+    waiting_ |= image == image_ ? changed & rect() : rect();
     image_ = image;
-    if (paintLater_.isActive()) return;
+    if (paintLater_.isActive() || waiting_.isEmpty()) return;
     const double rate = screen() ? screen()->refreshRate() : 60;
     const qint64 period = qint64(1000 / std::clamp(rate, 30.0, 240.0));
     const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : period;
     if (since >= period)
-        update();
+        update(std::exchange(waiting_, QRect()));
     else
         paintLater_.start(int(period - since));
 }
@@ -66,6 +68,7 @@ QString GameScreen::lineStripText() const {
 void GameScreen::paintEvent(QPaintEvent* event) {
     sincePaint_.restart();
     ++paints_;
+    lastPainted_ = event->rect();
     if (composeWaitingFrame) composeWaitingFrame();
     QPainter p(this);
     if (image_ && !image_->isNull())

@@ -25,13 +25,17 @@ public:
     // is painted at the next display refresh: a run at full speed composes
     // thousands of frames a second, and painting each and sending it to the
     // display server would cost far more than composing it. A frame composed
-    // while one waits replaces it (the image is composed in place).
-    void ShowImage(const QImage* image);
+    // while one waits replaces it (the image is composed in place). Only
+    // `changed` is painted again, or everything waiting when several frames
+    // came between two paints; another image is painted whole.
+    void ShowImage(const QImage* image, const QRect& changed);
+    void ShowImage(const QImage* image) { ShowImage(image, rect()); }
     // Called before every paint: a frame left waiting is composed into the
     // image only now, when it is about to be seen.
     std::function<void()> composeWaitingFrame;
-    // Paints since the screen was made, for tests.
+    // Paints since the screen was made, and the last one's area, for tests.
     int paintCount() const { return paints_; }
+    QRect lastPaintedArea() const { return lastPainted_; }
     // Sized to the game screen at the window's top-left corner, the close button in its corner.
     void Prepare(int width, int height);
     // The controls for the speed, left of the snapshot button.
@@ -53,7 +57,9 @@ private:
     const QImage* image_ = nullptr;
     QElapsedTimer sincePaint_;
     QTimer paintLater_;
+    QRect waiting_;  // changed since the last paint
     int paints_ = 0;
+    QRect lastPainted_;
     GraphicButton* exit_;
     GraphicButton* snapshot_;
     QWidget* speedControl_ = nullptr;

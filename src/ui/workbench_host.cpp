@@ -134,10 +134,13 @@ void WorkbenchHost::ShowFrame(const QImage& game) {
         latest_ = composing_;
         latestGame_ = game.cacheKey();
     }
+    // A composed frame changed only its box; a waiting one is composed at the paint.
+    const QRect changed =
+        frame_ == Frame::Composed ? window_.machine().composed.changed : game.rect();
     frame_ = Frame::Unchanged;
     GameScreen* screen = window_.gameScreen();
     if (!screen->lineStripText().isEmpty()) screen->PlaceLineStrip(ShownBoxes(window_.machine()));
-    screen->ShowImage(&game);
+    screen->ShowImage(&game, changed);
 }
 
 void WorkbenchHost::ShowGameScreen(bool shown) {

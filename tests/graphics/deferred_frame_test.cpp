@@ -138,10 +138,13 @@ TEST(DeferredFrame, IsTheLastFrameComposed) {
 }
 
 // Checks every frame it is shown against the whole composition of the same
-// moment: the back buffer copied whole, the sprites drawn over it.
+// moment (the back buffer copied whole, the sprites drawn over it), and that
+// every pixel changed since the frame before lies in the box the frame says
+// it changed, the part the window paints again.
 class CheckingHost : public ComposingHost {
 public:
-    int frames = 0, differing = 0;
+    int frames = 0, differing = 0, outside = 0;
+    QImage previous;
     bool pixelsWatched = false;  // thin lines drawn pixel by pixel, as for a waiting frame
     bool KeepsReplacedPixels() const override { return pixelsWatched; }
     void ShowFrame(const QImage& game) override {
@@ -149,6 +152,12 @@ public:
         DrawSprites(*machine, whole, nullptr);
         ++frames;
         differing += !(game == whole);
+        const QRect changed = machine->composed.changed;
+        if (previous.size() == game.size())
+            for (int y = 0; y < game.height(); ++y)
+                for (int x = 0; x < game.width(); ++x)
+                    outside += game.pixel(x, y) != previous.pixel(x, y) && !changed.contains(x, y);
+        previous = game.copy();
     }
 };
 
@@ -172,6 +181,7 @@ TEST(ComposeScreen, EveryFrameIsTheWholeComposition) {
             run.Run();
             EXPECT_GT(run.host.frames, 0);
             EXPECT_EQ(run.host.differing, 0);
+            EXPECT_EQ(run.host.outside, 0);
         }
     }
 }

@@ -1,10 +1,12 @@
 // The game screen paints at the display's pace, not the run's: a run that
 // shows frames faster than the display refreshes gets one paint a refresh,
-// and the last frame shown is always painted.
+// and the last frame shown is always painted; only what a frame changed is
+// painted again.
 #include "ui/game_screen.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
+#include <functional>
 
 #include "ui/ui_test_main.h"
 
@@ -14,6 +16,7 @@ class GameScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void framesFasterThanTheDisplayArePaintedOnceARefresh();
+    void onlyTheChangedAreaIsPainted();
 };
 
 void GameScreenTest::framesFasterThanTheDisplayArePaintedOnceARefresh() {
@@ -47,6 +50,46 @@ void GameScreenTest::framesFasterThanTheDisplayArePaintedOnceARefresh() {
     const int settled = screen.paintCount();
     screen.ShowImage(&frame);
     QTRY_VERIFY(screen.paintCount() > settled);
+}
+
+void GameScreenTest::onlyTheChangedAreaIsPainted() {
+    QWidget window;
+    window.resize(800, 600);
+    GameScreen screen(&window);
+    screen.Prepare(800, 600);
+    QImage frame(800, 600, QImage::Format_RGB32), other = frame;
+    frame.fill(Qt::black);
+    other.fill(Qt::blue);
+    screen.show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    screen.ShowImage(&frame);
+    QTRY_COMPARE(screen.lastPaintedArea(), QRect(0, 0, 800, 600));
+
+    const auto paintedAfter = [&](const std::function<void()>& show) {
+        QTest::qWait(30);  // past the refresh, so that the next frame is painted at once
+        const int before = screen.paintCount();
+        show();
+        return QTest::qWaitFor([&] { return screen.paintCount() > before; })
+                   ? screen.lastPaintedArea()
+                   : QRect();
+    };
+    QCOMPARE(paintedAfter([&] { screen.ShowImage(&frame, QRect(10, 20, 5, 5)); }),
+             QRect(10, 20, 5, 5));
+    // Frames that come between two paints: what either changed.
+    QCOMPARE(paintedAfter([&] {
+                 screen.ShowImage(&frame, QRect(10, 20, 5, 5));
+                 screen.ShowImage(&frame, QRect(100, 200, 5, 5));
+                 screen.ShowImage(&frame, QRect(50, 50, 1, 1));
+             }),
+             QRect(10, 20, 95, 185));
+    // Another image is painted whole; a frame that changed nothing is not painted.
+    QCOMPARE(paintedAfter([&] { screen.ShowImage(&other, QRect(1, 1, 1, 1)); }),
+             QRect(0, 0, 800, 600));
+    const int before = screen.paintCount();
+    screen.ShowImage(&other, QRect());
+    QTest::qWait(50);
+    QCOMPARE(screen.paintCount(), before);
 }
 
 ZIGLET_UI_TEST(GameScreenTest)
