@@ -53,11 +53,10 @@ listen() {
     printf '%s\n' "$program" | sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 >"$app/Проекты/prog.txt"
     "$app/ziglet" "$app/Проекты/prog.txt" >"$work/workbench.log" 2>&1 &
     workbench=$!
+    # The splash gives way to the main window, whose title names the program
+    # its editor holds.
     local window
-    window=$(xdotool search --sync --onlyvisible --classname ziglet 2>/dev/null | tail -1)
-    # The splash gives way to the main window; its editor holds the program.
-    sleep 1.5
-    window=$(xdotool search --onlyvisible --classname ziglet 2>/dev/null | tail -1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^prog\.txt' 2>/dev/null | tail -1)
     xdotool windowfocus --sync "$window" 2>/dev/null
     rm -f "$work/heard.raw"
     parec --raw --format=s16le --rate=44100 --channels=1 --latency-msec=10 \
