@@ -17,11 +17,12 @@ source "$ROOT/tools/measuring.sh"
 
 # Starts the workbench, watches the display's top-level windows through Xlib
 # every 2 ms.
-exec /usr/bin/python3 - "$BUILD/ziglet" "$RUNS" <<'EOF'
-import ctypes, statistics, subprocess, sys, time
+ZIGLET_TOOLS=$ROOT/tools exec /usr/bin/python3 - "$BUILD/ziglet" "$RUNS" <<'EOF'
+import ctypes, os, statistics, subprocess, sys, time
 
 SPLASH, MAIN = (471, 404), (800, 600)
-x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+sys.path.insert(0, os.environ["ZIGLET_TOOLS"])
+from x_display import display, window_pixels, x11
 
 class Attributes(ctypes.Structure):
     _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
@@ -35,16 +36,6 @@ class Attributes(ctypes.Structure):
                 ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
                 ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
 
-class Image(ctypes.Structure):  # the head of XImage
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_uint8)),
-                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
-                ("bits_per_pixel", ctypes.c_int)]
-
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
 x11.XDefaultRootWindow.restype = ctypes.c_ulong
 x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
 x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
@@ -52,27 +43,17 @@ x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctype
                            ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
                            ctypes.POINTER(ctypes.c_uint)]
 x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(Attributes)]
-x11.XGetImage.restype = ctypes.POINTER(Image)
-x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x11.XDestroyImage.argtypes = [ctypes.POINTER(Image)]
 x11.XFree.argtypes = [ctypes.c_void_p]
-x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
-
-ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
-x11.XSetErrorHandler(ctypes.cast(ERROR_HANDLER, ctypes.c_void_p))  # windows vanish
-display = x11.XOpenDisplay(None)
 root = x11.XDefaultRootWindow(display)
-Z_PIXMAP, ALL_PLANES, VIEWABLE = 2, 0xFFFFFFFF, 2
+VIEWABLE = 2
 
 def painted(window, width, height):
     """The middle row of the window holds more than one colour."""
-    image = x11.XGetImage(display, window, 0, height // 2, width, 1, ALL_PLANES, Z_PIXMAP)
-    if not image:
+    pixels = window_pixels(window, 0, height // 2, width, 1)
+    if pixels is None:
         return False
-    row = ctypes.string_at(image.contents.data, image.contents.bytes_per_line)
-    step = max(1, image.contents.bits_per_pixel // 8)
-    x11.XDestroyImage(image)
+    row, _, bits = pixels
+    step = max(1, bits // 8)
     return len({row[i:i + step] for i in range(0, width * step, step)}) > 1
 
 def shown_windows():

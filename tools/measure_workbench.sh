@@ -31,41 +31,19 @@ printf 'переменная i\r\nповторять для i = 1 до 20000 {\r
 printf 'повторить 360 {\r\nвперед 2\r\nнаправо 1\r\n}\r\n' |
     iconv -f UTF-8 -t CP1251 >"$work/circle.txt"
 
-/usr/bin/python3 - "$BUILD/ziglet" "$RUNS" "$work" "$SPEED" <<'EOF'
+ZIGLET_TOOLS=$ROOT/tools /usr/bin/python3 - "$BUILD/ziglet" "$RUNS" "$work" "$SPEED" <<'EOF'
 import ctypes, os, statistics, subprocess, sys, time, zlib
 
 program, runs, work, speed = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
 # The speed buttons lie left of the snapshot button at the game screen's top
 # right; Мгновенно is the first of them. Its middle, in window pixels:
 INSTANT_BUTTON = (600, 16)
-x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-
-class Image(ctypes.Structure):  # the head of XImage
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_uint8)),
-                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
-                ("bits_per_pixel", ctypes.c_int)]
-
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XGetImage.restype = ctypes.POINTER(Image)
-x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x11.XDestroyImage.argtypes = [ctypes.POINTER(Image)]
-x11.XSetErrorHandler.argtypes = [ctypes.c_void_p]
-ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
-x11.XSetErrorHandler(ctypes.cast(ERROR_HANDLER, ctypes.c_void_p))
-display = x11.XOpenDisplay(None)
+sys.path.insert(0, os.environ["ZIGLET_TOOLS"])
+from x_display import window_pixels
 
 def screen_crc(window):
-    image = x11.XGetImage(display, window, 0, 0, 800, 600, 0xFFFFFFFF, 2)
-    if not image:
-        return None
-    crc = zlib.crc32(ctypes.string_at(image.contents.data, image.contents.bytes_per_line * 600))
-    x11.XDestroyImage(image)
-    return crc
+    pixels = window_pixels(window, 0, 0, 800, 600)
+    return None if pixels is None else zlib.crc32(pixels[0])
 
 def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as f:
