@@ -66,16 +66,8 @@ void DrawSprites(Machine& m) {
 
 void DrawSprites(Machine& m, QImage& target, std::vector<QRect>* boxes) {
     const auto blit = [&](int x, int y, const QImage& source, int sx, int sy, int w, int h) {
-        OrBlit(target, x, y, source, sx, sy, w, h);
-        if (!boxes) return;
-        // In wide numbers: a picture's place and size may be anything.
-        const long long left = std::max<long long>(x, 0), top = std::max<long long>(y, 0);
-        const long long right = std::min<long long>(
-            {(long long)x + w, (long long)x + source.width() - sx, target.width()});
-        const long long bottom = std::min<long long>(
-            {(long long)y + h, (long long)y + source.height() - sy, target.height()});
-        if (right > left && bottom > top)
-            boxes->push_back(QRect(int(left), int(top), int(right - left), int(bottom - top)));
+        const QRect drawn = OrBlit(target, x, y, source, sx, sy, w, h);
+        if (boxes && !drawn.isEmpty()) boxes->push_back(drawn);
     };
     const PictureRow& turtle = TurtleRow(m);
     if (Shown(turtle) && !m.turtleSheet.isNull()) {

@@ -133,16 +133,17 @@ int ReadPixel(const QImage& surface, long long x, long long y) {
     return int(FromQRgb(surface.pixel(int(x), int(y))));
 }
 
-void OrBlit(QImage& target, int x, int y, const QImage& source, int sx, int sy, int w, int h) {
+QRect OrBlit(QImage& target, int x, int y, const QImage& source, int sx, int sy, int w, int h) {
     long long tx = x, ty = y, fx = sx, fy = sy;
     const long long width = ClipSpan(tx, fx, w, target.width(), source.width());
     const long long height = ClipSpan(ty, fy, h, target.height(), source.height());
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return QRect();
     for (long long j = 0; j < height; ++j) {
         const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(int(fy + j))) + fx;
         QRgb* to = reinterpret_cast<QRgb*>(target.scanLine(int(ty + j))) + tx;
         for (long long i = 0; i < width; ++i) to[i] |= from[i];
     }
+    return QRect(int(tx), int(ty), int(width), int(height));
 }
 
 }  // namespace ziglet

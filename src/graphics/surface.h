@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <span>
 #include <vector>
 
@@ -32,6 +33,7 @@ int ReadPixel(const QImage& surface, long long x, long long y);
 // Copies a w by h block of `source` from (sx, sy) onto `target` at (x, y),
 // each pixel OR-ed into what is there, so black source pixels change nothing.
 // Clipped to both images; both must be Format_RGB32. Allocates nothing.
-void OrBlit(QImage& target, int x, int y, const QImage& source, int sx, int sy, int w, int h);
+// Returns the part of `target` it drew on, empty for none.
+QRect OrBlit(QImage& target, int x, int y, const QImage& source, int sx, int sy, int w, int h);
 
 }  // namespace ziglet
