@@ -2,7 +2,7 @@
 // back buffer) against a plain copy of the same 800 x 600 x 4 bytes.
 //   build/bench/bench_compose --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 // The frame should cost at most three times the copy.
-#include "graphics/compose.h"
+#include "drawing/compose.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../tests/support/fake_host.h"
-#include "engine/numbers.h"
+#include "core/numbers.h"
 #include "interp/frame.h"
 
 using namespace ziglet;

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 
 #include "../tests/support/fake_host.h"
-#include "graphics/turtle.h"
+#include "drawing/turtle.h"
 #include "interp/block_runner.h"
 #include "interp/key_events.h"
-#include "loader/load.h"
+#include "program/load.h"
 
 using namespace ziglet;
 

@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <functional>
 
-#include "engine/machine.h"
-#include "engine/run_pace.h"
+#include "core/machine.h"
+#include "core/run_pace.h"
 #include "mouse_release.h"
 #include "ui/game_screen.h"
 #include "ui/graphic_button.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/stop.h"
+#include "core/stop.h"
 #include "interp/key_events.h"
 #include "output.h"
 

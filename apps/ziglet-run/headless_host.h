@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/host.h"
-#include "engine/machine.h"
+#include "core/host.h"
+#include "core/machine.h"
 #include "run/deferred_frame.h"
 
 namespace ziglet {

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/machine.h"
-#include "engine/numbers.h"
+#include "core/machine.h"
+#include "core/numbers.h"
 #include "exit_codes.h"
 #include "gallery.h"
 #include "headless_host.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/failure.h"
-#include "graphics/compose.h"
+#include "core/failure.h"
+#include "drawing/compose.h"
 
 namespace ziglet {
 

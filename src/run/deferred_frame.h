@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/machine.h"
+#include "core/machine.h"
 
 namespace ziglet {
 

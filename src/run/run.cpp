@@ -2,18 +2,18 @@
 
 #include <chrono>
 
-#include "engine/failure.h"
-#include "engine/messages.h"
-#include "engine/numbers.h"
-#include "engine/run_pace.h"
-#include "engine/stop.h"
-#include "graphics/pictures.h"
-#include "graphics/surface.h"
-#include "graphics/turtle.h"
+#include "core/failure.h"
+#include "core/messages.h"
+#include "core/numbers.h"
+#include "core/run_pace.h"
+#include "core/stop.h"
+#include "drawing/pictures.h"
+#include "drawing/surface.h"
+#include "drawing/turtle.h"
 #include "interp/block_runner.h"
 #include "interp/frame.h"
 #include "interp/key_events.h"
-#include "loader/load.h"
+#include "program/load.h"
 
 namespace ziglet {
 

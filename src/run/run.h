@@ -2,7 +2,7 @@
 // it alive until StopRun.
 #pragma once
 
-#include "engine/machine.h"
+#include "core/machine.h"
 
 namespace ziglet {
 

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "engine/machine.h"
+#include "core/machine.h"
 #include "ui/art.h"
 #include "ui/banner.h"
 #include "ui/graphic_button.h"

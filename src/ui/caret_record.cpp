@@ -1,7 +1,7 @@
 #include "ui/caret_record.h"
 
-#include "engine/editor_lines.h"
-#include "engine/text.h"
+#include "core/editor_lines.h"
+#include "core/text.h"
 
 namespace ziglet {
 

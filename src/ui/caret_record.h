@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "engine/editor.h"
+#include "core/editor.h"
 
 namespace ziglet {
 

@@ -8,8 +8,8 @@
 #include <QScrollBar>
 #include <QStyleOptionComplex>
 
-#include "engine/numbers.h"
-#include "engine/text.h"
+#include "core/numbers.h"
+#include "core/text.h"
 #include "ui/graphic_button.h"
 #include "ui/main_window.h"
 #include "ui/ui_fonts.h"

@@ -8,7 +8,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
-#include "engine/numbers.h"
+#include "core/numbers.h"
 #include "platform/files.h"
 #include "platform/image_file.h"
 #include "ui/art.h"

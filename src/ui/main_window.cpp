@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "engine/stop.h"
+#include "core/stop.h"
 #include "interp/key_events.h"
-#include "loader/load.h"
 #include "platform/keys.h"
+#include "program/load.h"
 #include "run/run.h"
 #include "ui/about_panels.h"
 #include "ui/art.h"

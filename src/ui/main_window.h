@@ -12,7 +12,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/machine.h"
+#include "core/machine.h"
 #include "ui/menu_slide.h"
 #include "ui/text_service.h"
 #include "ui/workbench_host.h"

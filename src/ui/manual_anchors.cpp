@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "interp/keywords.h"
+#include "words/keywords.h"
 
 namespace ziglet {
 

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QSaveFile>
 
-#include "engine/editor_lines.h"
-#include "engine/text.h"
+#include "core/editor_lines.h"
+#include "core/text.h"
 #include "platform/codepage.h"
 #include "platform/native_path.h"
 #include "platform/program_file.h"

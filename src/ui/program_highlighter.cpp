@@ -3,7 +3,7 @@
 #include <QTextDocument>
 #include <vector>
 
-#include "interp/keywords.h"
+#include "words/keywords.h"
 
 namespace ziglet {
 

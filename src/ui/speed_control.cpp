@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "engine/machine.h"
+#include "core/machine.h"
 #include "ui/art.h"
 #include "ui/graphic_button.h"
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "engine/run_pace.h"
+#include "core/run_pace.h"
 
 namespace ziglet {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/editor_lines.h"
-#include "engine/numbers.h"
-#include "engine/run_pace.h"
-#include "engine/turtle_row.h"
+#include "core/editor_lines.h"
+#include "core/numbers.h"
+#include "core/run_pace.h"
+#include "core/turtle_row.h"
 #include "ui/game_screen.h"
 #include "ui/main_window.h"
 #include "ui/program_editor.h"

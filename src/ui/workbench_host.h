@@ -4,8 +4,8 @@
 
 #include <QElapsedTimer>
 
-#include "engine/frame_signature.h"
-#include "engine/host.h"
+#include "core/frame_signature.h"
+#include "core/host.h"
 #include "run/deferred_frame.h"
 #include "ui/caret_record.h"
 

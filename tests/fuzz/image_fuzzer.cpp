@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/machine.h"
-#include "engine/stop.h"
+#include "core/machine.h"
+#include "core/stop.h"
 #include "interp/frame.h"
 #include "platform/files.h"
 #include "platform/image_file.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/machine.h"
-#include "engine/stop.h"
+#include "core/machine.h"
+#include "core/stop.h"
 #include "interp/key_events.h"
 #include "platform/program_file.h"
 #include "run/run.h"

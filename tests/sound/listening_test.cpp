@@ -22,7 +22,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/stop.h"
+#include "core/stop.h"
 #include "sound/loudness.h"
 #include "ui/main_window.h"
 #include "ui/sound_player.h"

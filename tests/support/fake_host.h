@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/host.h"
-#include "engine/machine.h"
+#include "core/host.h"
+#include "core/machine.h"
 
 namespace ziglet {
 

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 
-#include "engine/machine.h"
-#include "engine/stop.h"
+#include "core/machine.h"
+#include "core/stop.h"
 #include "interp/block_runner.h"
-#include "loader/load.h"
+#include "program/load.h"
 #include "run/run.h"
 #include "support/fake_host.h"
 #include "support/utf8.h"

@@ -5,8 +5,8 @@
 
 #include <QtTest>
 
-#include "engine/stop.h"
-#include "loader/load.h"
+#include "core/stop.h"
+#include "program/load.h"
 #include "ui/main_window.h"
 #include "ui/ui_test_main.h"
 #include "ui/workbench_host.h"

@@ -6,8 +6,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "engine/run_pace.h"
-#include "graphics/compose.h"
+#include "core/run_pace.h"
+#include "drawing/compose.h"
 #include "mouse_release.h"
 #include "ui/art.h"
 #include "ui/game_screen.h"

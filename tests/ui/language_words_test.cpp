@@ -5,12 +5,12 @@
 #include <QtTest>
 #include <optional>
 
-#include "interp/words.h"
 #include "ui/command_palette.h"
 #include "ui/help_text.h"
 #include "ui/manual_anchors.h"
 #include "ui/program_highlighter.h"
 #include "ui/ui_test_main.h"
+#include "words/words.h"
 
 using namespace ziglet;
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "engine/editor_lines.h"
+#include "core/editor_lines.h"
 #include "mouse_release.h"
 #include "ui/colour_row.h"
 #include "ui/command_palette.h"

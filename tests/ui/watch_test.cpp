@@ -6,7 +6,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "engine/run_pace.h"
+#include "core/run_pace.h"
 #include "mouse_release.h"
 #include "ui/art.h"
 #include "ui/game_screen.h"

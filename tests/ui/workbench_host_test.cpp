@@ -7,11 +7,11 @@
 #include <QtTest>
 #include <functional>
 
-#include "engine/run_pace.h"
-#include "graphics/compose.h"
-#include "graphics/surface.h"
-#include "graphics/text_output.h"
-#include "graphics/turtle.h"
+#include "core/run_pace.h"
+#include "drawing/compose.h"
+#include "drawing/surface.h"
+#include "drawing/text_output.h"
+#include "drawing/turtle.h"
 #include "ui/main_window.h"
 #include "ui/ui_test_main.h"
 

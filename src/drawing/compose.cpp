@@ -1,0 +1,125 @@
+#include "drawing/compose.h"
+
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+
+#include "core/numbers.h"
+#include "core/turtle_row.h"
+#include "drawing/surface.h"
+
+namespace ziglet {
+
+namespace {
+
+constexpr int SheetFrames = 18;  // frames in each row of the turtle sheet
+
+// A sprite's position or size as stored in its row: leading number, rounded.
+int Coordinate(const QString& text) {
+    return int(RoundHalfEven(LeadingNumber(text)));
+}
+
+bool Shown(const PictureRow& row) {
+    return !row.file.isEmpty() && row.visible == u"1";
+}
+
+// Sprites are OR-ed in as 32-bit pixels; an image of any other format is
+// turned into one the first time it is drawn, not on every frame.
+const QImage& AsRgb32(QImage& image) {
+    if (image.format() != QImage::Format_RGB32) image = image.convertToFormat(QImage::Format_RGB32);
+    return image;
+}
+
+}  // namespace
+
+void CopyBackBuffer(Machine& m) {
+    CopyBackBuffer(m, m.backBuffer.image());
+}
+
+void CopyBackBuffer(Machine& m, const QImage& back) {
+    if (m.game.size() != QSize(ScreenWidth, ScreenHeight) ||
+        m.game.format() != QImage::Format_RGB32)
+        m.game = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+    if (back.size() == m.game.size() && back.format() == m.game.format()) {
+        std::memcpy(m.game.bits(), back.constBits(), size_t(back.sizeInBytes()));
+        return;
+    }
+    // A back buffer of another shape (never made by the engine itself).
+    m.game.fill(Qt::black);
+    QPainter painter(&m.game);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, back);
+}
+
+int TurtleFrame(double heading) {
+    const int frame = int(RoundHalfEven(std::floor(heading / 10)));
+    return frame >= 0 && frame < 2 * SheetFrames ? frame : 0;
+}
+
+void DrawSprites(Machine& m) {
+    m.composed.spriteBoxes.clear();
+    DrawSprites(m, m.game, &m.composed.spriteBoxes);
+    // Whoever drew them, the next ComposeScreen starts from a whole copy
+    // unless it drew them itself.
+    m.composed.gameKey = 0;
+}
+
+void DrawSprites(Machine& m, QImage& target, std::vector<QRect>* boxes) {
+    const auto blit = [&](int x, int y, const QImage& source, int sx, int sy, int w, int h) {
+        const QRect drawn = OrBlit(target, x, y, source, sx, sy, w, h);
+        if (boxes && !drawn.isEmpty()) boxes->push_back(drawn);
+    };
+    const PictureRow& turtle = TurtleRow(m);
+    if (Shown(turtle) && !m.turtleSheet.isNull()) {
+        const int frame = TurtleFrame(m.turtle.heading);
+        blit(Coordinate(turtle.x), Coordinate(turtle.y), AsRgb32(m.turtleSheet),
+             TurtleSpriteSize * (frame % SheetFrames), TurtleSpriteSize * (frame / SheetFrames),
+             TurtleSpriteSize, TurtleSpriteSize);
+    }
+    const int sprites = std::min(m.PictureCount(), int(m.sprites.size()) - 1);
+    for (int i = 1; i <= sprites; ++i) {
+        const PictureRow& p = m.pictures[i];
+        if (!Shown(p) || m.sprites[i].isNull()) continue;
+        blit(Coordinate(p.x), Coordinate(p.y), AsRgb32(m.sprites[i]), 0, 0, Coordinate(p.width),
+             Coordinate(p.height));
+    }
+}
+
+void ComposeScreen(Machine& m) {
+    ComposedScreen& last = m.composed;
+    const QRect changed = m.backBuffer.TakeChangedArea();
+    const QImage& back = m.backBuffer.image();
+    const bool same = last.gameKey != 0 && m.game.cacheKey() == last.gameKey &&
+                      back.size() == m.game.size() && back.format() == m.game.format();
+    // Until the end, a failure on the way leaves the next frame a whole copy,
+    // and the window a whole screen to paint.
+    last.gameKey = 0;
+    last.changed = QRect(0, 0, ScreenWidth, ScreenHeight);
+    QRect area;
+    if (!same) {
+        CopyBackBuffer(m, back);
+        area = m.game.rect();
+    } else {
+        uchar* bits = m.game.bits();
+        const qsizetype stride = m.game.bytesPerLine();
+        const auto copy = [&](const QRect& box) {
+            const QRect clipped = box & back.rect();
+            for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+                std::memcpy(bits + y * stride + clipped.x() * 4,
+                            back.constScanLine(y) + clipped.x() * 4, size_t(clipped.width()) * 4);
+        };
+        copy(changed);
+        area = changed & back.rect();
+        for (const QRect& box : last.spriteBoxes) {
+            copy(box);
+            area |= box;
+        }
+    }
+    last.spriteBoxes.clear();
+    DrawSprites(m, m.game, &last.spriteBoxes);
+    for (const QRect& box : last.spriteBoxes) area |= box;
+    last.changed = area;
+    last.gameKey = m.game.cacheKey();
+}
+
+}  // namespace ziglet

@@ -1,0 +1,43 @@
+// The turtle: movement with wrapping at the screen edges, the pen, colours,
+// dots and the brightness sensor. Trails are drawn into the back buffer.
+// Arguments arrive as numbers; the commands written with expressions are in
+// interp/drawing_arguments.h.
+#pragma once
+
+#include <array>
+
+#include "core/machine.h"
+
+namespace ziglet {
+
+// Radians per degree of every turtle and picture heading: 3.1415927 / 180,
+// not the exact value, so that positions come out as programs expect them.
+constexpr double DegreeToRadian = 0.01745329277777778;
+
+// The colours of "цвет 0" to "цвет 15", as 0x00BBGGRR.
+inline constexpr std::array<unsigned, 16> StandardPalette = {
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+void TurtleReset(Machine& m);
+void TurtleForward(Machine& m, double distance);
+void TurtleBack(Machine& m, double distance);
+void TurtleTurnLeft(Machine& m, double degrees);
+void TurtleTurnRight(Machine& m, double degrees);
+void TurtleSetX(Machine& m, double x);
+void TurtleSetY(Machine& m, double y);
+void TurtleSetHeading(Machine& m, double degrees);
+// Moves the centre to (x, y), drawing with the pen down, wrapped as any move.
+void TurtleMoveTo(Machine& m, double x, double y);
+void TurtleHome(Machine& m);
+void TurtleSetColour(Machine& m, unsigned colour);  // 0x00BBGGRR
+void TurtlePenWidth(Machine& m, long long width);
+void TurtlePenUp(Machine& m);
+void TurtlePenDown(Machine& m);
+// A dot of the pen's width and colour on pixel (x, y).
+void TurtleDot(Machine& m, long long x, long long y);
+// Brightness of the back buffer at the pixel, 0 (black) to 100 (white).
+int TurtleSensor(Machine& m, long long x, long long y);
+double NormaliseAngle(double degrees);
+
+}  // namespace ziglet

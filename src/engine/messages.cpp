@@ -1,9 +1,0 @@
-#include "engine/messages.h"
-
-namespace ziglet {
-
-void ProcessMessages(Machine& m, int times) {
-    m.loop.ProcessMessagesRepeatedly(times);
-}
-
-}  // namespace ziglet

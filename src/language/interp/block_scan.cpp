@@ -1,0 +1,16 @@
+#include "interp/block_scan.h"
+
+#include "core/stop.h"
+#include "core/text.h"
+
+namespace ziglet {
+
+void ReportMissingEnd(LineContext& c, const QString& text) {
+    if (c.block.lastLine == c.m.LineCount())
+        ReportRunError(c.m, text);
+    else
+        ReportRunError(c.m, text + CrLf + QStringLiteral("Выход за операторные скобки."));
+    c.leaveBlock = true;
+}
+
+}  // namespace ziglet

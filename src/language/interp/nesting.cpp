@@ -1,0 +1,11 @@
+#include "interp/nesting.h"
+
+#include "core/stop.h"
+
+namespace ziglet {
+
+NestingLevel::NestingLevel(Machine& m) : m_(m), admitted_(++m.blockDepth <= MaxBlockDepth) {
+    if (!admitted_) ReportRunError(m, QStringLiteral("Слишком глубокая вложенность блоков."));
+}
+
+}  // namespace ziglet

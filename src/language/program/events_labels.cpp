@@ -1,0 +1,81 @@
+#include "program/events_labels.h"
+
+#include <QSet>
+
+#include "core/failure.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "program/declarations.h"
+#include "program/load.h"
+#include "words/keywords.h"
+
+namespace ziglet {
+
+int ReadEventKind(Machine& m, const QString& kind) {
+    const QString pressed = keyword::KeyPressed.Text().toString();
+    if (kind.startsWith(pressed)) {
+        try {
+            return int(
+                RoundHalfEven(LeadingNumber(TrimBlanks(kind.mid(pressed.size()))), -32768, 32767));
+        } catch (const PlatformFailure&) {
+            // A key code no key can have: reported like an unknown kind.
+        }
+    }
+    ReportLoadError(m, m.run.currentLine, QStringLiteral("Неизвестное событие."));
+    return 0;
+}
+
+void CollectEvents(Machine& m) {
+    m.events.assign(1, EventRow{});
+    const QString header = keyword::Event.Text().toString();
+    const QString end = keyword::EventEnd.Text().toString();
+    for (int j = 1; j <= m.LineCount(); ++j) {
+        m.run.currentLine = j;
+        const QString& h = m.lines[j];
+        if (!h.startsWith(header)) continue;
+        const int key = ReadEventKind(m, TrimBlanks(h.mid(header.size())));
+        int i = j + 1;
+        for (;; ++i) {
+            if (i > m.LineCount()) {
+                ReportLoadError(m, j, QStringLiteral("Не найден \"конец события\"."));
+                return;
+            }
+            const QString body = StripComment(m.lines[i]);
+            if (body.contains(header)) {
+                ReportLoadError(m, j, QStringLiteral("Вложенные события."));
+                return;
+            }
+            if (body.contains(end)) break;
+        }
+        for (int e = 1; e <= m.EventCount(); ++e) {
+            if (m.events[e].key == key) {
+                ReportLoadError(m, j, QStringLiteral("Повторяющееся событие."));
+                return;
+            }
+        }
+        m.events.push_back(EventRow{key, j + 1, i - 1});
+        j = i;
+    }
+}
+
+void CollectLabels(Machine& m) {
+    m.labels.clear();
+    QSet<QString> names;  // m.labels searched for each label would take the square of their count
+    for (int k = 1; k <= m.LineCount(); ++k) {
+        const QString l = StripComment(m.lines[k]);
+        if (l.isEmpty() || l.indexOf(u':') != l.size() - 1) continue;
+        const QString name = TrimBlanks(l.left(l.size() - 1));
+        if (!CheckName(m, name)) {
+            ReportLoadError(m, k, QStringLiteral("Неверное имя метки."));
+            return;
+        }
+        if (names.contains(name)) {
+            ReportLoadError(m, k, QStringLiteral("Повторяющееся имя метки."));
+            return;
+        }
+        names.insert(name);
+        m.labels.append(name);
+    }
+}
+
+}  // namespace ziglet
