@@ -22,6 +22,7 @@
 #include "platform/program_file.h"
 #include "png_file.h"
 #include "run/run.h"
+#include "trace.h"
 #include "version.h"
 
 using namespace ziglet;
@@ -41,6 +42,7 @@ const char* const Usage =
     "  --turbo on|off    keyboard events per frame (on, default) or per key-down (off)\n"
     "  --png FILE        write the last composed game screen as PNG\n"
     "  --dump            print the turtle, the variables and the pictures after the run\n"
+    "  --trace           print LINE n before every line run and SET name value for what changed\n"
     "  --escaped-breaks  print a message's line breaks as \\x0d\\x0a, not \" | \" (exact text)\n"
     "  --version         print the version\n";
 
@@ -119,6 +121,7 @@ int Run(int argc, char** argv) {
     RunOptions options;
     QByteArray program, folder, png;
     bool dump = false;
+    bool trace = false;
     GalleryRequest gallery;
     // What every run of a gallery is given as it was given here.
     auto passOn = [&](const QByteArray& option, const QByteArray& value) {
@@ -136,6 +139,8 @@ int Run(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             std::fputs(Usage, stdout);
             return ExitOk;
+        } else if (a == "--trace") {
+            trace = true;
         } else if (a == "--dump") {
             dump = true;
         } else if (a == "--escaped-breaks") {
@@ -185,8 +190,8 @@ int Run(int argc, char** argv) {
     }
     if (!gallery.page.isEmpty()) {
         // Each run writes its own screen; a dump has no place on the page.
-        if (!png.isEmpty() || dump)
-            return Fail(QStringLiteral("--png and --dump do not go with --gallery"));
+        if (!png.isEmpty() || dump || trace)
+            return Fail(QStringLiteral("--png, --dump and --trace do not go with --gallery"));
         if (gallery.inputs.empty())
             return Fail(QStringLiteral("--gallery needs programs or a folder of them"));
         gallery.folder = folder;
@@ -231,7 +236,10 @@ int Run(int argc, char** argv) {
     Machine machine(host);
     host.Attach(&machine);
     SetTurbo(machine, options.turbo);
+    TracePrinter tracePrinter;
+    if (trace) machine.trace = &tracePrinter;
     StartRun(machine);
+    if (trace) tracePrinter.PrintChanges(machine);
     if (machine.loadFailed) return ExitLoadFailed;
     host.StopAsEsc();  // a run whose loop ended by a failure waits for Esc
     if (options.lastFrameWanted) host.ComposeLastFrame();

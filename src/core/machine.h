@@ -15,6 +15,7 @@
 #include "core/back_buffer.h"
 #include "core/editor.h"
 #include "core/event_loop.h"
+#include "core/line_trace.h"
 #include "core/picture_table.h"
 #include "core/run_pace.h"
 #include "core/screen.h"
@@ -101,7 +102,8 @@ public:
     Editor& editor;
     Workbench& workbench;
     RunState run;
-    RunPace pace;  // the watcher's speed, pause and steps
+    RunPace pace;                // the watcher's speed, pause and steps
+    LineTrace* trace = nullptr;  // told of every line run, when someone asks
 
     // The program model, rebuilt by every load pass. Index 0 of each list is a
     // placeholder (the turtle's row for pictures) so that line k is lines[k].

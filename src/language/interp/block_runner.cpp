@@ -224,6 +224,8 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
                 // Empty and comment lines do nothing, and are not waited for.
                 if (!event && !table->blank[k] && !AwaitMainLine(m, k)) return;
                 if (k == b.lastLine && (!event || !m.run.turbo)) ComposeFrame(m);
+                if (m.trace && !table->blank[k]) [[unlikely]]
+                    m.trace->LineRunning(m, k);
                 LineContext c{m, performer, b, k};
                 if (!DispatchStatement(c, table->lines[k])) {
                     ReportRunError(m, NotUnderstood);
