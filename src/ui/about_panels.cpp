@@ -11,9 +11,9 @@
 #include "ui/art.h"
 #include "ui/banner.h"
 #include "ui/graphic_button.h"
-#include "ui/main_window.h"
 #include "ui/manual_key.h"
 #include "ui/manual_window.h"
+#include "ui/panel_window.h"
 #include "ui/program_folder.h"
 #include "ui/ui_fonts.h"
 
@@ -85,23 +85,24 @@ QUrl MakerPage() {
 
 // --- the panels ----------------------------------------------------------------------
 
-AboutPanels::AboutPanels(MainWindow& window)
-    : QObject(&window),
+AboutPanels::AboutPanels(PanelWindow& window, Banner* banner, GraphicButton* showControl,
+                         GraphicButton* showEmpty)
+    : QObject(window.widget()),
       window_(window),
-      controlPanel_(new ClickLabel(&window)),
-      controlTab_(new QLabel(window.banner())),
-      versionPanel_(new QWidget(window.banner())),
+      controlPanel_(new ClickLabel(window.widget())),
+      controlTab_(new QLabel(banner)),
+      versionPanel_(new QWidget(banner)),
       // The panel shows a shorter number than the window's caption.
       version_(new QLabel(QStringLiteral("1.3 beta"), versionPanel_)),
-      versionTab_(new QLabel(window.banner())),
-      link_(new MakerLink(&window)) {
+      versionTab_(new QLabel(banner)),
+      link_(new MakerLink(window.widget())) {
     openUrl = [](const QUrl& address) { QDesktopServices::openUrl(address); };
 
     PictureLabel(controlPanel_, QStringLiteral("control_panel"));
     controlPanel_->setCursor(Qt::PointingHandCursor);
     controlPanel_->setToolTip(QStringLiteral(" Страница программы "));
     // Above the banner, below the corner buttons.
-    controlPanel_->stackUnder(window.showControlButton()->parentWidget());
+    controlPanel_->stackUnder(showControl->parentWidget());
     PictureLabel(controlTab_, QStringLiteral("control_tab"));
 
     versionPanel_->resize(124, 63);
@@ -119,12 +120,12 @@ AboutPanels::AboutPanels(MainWindow& window)
     PlacePanels();
 
     // A short notice of the maker: "© Мастерская Ziglet, 2026".
-    NoticeLabel(&window, QStringLiteral("©"), 591);
+    NoticeLabel(window.widget(), QStringLiteral("©"), 591);
     link_->setText(QStringLiteral("Мастерская Ziglet"));
     link_->adjustSize();
     link_->move(606, 576);
     link_->setToolTip(QStringLiteral(" Страница программы "));
-    NoticeLabel(&window, QStringLiteral(", 2026"), 606 + link_->width());
+    NoticeLabel(window.widget(), QStringLiteral(", 2026"), 606 + link_->width());
 
     controlSlideTimer_.setInterval(SlideTick);
     controlSlideTimer_.setTimerType(Qt::PreciseTimer);
@@ -139,10 +140,10 @@ AboutPanels::AboutPanels(MainWindow& window)
         window_.FocusEditorIfEnabled();
     });
     // Starting a running timer again changes nothing.
-    connect(window.showControlButton(), &GraphicButton::MouseUp, this, [this] {
+    connect(showControl, &GraphicButton::MouseUp, this, [this] {
         if (!controlSlideTimer_.isActive()) controlSlideTimer_.start();
     });
-    connect(window.showEmptyButton(), &GraphicButton::MouseUp, this, [this] {
+    connect(showEmpty, &GraphicButton::MouseUp, this, [this] {
         if (!versionSlideTimer_.isActive()) versionSlideTimer_.start();
     });
     connect(controlPanel_, &ClickLabel::Clicked, this, [this] { OpenWebPage(MakerPage()); });
@@ -150,7 +151,7 @@ AboutPanels::AboutPanels(MainWindow& window)
     // F1 in the editor opens the same page at the command under the caret,
     // in a window of our own: a browser started for a file may lose the section.
     new ManualKey(window.editor(), [this](const QUrl& address) { OpenManual(address); });
-    window.installEventFilter(this);
+    window.widget()->installEventFilter(this);
 }
 
 void AboutPanels::PlacePanels() {
@@ -176,7 +177,7 @@ void AboutPanels::OpenWebPage(const QUrl& address) {
 
 void AboutPanels::OpenManual(const QUrl& address) {
     if (!manual_) {
-        manual_ = new ManualWindow(&window_);
+        manual_ = new ManualWindow(window_.widget());
         manual_->openUrl = [this](const QUrl& page) { OpenWebPage(page); };
     }
     manual_->Open(address);
@@ -184,8 +185,8 @@ void AboutPanels::OpenManual(const QUrl& address) {
 
 bool AboutPanels::eventFilter(QObject* watched, QEvent* event) {
     // The pointer over the window's own background: the link's rest colour.
-    if (watched == &window_ && event->type() == QEvent::MouseMove && !window_.dialogShown() &&
-        !window_.machine().run.running)
+    if (watched == window_.widget() && event->type() == QEvent::MouseMove &&
+        !window_.dialogShown() && !window_.machine().run.running)
         link_->setColour(MakerLink::RestColour);
     return false;
 }

@@ -16,8 +16,10 @@
 
 namespace ziglet {
 
-class MainWindow;
+class Banner;
+class GraphicButton;
 class ManualWindow;
+class PanelWindow;
 
 // The maker's name, lighter while the pointer is over it.
 class MakerLink : public ClickLabel {
@@ -40,7 +42,9 @@ QUrl MakerPage();
 class AboutPanels : public QObject {
     Q_OBJECT
 public:
-    explicit AboutPanels(MainWindow& window);
+    // The corner's buttons slide the panels out.
+    AboutPanels(PanelWindow& window, Banner* banner, GraphicButton* showControl,
+                GraphicButton* showEmpty);
 
     // One tick of each panel's slide timer.
     void StepControlPanelSlide();
@@ -70,7 +74,7 @@ protected:
 private:
     void PlacePanels();
 
-    MainWindow& window_;
+    PanelWindow& window_;
     PanelSlide slide_;
     QTimer controlSlideTimer_;
     QTimer versionSlideTimer_;

@@ -11,7 +11,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "ui/graphic_button.h"
-#include "ui/main_window.h"
+#include "ui/panel_window.h"
 #include "ui/ui_fonts.h"
 
 namespace ziglet {
@@ -56,7 +56,7 @@ public:
 
 }  // namespace
 
-ColourDialog::ColourDialog(MainWindow& window)
+ColourDialog::ColourDialog(PanelWindow& window)
     : ToolDialog(window, QRect(123, 153, 538, 284), QStringLiteral("Цвет RGB")),
       swatch_(new QFrame(this)),
       ok_(FaceButton(this, QStringLiteral("ok"), QPoint(195, 213))) {

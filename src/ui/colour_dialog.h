@@ -15,7 +15,7 @@ namespace ziglet {
 class ColourDialog : public ToolDialog {
     Q_OBJECT
 public:
-    explicit ColourDialog(MainWindow& window);
+    explicit ColourDialog(PanelWindow& window);
 
     // k = 1, 2, 3: red, green, blue.
     QScrollBar* scrollBar(int k) const { return bars_[k - 1]; }

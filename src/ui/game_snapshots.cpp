@@ -6,8 +6,8 @@
 #include "platform/files.h"
 #include "ui/game_screen.h"
 #include "ui/graphic_button.h"
-#include "ui/main_window.h"
 #include "ui/message_panel.h"
+#include "ui/panel_window.h"
 
 namespace ziglet {
 
@@ -60,10 +60,9 @@ QString SnapshotMessage(const QList<SavedSnapshot>& snapshots) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-GameSnapshots::GameSnapshots(MainWindow& window) : QObject(&window), window_(window) {
-    GraphicButton* button = window.gameScreen()->snapshotButton();
+GameSnapshots::GameSnapshots(PanelWindow& window, GraphicButton* button)
+    : QObject(window.widget()), window_(window) {
     connect(button, &GraphicButton::MouseUp, this, &GameSnapshots::Save);
-    connect(&window, &MainWindow::AfterStop, this, &GameSnapshots::Report);
 }
 
 void GameSnapshots::Save() {

@@ -12,7 +12,8 @@
 
 namespace ziglet {
 
-class MainWindow;
+class GraphicButton;
+class PanelWindow;
 
 struct SavedSnapshot {
     QString name;  // the file's name; empty when it could not be written
@@ -31,14 +32,15 @@ QString SnapshotMessage(const QList<SavedSnapshot>& snapshots);
 class GameSnapshots : public QObject {
     Q_OBJECT
 public:
-    explicit GameSnapshots(MainWindow& window);
+    // The button beside the game screen's close button saves a snapshot.
+    GameSnapshots(PanelWindow& window, GraphicButton* button);
 
     void Save();
     // After a run: the message, below a message that is already shown.
     void Report();
 
 private:
-    MainWindow& window_;
+    PanelWindow& window_;
     QList<SavedSnapshot> snapshots_;
 };
 

@@ -5,12 +5,12 @@
 
 #include "ui/graphic_button.h"
 #include "ui/help_text.h"
-#include "ui/main_window.h"
+#include "ui/panel_window.h"
 #include "ui/ui_fonts.h"
 
 namespace ziglet {
 
-HelpDialog::HelpDialog(MainWindow& window)
+HelpDialog::HelpDialog(PanelWindow& window)
     : ToolDialog(window, QRect(123, 87, 538, 468), QStringLiteral("Справка")),
       text_(new QPlainTextEdit(this)),
       ok_(FaceButton(this, QStringLiteral("ok"), QPoint(196, 406))) {

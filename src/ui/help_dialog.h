@@ -11,7 +11,7 @@ namespace ziglet {
 class HelpDialog : public ToolDialog {
     Q_OBJECT
 public:
-    explicit HelpDialog(MainWindow& window);
+    explicit HelpDialog(PanelWindow& window);
 
     // The reference text.
     QPlainTextEdit* text() const { return text_; }

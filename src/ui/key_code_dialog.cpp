@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "ui/graphic_button.h"
-#include "ui/main_window.h"
 #include "ui/message_panel.h"
+#include "ui/panel_window.h"
 
 namespace ziglet {
 
@@ -15,7 +15,7 @@ const QString Pressed = QStringLiteral("нажата клавиша");
 
 }  // namespace
 
-KeyCodeDialog::KeyCodeDialog(MainWindow& window)
+KeyCodeDialog::KeyCodeDialog(PanelWindow& window)
     : ToolDialog(window, QRect(123, 153, 538, 176), QStringLiteral("Код клавиши")),
       label_(new QLabel(this)),
       ok_(FaceButton(this, QStringLiteral("ok"), QPoint(192, 120))) {
@@ -23,14 +23,14 @@ KeyCodeDialog::KeyCodeDialog(MainWindow& window)
     label_->setAlignment(Qt::AlignCenter);
     label_->setFont(MessageFont());
     label_->setStyleSheet(QStringLiteral("color: rgb(60, 50, 90); background: transparent;"));
-    // The window hands every key to this dialog first while it is open.
-    window.keyCodeListener = [this](int code) {
-        if (!isVisible()) return false;
-        ShowText(Pressed + u' ' + QString::number(code));
-        return true;
-    };
     connect(ok_, &GraphicButton::MouseUp, this, [this] { Ok(); });
     connect(closeButton(), &GraphicButton::MouseUp, this, [this] { CloseTool(); });
+}
+
+bool KeyCodeDialog::TakeKey(int code) {
+    if (!isVisible()) return false;
+    ShowText(Pressed + u' ' + QString::number(code));
+    return true;
 }
 
 void KeyCodeDialog::Opening() {

@@ -11,7 +11,11 @@ namespace ziglet {
 class KeyCodeDialog : public ToolDialog {
     Q_OBJECT
 public:
-    explicit KeyCodeDialog(MainWindow& window);
+    explicit KeyCodeDialog(PanelWindow& window);
+
+    // While the dialog is open, a key pressed shows its code and goes no
+    // further: true. The window hands it every key first.
+    bool TakeKey(int code);
 
     // Where the code of the key pressed is shown.
     QLabel* label() const { return label_; }

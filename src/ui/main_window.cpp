@@ -18,18 +18,23 @@
 #include "ui/about_panels.h"
 #include "ui/art.h"
 #include "ui/banner.h"
+#include "ui/colour_dialog.h"
 #include "ui/colour_row.h"
 #include "ui/command_palette.h"
 #include "ui/game_screen.h"
 #include "ui/game_snapshots.h"
 #include "ui/graphic_button.h"
 #include "ui/graphic_label.h"
+#include "ui/help_dialog.h"
+#include "ui/key_code_dialog.h"
 #include "ui/layout_indicator.h"
 #include "ui/library_panel.h"
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/program_files.h"
 #include "ui/run_button.h"
+#include "ui/settings_dialog.h"
+#include "ui/sound_dialog.h"
 #include "ui/speed_control.h"
 #include "ui/tool_dialog.h"
 #include "ui/workbench_dialogs.h"
@@ -118,7 +123,7 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
 
     BuildColourRow();
 
-    about_ = new AboutPanels(*this);
+    about_ = new AboutPanels(*this, banner_, showControlButton(), showEmptyButton());
     layout_ = new LayoutIndicator(this);
     layout_->focusEditor = [this] { FocusEditorIfEnabled(); };
     keyboardStat = [this] { layout_->KeyboardStat(); };
@@ -133,13 +138,13 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
         const bool error = machine_.pace.endedInError;
         editor_->MarkStopLine(error ? machine_.run.currentLine : machine_.pace.lineRan, error);
     });
-    new GameSnapshots(*this);
+    auto* snapshots = new GameSnapshots(*this, game_->snapshotButton());
+    connect(this, &MainWindow::AfterStop, snapshots, &GameSnapshots::Report);
 
     message_ = new MessagePanel(this);
     OnMouseUp(message_->okButton(), this, [this] {
         message_->hide();
-        dialogShown_ = false;
-        UnlockWorkbench();
+        messageSession_.End();
         editor_->setFocus();
     });
 
@@ -165,7 +170,15 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
         FocusEditorIfEnabled();
     });
 
-    dialogs_ = new WorkbenchDialogs(*this);
+    dialogs_ = new WorkbenchDialogs(*this, banner_);
+    connect(this, &MainWindow::RestoreRequested, dialogs_->files(), &ProgramFiles::RestoreBackup);
+    connect(this, &MainWindow::SettingsRequested, dialogs_->settings(), &ToolDialog::OpenTool);
+    connect(this, &MainWindow::HelpRequested, dialogs_->help(), &ToolDialog::OpenTool);
+    connect(this, &MainWindow::ColourDialogRequested, dialogs_->colour(), &ToolDialog::OpenTool);
+    connect(this, &MainWindow::KeyCodeDialogRequested, dialogs_->keyCode(), &ToolDialog::OpenTool);
+    connect(this, &MainWindow::SoundDialogRequested, dialogs_->sound(), &ToolDialog::OpenTool);
+    // The window hands every key to the key-code dialog first while it is open.
+    keyCodeListener = [keyCode = dialogs_->keyCode()](int code) { return keyCode->TakeKey(code); };
 
     qApp->installEventFilter(this);
     ResetUndo();
@@ -174,6 +187,10 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    // The dialogs go while the window is whole: a session one still holds ends
+    // on the window, never on one half taken apart.
+    keyCodeListener = nullptr;
+    delete dialogs_;
 }
 
 void MainWindow::BuildCornerButtons() {
@@ -314,8 +331,7 @@ void MainWindow::UnlockWorkbench() {
 
 void MainWindow::ShowMessage(const QString& text) {
     message_->setText(text);
-    dialogShown_ = true;
-    LockWorkbench();
+    messageSession_.Start(*this);
     message_->Open();
 }
 

@@ -14,8 +14,10 @@
 
 #include "core/machine.h"
 #include "ui/menu_slide.h"
+#include "ui/panel_window.h"
 #include "ui/text_service.h"
 #include "ui/workbench_host.h"
+#include "ui/workbench_session.h"
 
 namespace ziglet {
 
@@ -37,10 +39,7 @@ class WorkbenchDialogs;
 // A run refused because its backup.txt would not open again.
 extern const QString ProgramTooLongToRun;
 
-// The window's caption with no file open; an open file's name comes before it.
-extern const QString WindowCaption;
-
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public PanelWindow {
     Q_OBJECT
 public:
     static constexpr int DesignWidth = 800;
@@ -49,28 +48,28 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    Machine& machine() { return machine_; }
-    WorkbenchHost& host() { return host_; }
+    QWidget* widget() override { return this; }
+    Machine& machine() override { return machine_; }
+    WorkbenchHost& host() override { return host_; }
 
     // --- the editor ---------------------------------------------------------
-    ProgramEditor* editor() const { return editor_; }
-    // The one way the workbench puts text into the editor: the selection is
-    // replaced, the caret ends after the text, the editor gets the focus.
-    void InsertIntoEditor(const QString& text);
-    void FocusEditorIfEnabled();
-    void ResetUndo();
+    ProgramEditor* editor() const override { return editor_; }
+    void InsertIntoEditor(const QString& text) override;
+    void FocusEditorIfEnabled() override;
+    void ResetUndo() override;
     const TextService& textService() const { return textService_; }
-    bool textModified() const { return textModified_; }
-    void setTextModified(bool modified) { textModified_ = modified; }
+    bool textModified() const override { return textModified_; }
+    void setTextModified(bool modified) override { textModified_ = modified; }
 
     // --- the lock and the dialogs ---------------------------------------------
-    void LockWorkbench();
-    void UnlockWorkbench();
-    bool dialogShown() const { return dialogShown_; }
-    void setDialogShown(bool shown) { dialogShown_ = shown; }
-    // Returns at once; a second call replaces the text. OK unlocks.
-    void ShowMessage(const QString& text);
-    MessagePanel* messagePanel() const { return message_; }
+    // The dialogs lock and mark through sessions (WorkbenchSession); a run
+    // locks and unlocks through the host.
+    void LockWorkbench() override;
+    void UnlockWorkbench() override;
+    bool dialogShown() const override { return dialogShown_; }
+    void setDialogShown(bool shown) override { dialogShown_ = shown; }
+    void ShowMessage(const QString& text) override;
+    MessagePanel* messagePanel() const override { return message_; }
     // The tool dialogs and the program files.
     WorkbenchDialogs* dialogs() const { return dialogs_; }
     // A key pressed while the key-code dialog is open goes to it and nowhere else.
@@ -173,6 +172,8 @@ private:
     SpeedControl* speed_;
     MessagePanel* message_;
     WorkbenchDialogs* dialogs_;
+    // The message's session, from its showing to its OK.
+    WorkbenchSession messageSession_;
 };
 
 }  // namespace ziglet

@@ -17,8 +17,8 @@
 #include "ui/file_list.h"
 #include "ui/graphic_button.h"
 #include "ui/graphic_label.h"
-#include "ui/main_window.h"
 #include "ui/message_panel.h"
+#include "ui/panel_window.h"
 #include "ui/program_editor.h"
 #include "ui/tool_dialog.h"
 
@@ -65,13 +65,13 @@ QString LostCharactersWarning(const QString& editorText) {
         .arg(line);
 }
 
-ProgramFiles::ProgramFiles(MainWindow& window)
-    : QObject(&window),
+ProgramFiles::ProgramFiles(PanelWindow& window, Banner* banner)
+    : QObject(window.widget()),
       window_(window),
-      open_(new FileDialogPanel(&window, QStringLiteral("Открытие файла"))),
-      save_(new FileDialogPanel(&window, QStringLiteral("Сохранение файла"))),
-      prompt_(new QuestionPanel(&window)) {
-    Banner* banner = window.banner();
+      banner_(banner),
+      open_(new FileDialogPanel(window.widget(), QStringLiteral("Открытие файла"))),
+      save_(new FileDialogPanel(window.widget(), QStringLiteral("Сохранение файла"))),
+      prompt_(new QuestionPanel(window.widget())) {
     const std::array<void (ProgramFiles::*)(), 4> commands = {
         &ProgramFiles::NewClick, &ProgramFiles::OpenClick, &ProgramFiles::SaveClick,
         &ProgramFiles::SaveAsClick};
@@ -89,14 +89,14 @@ ProgramFiles::ProgramFiles(MainWindow& window)
         window_.UnlockWorkbench();
     });
     connect(open_->closeButton(), &GraphicButton::MouseUp, this,
-            [this] { CloseFileDialog(open_); });
+            [this] { CloseFileDialog(open_, openSession_); });
     connect(save_, &FileDialogPanel::Confirmed, this, &ProgramFiles::ConfirmSave);
     connect(save_->okButton(), &GraphicButton::MouseUp, this, [this] {
         ConfirmSave();
         if (!open_->isVisible()) window_.UnlockWorkbench();
     });
     connect(save_->closeButton(), &GraphicButton::MouseUp, this,
-            [this] { CloseFileDialog(save_); });
+            [this] { CloseFileDialog(save_, saveSession_); });
     connect(prompt_->yesButton(), &GraphicButton::MouseUp, this, [this] { Yes(); });
     connect(prompt_->noButton(), &GraphicButton::MouseUp, this, [this] { No(); });
     connect(prompt_->closeButton(), &GraphicButton::MouseUp, this, [this] { ClosePrompt(); });
@@ -126,13 +126,13 @@ void ProgramFiles::SetCurrentFile(const QString& path, const QString& shownName,
         if (folder.canonicalFilePath() != QFileInfo(ProjectsFolder()).canonicalFilePath())
             shown = folder.fileName() + u'/' + shownName;
     }
-    window_.banner()->fileName()->setText(shown);
-    window_.setWindowTitle(path == NoFileName ? WindowCaption
-                                              : shown + QStringLiteral(" —") + WindowCaption);
+    banner_->fileName()->setText(shown);
+    window_.widget()->setWindowTitle(
+        path == NoFileName ? WindowCaption : shown + QStringLiteral(" —") + WindowCaption);
 }
 
 QString ProgramFiles::ShownName() const {
-    return window_.banner()->fileName()->text();
+    return banner_->fileName()->text();
 }
 
 void ProgramFiles::LoadIntoEditor(const QString& text) {
@@ -148,9 +148,8 @@ void ProgramFiles::ClearProgram() {
 }
 
 void ProgramFiles::CloseWindow() {
-    window_.setDialogShown(false);
     window_.setTextModified(false);
-    window_.close();
+    window_.widget()->close();
 }
 
 // --- new ------------------------------------------------------------------------
@@ -178,20 +177,19 @@ void ProgramFiles::OpenClick() {
 }
 
 void ProgramFiles::ShowOpenDialog(bool lock) {
-    window_.setDialogShown(true);
+    openSession_.Mark();
     EnsureProjectsFolder();
     open_->list()->ShowFolder(ProjectsFolder());
     open_->nameBox()->clear();
-    if (lock) window_.LockWorkbench();
-    ShowBelowMessage(window_, open_);
+    if (lock) openSession_.Start(window_);
+    ShowBelowMessage(open_, window_.messagePanel());
     open_->setFocus();
 }
 
 void ProgramFiles::ConfirmOpen() {
     OpenProgramFile();
     open_->hide();
-    window_.setDialogShown(false);
-    window_.UnlockWorkbench();
+    openSession_.End();
     // A failed open drops the action that waited for it as well.
     pending_ = FileAction::None;
 }
@@ -255,11 +253,10 @@ void ProgramFiles::OpenGivenFile(const QByteArray& nativePath) {
     LoadProgramFile(nativePath);
 }
 
-void ProgramFiles::CloseFileDialog(FileDialogPanel* panel) {
+void ProgramFiles::CloseFileDialog(FileDialogPanel* panel, WorkbenchSession& session) {
     panel->hide();
-    window_.setDialogShown(false);
     pending_ = FileAction::None;
-    window_.UnlockWorkbench();
+    session.End();
 }
 
 // --- save -----------------------------------------------------------------------
@@ -279,12 +276,11 @@ void ProgramFiles::SaveAsClick() {
 }
 
 void ProgramFiles::ShowSaveDialog(const QString& name) {
-    window_.setDialogShown(true);
     EnsureProjectsFolder();
     save_->list()->ShowFolder(ProjectsFolder());
     save_->nameBox()->setText(name);
-    window_.LockWorkbench();
-    ShowBelowMessage(window_, save_);
+    saveSession_.Start(window_);
+    ShowBelowMessage(save_, window_.messagePanel());
     save_->setFocus();
 }
 
@@ -305,12 +301,14 @@ void ProgramFiles::ConfirmSave() {
 }
 
 // The save dialog goes. An open dialog that the save brought up stays in
-// charge: the workbench stays locked while it is shown.
+// charge: it carries the session on, and the workbench stays locked.
 void ProgramFiles::FinishSaveDialog() {
     save_->hide();
-    if (open_->isVisible()) return;
-    window_.setDialogShown(false);
-    window_.UnlockWorkbench();
+    if (open_->isVisible()) {
+        openSession_.TakeOver(saveSession_);
+        return;
+    }
+    saveSession_.End();
 }
 
 bool ProgramFiles::SaveProgramFile(const QString& path) {
@@ -372,16 +370,14 @@ void ProgramFiles::AskSaveChanges(FileAction action) {
     pending_ = action;
     prompt_->setQuestion(QStringLiteral("Сохранить изменения в файле \r\n\"") + ShownName() +
                          QStringLiteral("\" ?"));
-    window_.setDialogShown(true);
-    window_.LockWorkbench();
-    ShowBelowMessage(window_, prompt_);
+    promptSession_.Start(window_);
+    ShowBelowMessage(prompt_, window_.messagePanel());
 }
 
 void ProgramFiles::Yes() {
     const FileAction action = pending_;
     prompt_->hide();
-    window_.setDialogShown(false);
-    window_.UnlockWorkbench();
+    promptSession_.End();
     if (currentFile_ == NoFileName) {
         // The action follows the save dialog's OK.
         SaveAsClick();
@@ -401,24 +397,26 @@ void ProgramFiles::No() {
             window_.setTextModified(false);
             pending_ = FileAction::None;
             prompt_->hide();
-            window_.setDialogShown(false);
-            window_.UnlockWorkbench();
+            promptSession_.End();
             window_.editor()->setFocus();
             break;
         case FileAction::Open:
-            // The workbench stays locked from the prompt; the action waits for the open.
+            // The open dialog carries the prompt's session on: the workbench
+            // stays locked; the action waits for the open.
             prompt_->hide();
+            openSession_.TakeOver(promptSession_);
             ShowOpenDialog(false);
             break;
         case FileAction::OpenGiven:
             prompt_->hide();
-            window_.setDialogShown(false);
-            window_.UnlockWorkbench();
+            promptSession_.End();
             LoadProgramFile(given_);
             pending_ = FileAction::None;
             break;
         case FileAction::Close:
+            // Nothing is unlocked on the way out.
             prompt_->hide();
+            promptSession_.EndLocked();
             CloseWindow();
             break;
         case FileAction::None:
@@ -429,9 +427,12 @@ void ProgramFiles::No() {
 
 void ProgramFiles::ClosePrompt() {
     prompt_->hide();
-    window_.setDialogShown(false);
     pending_ = FileAction::None;
-    if (!save_->isVisible()) window_.UnlockWorkbench();
+    // A save dialog beneath, shown when the prompt came, keeps the workbench locked.
+    if (save_->isVisible())
+        promptSession_.EndLocked();
+    else
+        promptSession_.End();
 }
 
 bool ProgramFiles::CloseRequested() {

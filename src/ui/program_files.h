@@ -7,10 +7,13 @@
 #include <QObject>
 #include <QString>
 
+#include "ui/workbench_session.h"
+
 namespace ziglet {
 
+class Banner;
 class FileDialogPanel;
-class MainWindow;
+class PanelWindow;
 class QuestionPanel;
 
 // CurrentFile when no file is open.
@@ -36,7 +39,7 @@ QString LostCharactersWarning(const QString& editorText);
 class ProgramFiles : public QObject {
     Q_OBJECT
 public:
-    explicit ProgramFiles(MainWindow& window);
+    ProgramFiles(PanelWindow& window, Banner* banner);
 
     QString currentFile() const { return currentFile_; }
     FileAction pendingFileAction() const { return pending_; }
@@ -82,13 +85,15 @@ private:
     // SaveProgramFile to the file at the system's bytes `nativePath`, whose
     // readable form is `path`.
     bool SaveTo(const QString& path, const QByteArray& nativePath);
+    // Carries on a session the open dialog took over (marked again at once);
+    // `lock` starts or renews it where the workbench locks.
     void ShowOpenDialog(bool lock);
     void ShowSaveDialog(const QString& name);
     void FinishSaveDialog();
     void Yes();
     void No();
     void ClosePrompt();
-    void CloseFileDialog(FileDialogPanel* panel);
+    void CloseFileDialog(FileDialogPanel* panel, WorkbenchSession& session);
     void ClearProgram();
     void SetCurrentFile(const QString& path, const QString& shownName,
                         const QByteArray& nativePath = QByteArray());
@@ -96,7 +101,8 @@ private:
     void LoadIntoEditor(const QString& text);
     void CloseWindow();
 
-    MainWindow& window_;
+    PanelWindow& window_;
+    Banner* banner_;
     QString currentFile_ = NoFileName;
     // The current file's path as the system's bytes, which a readable path
     // may not give back (a name in Windows-1251).
@@ -106,6 +112,10 @@ private:
     FileDialogPanel* open_;
     FileDialogPanel* save_;
     QuestionPanel* prompt_;
+    // Each panel's session, from its showing to its closing.
+    WorkbenchSession openSession_;
+    WorkbenchSession saveSession_;
+    WorkbenchSession promptSession_;
 };
 
 }  // namespace ziglet

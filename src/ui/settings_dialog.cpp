@@ -9,7 +9,7 @@
 #include "interp/key_events.h"
 #include "ui/art.h"
 #include "ui/graphic_button.h"
-#include "ui/main_window.h"
+#include "ui/panel_window.h"
 #include "ui/program_editor.h"
 #include "ui/ui_fonts.h"
 
@@ -44,7 +44,7 @@ void PictureToggle::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, isChecked() ? on_ : off_);
 }
 
-SettingsDialog::SettingsDialog(MainWindow& window)
+SettingsDialog::SettingsDialog(PanelWindow& window)
     : ToolDialog(window, QRect(123, 153, 538, 284), QStringLiteral("Настройки")),
       pendingFontSize_(int(std::lround(window.editor()->font().pointSizeF()))),
       cursorPosition_(new QCheckBox(this)),

@@ -32,7 +32,7 @@ class SettingsDialog : public ToolDialog {
 public:
     static constexpr int FontSizes[4] = {8, 10, 12, 14};
 
-    explicit SettingsDialog(MainWindow& window);
+    explicit SettingsDialog(PanelWindow& window);
 
     int pendingFontSize() const { return pendingFontSize_; }
     // After a run the caret goes to the end of the program.

@@ -4,12 +4,12 @@
 #include "ui/colour_row.h"
 #include "ui/file_list.h"
 #include "ui/graphic_button.h"
-#include "ui/main_window.h"
+#include "ui/panel_window.h"
 #include "ui/sound_player.h"
 
 namespace ziglet {
 
-SoundDialog::SoundDialog(MainWindow& window)
+SoundDialog::SoundDialog(PanelWindow& window)
     : ToolDialog(window, QRect(123, 87, 538, 468), QStringLiteral("Звуки")),
       list_(new FileList(this)),
       test_(new PictureButton(QStringLiteral("sound_test"), this)),

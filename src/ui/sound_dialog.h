@@ -13,7 +13,7 @@ class FileList;
 class SoundDialog : public ToolDialog {
     Q_OBJECT
 public:
-    explicit SoundDialog(MainWindow& window);
+    explicit SoundDialog(PanelWindow& window);
 
     // Creates the folder "Звуки" with a message when it is missing. Always true.
     bool EnsureSoundsFolder();

@@ -6,19 +6,20 @@
 #include "ui/art.h"
 #include "ui/folder_messages.h"
 #include "ui/graphic_button.h"
-#include "ui/main_window.h"
 #include "ui/message_panel.h"
+#include "ui/panel_window.h"
 #include "ui/program_editor.h"
+#include "ui/workbench_host.h"
 
 namespace ziglet {
 
-QString FolderBeside(MainWindow& window, const QString& name) {
+QString FolderBeside(PanelWindow& window, const QString& name) {
     const QString programFolder = window.host().ProgramFolder();
     const QString found = FindEntry(programFolder, name, EntryKind::Folder);
     return found.isEmpty() ? programFolder + u'/' + name : found;
 }
 
-bool EnsureFolder(MainWindow& window, const QString& name, const QString& message) {
+bool EnsureFolder(PanelWindow& window, const QString& name, const QString& message) {
     const QString programFolder = window.host().ProgramFolder();
     if (!FindEntry(programFolder, name, EntryKind::Folder).isEmpty()) return true;
     const bool made = MakeFolder(QDir(programFolder).filePath(name));
@@ -35,29 +36,27 @@ GraphicButton* FaceButton(QWidget* parent, const QString& art, const QPoint& pla
     return button;
 }
 
-void ShowBelowMessage(MainWindow& window, DialogPanel* panel) {
+void ShowBelowMessage(DialogPanel* panel, MessagePanel* message) {
     panel->Open();
-    if (window.messagePanel()->isVisible()) window.messagePanel()->raise();
+    if (message->isVisible()) message->raise();
 }
 
-ToolDialog::ToolDialog(MainWindow& window, const QRect& place, const QString& title)
-    : DialogPanel(&window, place), window_(window) {
+ToolDialog::ToolDialog(PanelWindow& window, const QRect& place, const QString& title)
+    : DialogPanel(window.widget(), place), window_(window) {
     setTitle(title);
 }
 
 void ToolDialog::OpenTool() {
     if (window_.dialogShown()) return;
-    window_.setDialogShown(true);
     Opening();
-    window_.LockWorkbench();
-    ShowBelowMessage(window_, this);
+    session_.Start(window_);
+    ShowBelowMessage(this, window_.messagePanel());
     setFocus();
 }
 
 void ToolDialog::CloseTool() {
     hide();
-    window_.setDialogShown(false);
-    window_.UnlockWorkbench();
+    session_.End();
 }
 
 void ToolDialog::Finish() {

@@ -4,34 +4,36 @@
 #pragma once
 
 #include "ui/dialog_panel.h"
+#include "ui/workbench_session.h"
 
 namespace ziglet {
 
-class MainWindow;
+class MessagePanel;
+class PanelWindow;
 
 // ProgramFolder/NAME, found regardless of case when it exists.
-QString FolderBeside(MainWindow& window, const QString& name);
+QString FolderBeside(PanelWindow& window, const QString& name);
 // Creates the folder ProgramFolder/NAME with a message when it is missing;
 // when it cannot be made, the message says so instead. True when the folder
 // is there afterwards; the callers go on in either case.
-bool EnsureFolder(MainWindow& window, const QString& name, const QString& message);
+bool EnsureFolder(PanelWindow& window, const QString& name, const QString& message);
 
 // A button with the picture faces NAME_up, NAME_down and NAME_move at a place.
 GraphicButton* FaceButton(QWidget* parent, const QString& art, const QPoint& place);
 
 // Shows a dialog panel; a message shown before it stays above it.
-void ShowBelowMessage(MainWindow& window, DialogPanel* panel);
+void ShowBelowMessage(DialogPanel* panel, MessagePanel* message);
 
 // A tool dialog: settings, RGB colour, key code, sound, help.
 class ToolDialog : public DialogPanel {
     Q_OBJECT
 public:
-    ToolDialog(MainWindow& window, const QRect& place, const QString& title);
+    ToolDialog(PanelWindow& window, const QRect& place, const QString& title);
 
     // Nothing happens while a dialog or a message is open. Otherwise the panel
     // is placed, prepared, the workbench locked and the panel shown.
     void OpenTool();
-    // The close button: hide, clear DialogShown, unlock the workbench.
+    // The close button: hide, end the session (clear DialogShown, unlock).
     void CloseTool();
 
 protected:
@@ -40,7 +42,10 @@ protected:
     // Hide, clear DialogShown, unlock, focus the editor: the end of an OK.
     void Finish();
 
-    MainWindow& window_;
+    PanelWindow& window_;
+
+private:
+    WorkbenchSession session_;
 };
 
 }  // namespace ziglet

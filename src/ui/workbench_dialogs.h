@@ -1,5 +1,5 @@
-// The dialogs of the workbench window and the program files, made together
-// and wired to the window's buttons and banner.
+// The dialogs of the workbench window and the program files, made together;
+// the window wires its buttons to them.
 #pragma once
 
 #include <QObject>
@@ -8,8 +8,9 @@ namespace ziglet {
 
 class ColourDialog;
 class HelpDialog;
+class Banner;
 class KeyCodeDialog;
-class MainWindow;
+class PanelWindow;
 class ProgramFiles;
 class SettingsDialog;
 class SoundDialog;
@@ -17,7 +18,11 @@ class SoundDialog;
 class WorkbenchDialogs : public QObject {
     Q_OBJECT
 public:
-    explicit WorkbenchDialogs(MainWindow& window);
+    // The program files take the banner's file commands.
+    WorkbenchDialogs(PanelWindow& window, Banner* banner);
+    // The dialogs lie on the window but go with this, so that the window can
+    // end their sessions before it is taken apart.
+    ~WorkbenchDialogs() override;
 
     ProgramFiles* files() const { return files_; }
     SettingsDialog* settings() const { return settings_; }
