@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "engine/machine.h"
+#include "core/machine.h"
 #include "ui/workbench_host.h"
 #include "ui/workbench_session.h"
 
