@@ -706,6 +706,32 @@ void SpeedButtons() {
     });
 }
 
+// The panels for watching a run, each a toggle in the speeds' two colourings:
+// the values (a name and its value on three rows) and the grid.
+void WatchButtons() {
+    const QColor idle(196, 204, 232), chosen(255, 200, 40);
+    for (bool on : {false, true}) {
+        const QColor ink = on ? QColor(120, 60, 0) : QColor(60, 66, 110);
+        const QString suffix = on ? QStringLiteral("_on") : QString();
+        SmallButton(QStringLiteral("watch_values") + suffix, 19, on ? chosen : idle, true,
+                    [&](QPainter& p) {
+                        p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap));
+                        for (qreal y : {6.0, 9.5, 13.0}) {
+                            p.drawLine(QPointF(5, y), QPointF(7.5, y));
+                            p.drawLine(QPointF(10, y), QPointF(14, y));
+                        }
+                    });
+        SmallButton(QStringLiteral("watch_grid") + suffix, 19, on ? chosen : idle, true,
+                    [&](QPainter& p) {
+                        p.setPen(QPen(ink, 1.2));
+                        for (qreal at : {6.5, 9.5, 12.5}) {
+                            p.drawLine(QPointF(at, 4.5), QPointF(at, 14.5));
+                            p.drawLine(QPointF(4.5, at), QPointF(14.5, at));
+                        }
+                    });
+    }
+}
+
 // The Turbo toggle: a lightning bolt, bright when on and grey when off.
 void TurboToggle() {
     for (bool on : {true, false}) {
@@ -851,6 +877,7 @@ int main(int argc, char** argv) {
     RunButtonFaces();
     SmallButtons();
     SpeedButtons();
+    WatchButtons();
     TurboToggle();
     Library();
     WindowIcon();

@@ -44,6 +44,8 @@ void GameScreen::Prepare(int width, int height) {
     exit_->move(width - 26, 7);
     snapshot_->move(width - 50, 7);
     if (speedControl_) speedControl_->move(snapshot_->x() - 8 - speedControl_->width(), 7);
+    if (watchControl_ && speedControl_)
+        watchControl_->move(speedControl_->x() - 8 - watchControl_->width(), 7);
 }
 
 void GameScreen::ShowLineStrip(int line, const QString& text) {
@@ -77,8 +79,8 @@ void GameScreen::paintEvent(QPaintEvent* event) {
         p.fillRect(event->rect(), Qt::black);
     if (stripLine_ > 0 && event->rect().intersects(LineStripRect(size(), stripEdge_))) {
         // At the top the text stops short of the buttons there.
-        const int textRight =
-            stripEdge_ == StripEdge::Top && speedControl_ ? speedControl_->x() : width();
+        const QWidget* leftmost = watchControl_ ? watchControl_ : speedControl_;
+        const int textRight = stripEdge_ == StripEdge::Top && leftmost ? leftmost->x() : width();
         DrawLineStrip(p, size(), stripEdge_, textRight, stripLine_, stripText_);
     }
 }

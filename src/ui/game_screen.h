@@ -40,6 +40,8 @@ public:
     void Prepare(int width, int height);
     // The controls for the speed, left of the snapshot button.
     void setSpeedControl(QWidget* control) { speedControl_ = control; }
+    // The buttons of the panels for watching, left of the speeds.
+    void setWatchControl(QWidget* control) { watchControl_ = control; }
     // The main program's next line in the strip; 0 hides the strip.
     void ShowLineStrip(int line, const QString& text);
     // "12: вперед 100", or empty while the strip is hidden.
@@ -63,6 +65,7 @@ private:
     GraphicButton* exit_;
     GraphicButton* snapshot_;
     QWidget* speedControl_ = nullptr;
+    QWidget* watchControl_ = nullptr;
     int stripLine_ = 0;
     QString stripText_;
     StripEdge stripEdge_ = StripEdge::Bottom;

@@ -37,6 +37,7 @@
 #include "ui/sound_dialog.h"
 #include "ui/speed_control.h"
 #include "ui/tool_dialog.h"
+#include "ui/watch_control.h"
 #include "ui/workbench_dialogs.h"
 #include "version.h"
 
@@ -133,6 +134,8 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     OnMouseUp(game_->exitButton(), this, [this] { StopRun(machine_); });
     speed_ = new SpeedControl(machine_, game_);
     game_->setSpeedControl(speed_);
+    watch_ = new WatchControl(machine_, host_, this, game_);
+    game_->setWatchControl(watch_);
     // Where the run stopped stays marked beside the line numbers.
     connect(this, &MainWindow::AfterStop, this, [this] {
         const bool error = machine_.pace.endedInError;
@@ -353,6 +356,7 @@ void MainWindow::ShowGameScreen(bool shown) {
     game_->Prepare(ScreenWidth, ScreenHeight);
     game_->show();
     game_->raise();
+    watch_->Raise();
     // The dialog panels stay above the game screen.
     for (QObject* child : children())
         if (auto* panel = qobject_cast<DialogPanel*>(child); panel && panel->isVisible())

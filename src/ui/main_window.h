@@ -34,6 +34,7 @@ class PictureButton;
 class ProgramEditor;
 class RunButton;
 class SpeedControl;
+class WatchControl;
 class WorkbenchDialogs;
 
 // A run refused because its backup.txt would not open again.
@@ -83,6 +84,7 @@ public:
     QTimer& runDelay() { return runDelay_; }
     GameScreen* gameScreen() const { return game_; }
     SpeedControl* speedControl() const { return speed_; }
+    WatchControl* watchControl() const { return watch_; }
     void ShowGameScreen(bool shown);
 
     // --- the palette slide ------------------------------------------------------
@@ -170,6 +172,7 @@ private:
     std::array<PictureButton*, 3> toolButtons_{};
     GameScreen* game_;
     SpeedControl* speed_;
+    WatchControl* watch_;
     MessagePanel* message_;
     WorkbenchDialogs* dialogs_;
     // The message's session, from its showing to its OK.

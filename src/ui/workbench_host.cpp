@@ -17,6 +17,7 @@
 #include "ui/settings_dialog.h"
 #include "ui/sound_player.h"
 #include "ui/speed_control.h"
+#include "ui/watch_control.h"
 #include "ui/workbench_dialogs.h"
 
 namespace ziglet {
@@ -149,11 +150,15 @@ void WorkbenchHost::ShowGameScreen(bool shown) {
     waiting_ = false;
     window_.gameScreen()->ShowLineStrip(0, QString());
     window_.ShowGameScreen(shown);
+    window_.watchControl()->GameScreenShown(shown);
 }
 
 void WorkbenchHost::ShowLineAhead(int line) {
     // The line as the child wrote it; the editor is locked during the run.
-    if (line > 0) window_.gameScreen()->PlaceLineStrip(ShownBoxes(window_.machine()));
+    const QList<QRect> shown = line > 0 ? ShownBoxes(window_.machine()) : QList<QRect>();
+    // The text around the line, when the watcher reads at that pace, instead of the strip.
+    if (window_.watchControl()->LineAhead(line, shown)) line = 0;
+    if (line > 0) window_.gameScreen()->PlaceLineStrip(shown);
     window_.gameScreen()->ShowLineStrip(line,
                                         line > 0 ? ReadEditorLine(*this, line).text : QString());
     window_.speedControl()->Refresh();

@@ -3,12 +3,14 @@
 // and the mark beside the line numbers where the run stopped.
 #include <QDir>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 #include <functional>
 
 #include "core/run_pace.h"
 #include "mouse_release.h"
 #include "ui/art.h"
+#include "ui/code_panel.h"
 #include "ui/game_screen.h"
 #include "ui/graphic_button.h"
 #include "ui/line_strip.h"
@@ -17,6 +19,7 @@
 #include "ui/program_editor.h"
 #include "ui/speed_control.h"
 #include "ui/ui_test_main.h"
+#include "ui/watch_control.h"
 
 using namespace ziglet;
 
@@ -52,7 +55,12 @@ private:
     void Play(const QString& program, const std::vector<Move>& moves);
     void Esc() { QTest::keyClick(w_->windowHandle(), Qt::Key_Escape); }
     double Now() { return w_->host().TickCount(); }
-    QString Strip() const { return w_->gameScreen()->lineStripText(); }
+    // The next line as the screen shows it: in the strip, or in the program's
+    // text beside the drawing at the slower speeds.
+    QString Strip() const {
+        const CodePanel* code = w_->watchControl()->codePanel();
+        return code->isVisible() ? code->nextLineText() : w_->gameScreen()->lineStripText();
+    }
     QTemporaryDir* folder_ = nullptr;
     MainWindow* w_ = nullptr;
     Machine& m() { return w_->machine(); }
@@ -234,6 +242,14 @@ void WatchTest::stripMakesWayForTheTurtleAndPictures() {
                                  [&] { Release(step); }});
     moves.insert(moves.begin(), {[&] { return Strip().startsWith(QStringLiteral("1:")); },
                                  [&] { Release(step); }});
+    // The program's text beside the drawing closed: the strip shows the line at once.
+    CodePanel* code = w_->watchControl()->codePanel();
+    moves.insert(moves.begin(), {[&] { return code->isVisible(); },
+                                 [&] {
+                                     code->closeButton()->click();
+                                     QCOMPARE(w_->gameScreen()->lineStripText(),
+                                              QStringLiteral("1: картинка кот"));
+                                 }});
     Play(QStringLiteral("картинка кот\r\nкот = кот.bmp\r\nместо 400, 590\r\n"
                         "место 400, 300\r\nкот.место 0, 550\r\nспрятать кот\r\nвперед 0"),
          moves);
