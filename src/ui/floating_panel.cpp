@@ -15,9 +15,10 @@ FloatingPanel::FloatingPanel(const QString& title, QWidget* parent)
     : QFrame(parent), title_(new QLabel(title, this)), close_(new QToolButton(this)) {
     setObjectName(QStringLiteral("floatingPanel"));
     setAttribute(Qt::WA_StyledBackground);
-    // The strip's colours: dark blue under white text, a yellow edge.
+    // The strip's colours: dark blue under white text, a yellow edge. Opaque,
+    // so that a frame painted under the panel does not paint the panel again.
     setStyleSheet(QStringLiteral(
-        "#floatingPanel { background: rgba(16, 20, 48, 225); border: 2px solid rgb(255, 200, 40);"
+        "#floatingPanel { background: rgb(16, 20, 48); border: 2px solid rgb(255, 200, 40);"
         " border-radius: 6px; }"
         "QLabel { color: rgb(255, 210, 80); background: transparent; }"
         "QToolButton { color: white; background: transparent; border: none; font-weight: bold; }"
