@@ -84,6 +84,11 @@ void HeadlessHost::ShowMessage(const QString& text) {
     std::fflush(stdout);
 }
 
+void HeadlessHost::ShowHint(const QString& hint) {
+    PrintLine(QStringLiteral("HINT: ") + VisibleText(hint));
+    std::fflush(stdout);
+}
+
 void HeadlessHost::RunGaveUp(int line, const QString& text) {
     stoppedQuietly_ = true;
     PrintErrorLine(text.isEmpty()

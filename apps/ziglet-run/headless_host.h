@@ -32,6 +32,8 @@ struct RunOptions {
     // A message's line breaks printed as \x0d\x0a rather than " | ", so that
     // the text reads back exactly (the gallery's runs).
     bool escapedBreaks = false;
+    // --hints: a line "HINT: …" after a message when a slip is likely.
+    bool hints = false;
 };
 
 // Which budget ended the run.
@@ -68,6 +70,8 @@ public:
     void MainFinished() override;
     void ShowGameScreen(bool) override {}
     void ShowMessage(const QString& text) override;
+    bool WantsHints() const override { return options_.hints; }
+    void ShowHint(const QString& hint) override;
     void PlaySound(const QString& name, const QString& path, const WaveSound& sound) override;
     void Beep() override;
     void RunGaveUp(int line, const QString& text) override;

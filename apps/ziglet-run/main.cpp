@@ -43,6 +43,8 @@ const char* const Usage =
     "  --png FILE        write the last composed game screen as PNG\n"
     "  --dump            print the turtle, the variables and the pictures after the run\n"
     "  --trace           print LINE n before every line run and SET name value for what changed\n"
+    "  --hints           after a message, print HINT: and the word likely meant, when one is "
+    "close\n"
     "  --escaped-breaks  print a message's line breaks as \\x0d\\x0a, not \" | \" (exact text)\n"
     "  --version         print the version\n";
 
@@ -141,6 +143,8 @@ int Run(int argc, char** argv) {
             return ExitOk;
         } else if (a == "--trace") {
             trace = true;
+        } else if (a == "--hints") {
+            options.hints = true;
         } else if (a == "--dump") {
             dump = true;
         } else if (a == "--escaped-breaks") {

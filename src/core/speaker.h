@@ -25,6 +25,11 @@ public:
     virtual void PlaySound(const QString& name, const QString& path, const WaveSound& sound) = 0;
     // The system's alert sound.
     virtual void Beep() = 0;
+    // A hint for a slip ("Может быть, «вперед»?") is worked out only for a
+    // host that shows hints; the messages themselves never change for them.
+    virtual bool WantsHints() const { return false; }
+    // A line under the message just shown.
+    virtual void ShowHint(const QString& /*hint*/) {}
 };
 
 }  // namespace ziglet

@@ -10,9 +10,10 @@ QString LineMessage(int line, const QString& text) {
     return QStringLiteral("Ошибка в строке") + NumberText(line) + u'.' + CrLf + text;
 }
 
-void ReportRunError(Machine& m, const QString& text) {
+void ReportRunError(Machine& m, const QString& text, const QString& hint) {
     m.pace.endedInError = true;
     m.speaker.ShowMessage(LineMessage(m.run.currentLine, text));
+    if (!hint.isEmpty()) m.speaker.ShowHint(hint);
     StopRun(m);
 }
 

@@ -10,8 +10,9 @@ namespace ziglet {
 // "Ошибка в строке" + NumberText(line) + "." + CR LF + text.
 QString LineMessage(int line, const QString& text);
 
-// Shows the message naming the current line, then stops the run.
-void ReportRunError(Machine& m, const QString& text);
+// Shows the message naming the current line, then stops the run. A hint,
+// when there is one, follows the message for a host that shows hints.
+void ReportRunError(Machine& m, const QString& text, const QString& hint = {});
 
 // Shows a message without the line, then stops the run.
 void ReportStandaloneError(Machine& m, const QString& text);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/slip_hints.h"
 #include "core/stop.h"
 #include "drawing/surface.h"
 #include "drawing/turtle.h"
@@ -47,7 +48,8 @@ bool LoadResourceImage(Machine& m, const QString& folder, const QString& name,
             return true;
         case ImageLoad::Unusable:
             // A file that cannot be decoded is as useless to the program as a missing one.
-            ReportRunError(m, notFound);
+            ReportRunError(m, notFound,
+                           m.speaker.WantsHints() ? FileHint(m, folder, name) : QString());
             return false;
         case ImageLoad::OverBudget:
             // The file is there: "not found" would send a child looking for it.

@@ -165,7 +165,12 @@ void WorkbenchHost::ShowLineAhead(int line) {
 }
 
 void WorkbenchHost::ShowMessage(const QString& text) {
+    message_ = text;
     window_.ShowMessage(text);
+}
+
+void WorkbenchHost::ShowHint(const QString& hint) {
+    window_.ShowMessage(message_ + QStringLiteral("\r\n") + hint);
 }
 
 SoundPlayer& WorkbenchHost::soundPlayer() {

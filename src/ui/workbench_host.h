@@ -46,6 +46,9 @@ public:
     void ShowGameScreen(bool shown) override;
     void ShowLineAhead(int line) override;
     void ShowMessage(const QString& text) override;
+    // The hint goes under the message's own lines, in the same panel.
+    bool WantsHints() const override { return true; }
+    void ShowHint(const QString& hint) override;
     void PlaySound(const QString& name, const QString& path, const WaveSound& sound) override;
     void Beep() override;
     QString EditorText() override;
@@ -70,6 +73,7 @@ private:
     bool inputSeen_ = false;
     SoundPlayer* sound_ = nullptr;
     QString programFolder_;
+    QString message_;  // the last message shown, which a hint goes under
     CaretRecord caret_;
     // The latest frame, composed or waiting, to leave an unchanged one alone.
     FrameSignature latest_, composing_;

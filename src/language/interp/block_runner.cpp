@@ -10,6 +10,7 @@
 #include "interp/commands.h"
 #include "interp/drawing_arguments.h"
 #include "interp/frame.h"
+#include "interp/line_hints.h"
 #include "interp/main_pace.h"
 #include "interp/nesting.h"
 #include "program/statements.h"
@@ -228,7 +229,9 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
                     m.trace->LineRunning(m, k);
                 LineContext c{m, performer, b, k};
                 if (!DispatchStatement(c, table->lines[k])) {
-                    ReportRunError(m, NotUnderstood);
+                    ReportRunError(m, NotUnderstood,
+                                   m.speaker.WantsHints() ? UnknownLineHint(m, table->lines[k].text)
+                                                          : QString());
                     return;
                 }
                 if (c.leaveBlock) return;
