@@ -33,7 +33,7 @@ void TypicalLine(benchmark::State& state) {
     Machine m(host);
     Fill(m);
     const QString line = QString::fromUtf8("x*2+черепаха.x-y/3");
-    for (auto _ : state) benchmark::DoNotOptimize(EvaluateExpression(m, line));
+    for (auto _ : state) benchmark::DoNotOptimize(EvaluateExpression(m, line).value);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(TypicalLine);

@@ -86,11 +86,13 @@ bool PreparationIsFixed(const Machine& m, QStringView text) {
     return true;
 }
 
-double EvaluateExpression(Machine& m, const QString& text) {
+ExpressionResult EvaluateExpression(Machine& m, const QString& text) {
     return EvaluatePrepared(m, PrepareExpression(m, text));
 }
 
-double EvaluatePrepared(Machine& m, const QString& prepared) {
+namespace {
+
+double PreparedValue(Machine& m, const QString& prepared) {
     if (IsPlainNumber(prepared)) return LeadingNumber(prepared);
     ExpressionEvaluator evaluator(m);
     if (!m.expressionPrograms) m.expressionPrograms = std::make_shared<ExpressionPrograms>();
@@ -108,6 +110,15 @@ double EvaluatePrepared(Machine& m, const QString& prepared) {
         return evaluator.Evaluate();
     programs.Keep(steps);
     return evaluator.Run(steps, programs.Values());
+}
+
+}  // namespace
+
+ExpressionResult EvaluatePrepared(Machine& m, const QString& prepared) {
+    const double value = PreparedValue(m, prepared);
+    // Nothing but a fault stops the run while it evaluates; a run stopped
+    // earlier on the line counts the same.
+    return {value, !m.run.running};
 }
 
 }  // namespace ziglet

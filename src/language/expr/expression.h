@@ -6,13 +6,14 @@
 #include <optional>
 
 #include "core/machine.h"
+#include "expr/expression_result.h"
 
 namespace ziglet {
 
 // Substitutes turtle, picture and variable references, the heading, the
 // sensor and random words, rewrites signs and evaluates the arithmetic. Faults
 // of the arithmetic are reported (and stop the run); the value is then 0.
-double EvaluateExpression(Machine& m, const QString& text);
+ExpressionResult EvaluateExpression(Machine& m, const QString& text);
 
 // Does preparing the text give the same text whatever the run's state? So it is
 // when none of the references the preparation looks for occurs in it: no
@@ -22,7 +23,7 @@ double EvaluateExpression(Machine& m, const QString& text);
 bool PreparationIsFixed(const Machine& m, QStringView text);
 
 // EvaluateExpression of a text whose preparation is already done.
-double EvaluatePrepared(Machine& m, const QString& prepared);
+ExpressionResult EvaluatePrepared(Machine& m, const QString& prepared);
 
 // The value of a text that is one plain number ("89", "2.5") when preparing it
 // could not change it, which only a variable named with digits and points

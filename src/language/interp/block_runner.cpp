@@ -80,14 +80,6 @@ int& PendingJumpOf(Machine& m, Performer performer) {
                                       : m.eventInterpreters[performer].pendingJump;
 }
 
-double CommandNumber(Machine& m, QStringView text) {
-    while (!text.isEmpty() && text.front() == u' ') text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ') text.chop(1);
-    if (const std::optional<double> plain = PlainNumberValue(m, text))
-        return NumberAsWritten(*plain);
-    return NumberAsWritten(EvaluateExpression(m, text.toString()));
-}
-
 bool PrepareAndDispatch(LineContext& c, QString text) {
     return DispatchStatement(c, ClassifyStatement(c.m, std::move(text)));
 }
@@ -116,25 +108,25 @@ bool DispatchStatement(LineContext& c, const Statement& s) {
             TurtlePoint(m, s.ArgumentText());
             break;
         case K::Forward:
-            TurtleForward(m, ArgumentNumber(m, s));
+            TurtleForward(m, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::Back:
-            TurtleBack(m, ArgumentNumber(m, s));
+            TurtleBack(m, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::TurnLeft:
-            TurtleTurnLeft(m, ArgumentNumber(m, s));
+            TurtleTurnLeft(m, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::TurnRight:
-            TurtleTurnRight(m, ArgumentNumber(m, s));
+            TurtleTurnRight(m, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::SetX:
-            TurtleSetX(m, ArgumentNumber(m, s));
+            TurtleSetX(m, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::SetY:
-            TurtleSetY(m, ArgumentNumber(m, s));
+            TurtleSetY(m, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::Heading:
-            TurtleSetHeading(m, ArgumentNumber(m, s));
+            TurtleSetHeading(m, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::Place:
             TurtlePlace(m, s.ArgumentText());
@@ -146,7 +138,7 @@ bool DispatchStatement(LineContext& c, const Statement& s) {
             TurtleColour(m, s.ArgumentText());
             break;
         case K::PenWidth:
-            TurtlePenWidth(m, RoundHalfEven(ArgumentNumber(m, s)));
+            TurtlePenWidth(m, RoundHalfEven(GoOnWithZero(ArgumentNumber(m, s))));
             break;
         case K::PenUp:
             TurtlePenUp(m);

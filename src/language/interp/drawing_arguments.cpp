@@ -31,7 +31,7 @@ qsizetype SplittingComma(const QString& s) {
 // An argument as the graphics commands read it: through the pupil's number
 // text, which is written with a decimal comma.
 QString PupilNumber(Machine& m, const QString& text) {
-    return ShortNumberText(EvaluateExpression(m, TrimBlanks(text)));
+    return ShortNumberText(GoOnWithZero(EvaluateExpression(m, text)));
 }
 
 // The point of a "место" or "точка" argument; an invalid one is reported with

@@ -31,16 +31,17 @@ int PictureRowNamed(const Machine& m, const QString& name) {
     return 0;
 }
 
-// A coordinate store keeps NumberText's blank; an arithmetic fault (which stops
-// the run) leaves the cell alone.
+// A coordinate store keeps NumberText's blank; after a fault the cell stays
+// as it was, unlike a variable's.
 void StoreExpression(Machine& m, QString& cell, const QString& expression) {
-    const double value = EvaluateExpression(m, TrimBlanks(expression));
-    if (m.run.running) cell = NumberText(value);
+    if (const auto value = ValueUnder(OnFault::LeaveAlone, EvaluateExpression(m, expression)))
+        cell = NumberText(*value);
 }
 
 void SetVisibility(LineContext& c, int row, const QString& expression) {
-    const QString v = TrimBlanks(NumberText(EvaluateExpression(c.m, TrimBlanks(expression))));
-    if (!c.m.run.running) return;
+    const auto value = ValueUnder(OnFault::LeaveAlone, EvaluateExpression(c.m, expression));
+    if (!value) return;
+    const QString v = TrimBlanks(NumberText(*value));
     if (v == u"0" || v == u"1") {
         c.m.pictures[row].visible = v;
         return;
@@ -71,7 +72,7 @@ void PictureCommand(LineContext& c, const Statement& s) {
             AssignPictureFile(m, row, TrimBlanks(AfterEquals(s.text, QString())));
             break;
         case PictureForm::Heading:
-            PictureSetHeading(m, row, ArgumentNumber(m, s));
+            PictureSetHeading(m, row, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case PictureForm::X:
             StoreExpression(m, p.x, s.ArgumentText());
@@ -80,16 +81,16 @@ void PictureCommand(LineContext& c, const Statement& s) {
             StoreExpression(m, p.y, s.ArgumentText());
             break;
         case PictureForm::Forward:
-            PictureForward(m, row, ArgumentNumber(m, s));
+            PictureForward(m, row, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case PictureForm::Back:
-            PictureBack(m, row, ArgumentNumber(m, s));
+            PictureBack(m, row, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case PictureForm::TurnLeft:
-            PictureTurnLeft(m, row, ArgumentNumber(m, s));
+            PictureTurnLeft(m, row, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case PictureForm::TurnRight:
-            PictureTurnRight(m, row, ArgumentNumber(m, s));
+            PictureTurnRight(m, row, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case PictureForm::Place:
             PicturePlace(m, row, TrimBlanks(s.ArgumentText()));

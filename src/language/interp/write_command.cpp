@@ -17,7 +17,8 @@ const QString JoinError =
 // Where a positioned print goes: the value's printed text read back, so a
 // fraction after the decimal comma is dropped.
 int PrintPosition(Machine& m, const QString& expression) {
-    return int(RoundHalfEven(LeadingNumber(ShortNumberText(EvaluateExpression(m, expression)))));
+    return int(RoundHalfEven(
+        LeadingNumber(ShortNumberText(GoOnWithZero(EvaluateExpression(m, expression))))));
 }
 
 // The text with every quoted literal taken out, quotes included.
@@ -53,7 +54,8 @@ std::optional<QString> JoinText(Machine& m, const QString& text) {
             // Between two literals the expression needs a "+" on each side.
             if (!before.endsWith(u'+') || (joined && !before.startsWith(u'+')))
                 return Fail(m, JoinError);
-            if (before != u"+") result += ShortNumberText(EvaluateExpression(m, before));
+            if (before != u"+")
+                result += ShortNumberText(GoOnWithZero(EvaluateExpression(m, before)));
         } else if (joined) {
             return Fail(m, JoinError);
         }
@@ -62,7 +64,8 @@ std::optional<QString> JoinText(Machine& m, const QString& text) {
         joined = true;
     }
     if (after.isEmpty()) return result;
-    if (after.startsWith(u'+')) return result + ShortNumberText(EvaluateExpression(m, after));
+    if (after.startsWith(u'+'))
+        return result + ShortNumberText(GoOnWithZero(EvaluateExpression(m, after)));
     return Fail(m, JoinError);
 }
 
@@ -81,7 +84,7 @@ void WriteCommand(LineContext& c, const QString& argument) {
     }
     if (!t.contains(Quote)) {
         if (!t.contains(u',')) {
-            PrintText(m, ShortNumberText(EvaluateExpression(m, t)), false, 0, 0);
+            PrintText(m, ShortNumberText(GoOnWithZero(EvaluateExpression(m, t))), false, 0, 0);
             return;
         }
         const QStringList parts = t.split(u',');
@@ -90,7 +93,7 @@ void WriteCommand(LineContext& c, const QString& argument) {
             return;
         }
         // The value first: the order shows when the expressions draw random numbers.
-        const double value = EvaluateExpression(m, parts[2]);
+        const double value = GoOnWithZero(EvaluateExpression(m, parts[2]));
         const int x = PrintPosition(m, parts[0]);
         const int y = PrintPosition(m, parts[1]);
         PrintText(m, ShortNumberText(value), true, x, y);

@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "expr/command_number.h"
 #include "expr/expression.h"
 #include "expr/preparation.h"
 #include "program/line_scan.h"
@@ -24,17 +25,11 @@ qsizetype AfterEqualsAt(const QString& text, qsizetype otherwise) {
     return at < 0 ? otherwise : at + 1;
 }
 
-QStringView TrimmedView(QStringView text) {
-    while (!text.isEmpty() && text.front() == u' ') text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ') text.chop(1);
-    return text;
-}
-
 // The kind, with its argument's start and its plain number when it has one.
 void Set(Machine& m, Statement& s, StatementKind kind, qsizetype argument) {
     s.kind = kind;
     s.argument = argument;
-    const QStringView trimmed = TrimmedView(s.Argument());
+    const QStringView trimmed = TrimBlanks(s.Argument());
     s.number = PlainNumberValue(m, trimmed);
     if (s.number) return;
     s.expression = trimmed.toString();
@@ -243,21 +238,21 @@ BlockEnds FindBlockEnds(const Machine& m) {
 
 }  // namespace
 
-double ExpressionValue(Machine& m, const Statement& s) {
-    if (s.number) return *s.number;
+ExpressionResult ExpressionValue(Machine& m, const Statement& s) {
+    if (s.number) return {*s.number, !m.run.running};
     if (s.variables) return EvaluatePrepared(m, s.variables->Prepared(m));
     if (!s.fixed) return EvaluateExpression(m, s.expression);
-    if (s.fixedValue) return *s.fixedValue;
+    if (s.fixedValue) return {*s.fixedValue, !m.run.running};
     const bool running = m.run.running;
-    const double value = EvaluatePrepared(m, s.prepared);
-    // A fault stops the run; without one the same text always gives the same value.
-    if (running && m.run.running) s.fixedValue = value;
-    return value;
+    const ExpressionResult r = EvaluatePrepared(m, s.prepared);
+    // Without a fault the same text always gives the same value.
+    if (running && !r.faulted) s.fixedValue = r.value;
+    return r;
 }
 
-double ArgumentNumber(Machine& m, const Statement& s) {
+ExpressionResult ArgumentNumber(Machine& m, const Statement& s) {
     // CommandNumber, with the trimming done at load.
-    return NumberAsWritten(ExpressionValue(m, s));
+    return CommandNumber(ExpressionValue(m, s));
 }
 
 Statement ClassifyStatement(Machine& m, QString text) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/machine.h"
+#include "expr/expression_result.h"
 #include "expr/variable_template.h"
 #include "program/comparison.h"
 #include "words/words.h"
@@ -80,9 +81,9 @@ struct StatementTable {
 };
 
 // The value of the argument as an expression: EvaluateExpression's.
-double ExpressionValue(Machine& m, const Statement& s);
+ExpressionResult ExpressionValue(Machine& m, const Statement& s);
 // The command's number from its argument: CommandNumber's.
-double ArgumentNumber(Machine& m, const Statement& s);
+ExpressionResult ArgumentNumber(Machine& m, const Statement& s);
 
 // Classifies a line (or part of one) before its comment as the dispatch reads it.
 Statement ClassifyStatement(Machine& m, QString text);

@@ -104,14 +104,14 @@ TEST_F(Preparation, SubstitutesReferencesAndRewritesSigns) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PrepareExpression(m, U(c.text)), U(c.prepared)) << c.text;
-        EXPECT_DOUBLE_EQ(EvaluateExpression(m, U(c.text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(EvaluateExpression(m, U(c.text)).value, c.value) << c.text;
     }
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'\n').toStdString();
 }
 
 TEST_F(Preparation, AMinusBeforeAGroupBecomesADivisionByZero) {
     EXPECT_EQ(PrepareExpression(m, U("2/-(3)")), U("2/(0-)(3)"));
-    EXPECT_EQ(EvaluateExpression(m, U("2/-(3)")), 0);
+    EXPECT_EQ(EvaluateExpression(m, U("2/-(3)")).value, 0);
     EXPECT_EQ(host.messages, QStringList{U("Ошибка в 3 строке\r\nНомер ошибки 11. "
                                            "Несоответствие типа или ошибка в выражении.")});
     EXPECT_FALSE(m.run.running);
@@ -125,9 +125,9 @@ TEST_F(Preparation, DrawsAFreshRandomNumberForEachWord) {
     ASSERT_TRUE(match.hasMatch()) << prepared.toStdString();
     EXPECT_NE(match.captured(2), match.captured(3));
     for (int i = 0; i < 200; ++i) {
-        const double r = EvaluateExpression(m, U("случайное*10"));
+        const double r = EvaluateExpression(m, U("случайное*10")).value;
         EXPECT_TRUE(r >= 0 && r < 10) << r;
-        const double alone = EvaluateExpression(m, U("случайный"));
+        const double alone = EvaluateExpression(m, U("случайный")).value;
         EXPECT_TRUE(alone >= 0 && alone < 1) << alone;
     }
     EXPECT_EQ(PrepareExpression(m, U("случайно")), U("случайно"));  // no random word
@@ -144,7 +144,7 @@ TEST_F(Preparation, StopsAtAValueThatHoldsItsOwnName) {
     zero.name = U("0");
     zero.value = U(" 10");
     m.variables.push_back(zero);
-    EXPECT_EQ(EvaluateExpression(m, U("0+1")), 11);
+    EXPECT_EQ(EvaluateExpression(m, U("0+1")).value, 11);
     AddPicture("0", "10", "0", "0", "1");
     QString t = U("0.x.x");
     SubstitutePictures(m, t);
@@ -154,10 +154,10 @@ TEST_F(Preparation, StopsAtAValueThatHoldsItsOwnName) {
 TEST_F(Preparation, ReplacesThousandsOfReferencesInOneLine) {
     QString sum = U("x");
     for (int i = 1; i < 20000; ++i) sum += U("+x");
-    EXPECT_EQ(EvaluateExpression(m, sum), 100000);
+    EXPECT_EQ(EvaluateExpression(m, sum).value, 100000);
     QString turtles = U("черепаха.x");
     for (int i = 1; i < 20000; ++i) turtles += U("-черепаха.x*-1");
-    EXPECT_EQ(EvaluateExpression(m, turtles), 20000 * 400);
+    EXPECT_EQ(EvaluateExpression(m, turtles).value, 20000 * 400);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
@@ -172,10 +172,10 @@ TEST_F(Preparation, PlainNumbersComeOutAsTheEvaluatorGivesThem) {
         ExpressionEvaluator evaluator(m);
         evaluator.SetExpression(prepared);
         const double expected = evaluator.Evaluate();
-        EXPECT_EQ(EvaluateExpression(m, U(text)), expected) << text;
+        EXPECT_EQ(EvaluateExpression(m, U(text)).value, expected) << text;
     }
     const QString huge = QString(400, u'9');  // beyond a double: fault 6
-    EXPECT_EQ(EvaluateExpression(m, huge), 0);
+    EXPECT_EQ(EvaluateExpression(m, huge).value, 0);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(host.messages[0].contains(U("Номер ошибки 6"))) << host.messages[0].toStdString();
 }
@@ -187,7 +187,7 @@ TEST_F(Preparation, PlainNumbersNeedNoPreparationUnlessANameIsANumber) {
     for (const char* text : texts) {
         const std::optional<double> plain = PlainNumberValue(m, U(text));
         ASSERT_TRUE(plain.has_value()) << text;
-        EXPECT_EQ(*plain, EvaluateExpression(m, U(text))) << text;
+        EXPECT_EQ(*plain, EvaluateExpression(m, U(text)).value) << text;
     }
     for (const char* text : {"x", "1+2", " 89", "-3", "1,5", "", "."})
         EXPECT_FALSE(PlainNumberValue(m, U(text)).has_value()) << text;
