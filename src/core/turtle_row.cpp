@@ -3,7 +3,7 @@
 namespace ziglet {
 
 PictureRow& TurtleRow(Machine& m) {
-    return m.pictures[0];
+    return m.stage.pictures[0];
 }
 
 }  // namespace ziglet

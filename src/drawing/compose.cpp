@@ -33,20 +33,20 @@ const QImage& AsRgb32(QImage& image) {
 }  // namespace
 
 void CopyBackBuffer(Machine& m) {
-    CopyBackBuffer(m, m.backBuffer.image());
+    CopyBackBuffer(m, m.stage.backBuffer.image());
 }
 
 void CopyBackBuffer(Machine& m, const QImage& back) {
-    if (m.game.size() != QSize(ScreenWidth, ScreenHeight) ||
-        m.game.format() != QImage::Format_RGB32)
-        m.game = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
-    if (back.size() == m.game.size() && back.format() == m.game.format()) {
-        std::memcpy(m.game.bits(), back.constBits(), size_t(back.sizeInBytes()));
+    if (m.stage.game.size() != QSize(ScreenWidth, ScreenHeight) ||
+        m.stage.game.format() != QImage::Format_RGB32)
+        m.stage.game = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+    if (back.size() == m.stage.game.size() && back.format() == m.stage.game.format()) {
+        std::memcpy(m.stage.game.bits(), back.constBits(), size_t(back.sizeInBytes()));
         return;
     }
     // A back buffer of another shape (never made by the engine itself).
-    m.game.fill(Qt::black);
-    QPainter painter(&m.game);
+    m.stage.game.fill(Qt::black);
+    QPainter painter(&m.stage.game);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, back);
 }
@@ -57,11 +57,11 @@ int TurtleFrame(double heading) {
 }
 
 void DrawSprites(Machine& m) {
-    m.composed.spriteBoxes.clear();
-    DrawSprites(m, m.game, &m.composed.spriteBoxes);
+    m.stage.composed.spriteBoxes.clear();
+    DrawSprites(m, m.stage.game, &m.stage.composed.spriteBoxes);
     // Whoever drew them, the next ComposeScreen starts from a whole copy
     // unless it drew them itself.
-    m.composed.gameKey = 0;
+    m.stage.composed.gameKey = 0;
 }
 
 void DrawSprites(Machine& m, QImage& target, std::vector<QRect>* boxes) {
@@ -70,27 +70,27 @@ void DrawSprites(Machine& m, QImage& target, std::vector<QRect>* boxes) {
         if (boxes && !drawn.isEmpty()) boxes->push_back(drawn);
     };
     const PictureRow& turtle = TurtleRow(m);
-    if (Shown(turtle) && !m.turtleSheet.isNull()) {
-        const int frame = TurtleFrame(m.turtle.heading);
-        blit(Coordinate(turtle.x), Coordinate(turtle.y), AsRgb32(m.turtleSheet),
+    if (Shown(turtle) && !m.stage.turtleSheet.isNull()) {
+        const int frame = TurtleFrame(m.stage.turtle.heading);
+        blit(Coordinate(turtle.x), Coordinate(turtle.y), AsRgb32(m.stage.turtleSheet),
              TurtleSpriteSize * (frame % SheetFrames), TurtleSpriteSize * (frame / SheetFrames),
              TurtleSpriteSize, TurtleSpriteSize);
     }
-    const int sprites = std::min(m.PictureCount(), int(m.sprites.size()) - 1);
+    const int sprites = std::min(m.stage.PictureCount(), int(m.stage.sprites.size()) - 1);
     for (int i = 1; i <= sprites; ++i) {
-        const PictureRow& p = m.pictures[i];
-        if (!Shown(p) || m.sprites[i].isNull()) continue;
-        blit(Coordinate(p.x), Coordinate(p.y), AsRgb32(m.sprites[i]), 0, 0, Coordinate(p.width),
-             Coordinate(p.height));
+        const PictureRow& p = m.stage.pictures[i];
+        if (!Shown(p) || m.stage.sprites[i].isNull()) continue;
+        blit(Coordinate(p.x), Coordinate(p.y), AsRgb32(m.stage.sprites[i]), 0, 0,
+             Coordinate(p.width), Coordinate(p.height));
     }
 }
 
 void ComposeScreen(Machine& m) {
-    ComposedScreen& last = m.composed;
-    const QRect changed = m.backBuffer.TakeChangedArea();
-    const QImage& back = m.backBuffer.image();
-    const bool same = last.gameKey != 0 && m.game.cacheKey() == last.gameKey &&
-                      back.size() == m.game.size() && back.format() == m.game.format();
+    ComposedScreen& last = m.stage.composed;
+    const QRect changed = m.stage.backBuffer.TakeChangedArea();
+    const QImage& back = m.stage.backBuffer.image();
+    const bool same = last.gameKey != 0 && m.stage.game.cacheKey() == last.gameKey &&
+                      back.size() == m.stage.game.size() && back.format() == m.stage.game.format();
     // Until the end, a failure on the way leaves the next frame a whole copy,
     // and the window a whole screen to paint.
     last.gameKey = 0;
@@ -98,10 +98,10 @@ void ComposeScreen(Machine& m) {
     QRect area;
     if (!same) {
         CopyBackBuffer(m, back);
-        area = m.game.rect();
+        area = m.stage.game.rect();
     } else {
-        uchar* bits = m.game.bits();
-        const qsizetype stride = m.game.bytesPerLine();
+        uchar* bits = m.stage.game.bits();
+        const qsizetype stride = m.stage.game.bytesPerLine();
         const auto copy = [&](const QRect& box) {
             const QRect clipped = box & back.rect();
             for (int y = clipped.top(); y <= clipped.bottom(); ++y)
@@ -116,10 +116,10 @@ void ComposeScreen(Machine& m) {
         }
     }
     last.spriteBoxes.clear();
-    DrawSprites(m, m.game, &last.spriteBoxes);
+    DrawSprites(m, m.stage.game, &last.spriteBoxes);
     for (const QRect& box : last.spriteBoxes) area |= box;
     last.changed = area;
-    last.gameKey = m.game.cacheKey();
+    last.gameKey = m.stage.game.cacheKey();
 }
 
 }  // namespace ziglet

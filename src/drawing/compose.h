@@ -22,7 +22,7 @@ void DrawSprites(Machine& m, QImage& target, std::vector<QRect>* boxes);
 // buffer's changes and the last frame's sprites are copied again, then the
 // sprites drawn over it (a sprite OR-ed twice leaves the same pixels). When
 // anything else wrote the screen image meanwhile, all of it is copied. The
-// box of what it changed is left in m.composed.changed, for the window to
+// box of what it changed is left in m.stage.composed.changed, for the window to
 // paint only that.
 void ComposeScreen(Machine& m);
 // The frame of the turtle sheet for a heading: 0..17 in the top row, 18..35 below.

@@ -45,18 +45,18 @@ QFont PrintFont() {
 
 void PrintText(Machine& m, const QString& text, bool positioned, int x, int y) {
     if (!positioned) {
-        if (m.printLine >= PrintLineCount) {
-            m.printLine = 0;
+        if (m.stage.printLine >= PrintLineCount) {
+            m.stage.printLine = 0;
             ClearBackground(m);
         }
         x = PrintLeft;
-        y = PrintLineHeight * m.printLine;
-        ++m.printLine;
+        y = PrintLineHeight * m.stage.printLine;
+        ++m.stage.printLine;
     }
     const QFont font = PrintFont();
-    QPainter painter(&m.backBuffer.ForWhole());
+    QPainter painter(&m.stage.backBuffer.ForWhole());
     painter.setFont(font);
-    painter.setPen(QColor(ToQRgb(m.turtle.drawColour)));
+    painter.setPen(QColor(ToQRgb(m.stage.turtle.drawColour)));
     painter.drawText(QPointF(x, double(y) + QFontMetrics(font).ascent()), text);
 }
 

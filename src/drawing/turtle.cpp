@@ -21,31 +21,31 @@ constexpr double H = ScreenHeight;
 // The sprite's corner follows the centre: columns 3 and 4 of the turtle's row,
 // written when read (PictureTable).
 void StoreSpriteX(Machine& m) {
-    m.pictures.TurtleMovedAcross(m.turtle.x);
+    m.stage.pictures.TurtleMovedAcross(m.stage.turtle.x);
 }
 void StoreSpriteY(Machine& m) {
-    m.pictures.TurtleMovedDown(m.turtle.y);
+    m.stage.pictures.TurtleMovedDown(m.stage.turtle.y);
 }
 
 // A line of the turtle's pen on the back buffer, announced first.
 void PenLine(Machine& m, QPointF from, QPointF to) {
-    const TurtleState& t = m.turtle;
-    const bool thin = t.penWidth <= 1 && m.backBuffer.image().depth() == 32;
+    const TurtleState& t = m.stage.turtle;
+    const bool thin = t.penWidth <= 1 && m.stage.backBuffer.image().depth() == 32;
     // Thin lines, nearly all of them, announce just the pixels they set to a
     // screen that keeps what they cover.
-    if (thin && m.backBuffer.PixelsWatched()) {
+    if (thin && m.stage.backBuffer.PixelsWatched()) {
         const std::span<const int> pixels =
-            LinePixels(m.backBuffer.image().size(), from, to, m.linePixels);
-        SetPixels(m.backBuffer.ForPixels(pixels), pixels, t.drawColour);
+            LinePixels(m.stage.backBuffer.image().size(), from, to, m.stage.linePixels);
+        SetPixels(m.stage.backBuffer.ForPixels(pixels), pixels, t.drawColour);
         return;
     }
     // The same pixels in one pass; a thin line is clipped as one of width 1.
     const int width = thin ? 1 : t.penWidth;
-    DrawLine(m.backBuffer.ForLine(from, to, width), from, to, t.drawColour, width);
+    DrawLine(m.stage.backBuffer.ForLine(from, to, width), from, to, t.drawColour, width);
 }
 
 void MoveTurtleTo(Machine& m, double ex, double ey) {
-    TurtleState& t = m.turtle;
+    TurtleState& t = m.stage.turtle;
     if (t.penDown) {
         PenLine(m, {t.x, t.y}, {ex, ey});
         // The part of the line beyond an edge comes back in at the opposite one.
@@ -75,43 +75,43 @@ void MoveTurtleTo(Machine& m, double ex, double ey) {
 }  // namespace
 
 void TurtleReset(Machine& m) {
-    m.turtle = TurtleState{};  // the row keeps where the turtle was
-    m.printLine = 0;
+    m.stage.turtle = TurtleState{};  // the row keeps where the turtle was
+    m.stage.printLine = 0;
 }
 
 void TurtleForward(Machine& m, double d) {
-    const TurtleState& t = m.turtle;
+    const TurtleState& t = m.stage.turtle;
     MoveTurtleTo(m, t.x + std::sin(t.heading * DegreeToRadian) * d,
                  t.y - std::cos(t.heading * DegreeToRadian) * d);
 }
 
 void TurtleBack(Machine& m, double d) {
-    const TurtleState& t = m.turtle;
+    const TurtleState& t = m.stage.turtle;
     MoveTurtleTo(m, t.x - std::sin(t.heading * DegreeToRadian) * d,
                  t.y + std::cos(t.heading * DegreeToRadian) * d);
 }
 
 void TurtleTurnLeft(Machine& m, double d) {
-    m.turtle.heading = NormaliseAngle(m.turtle.heading - d);
+    m.stage.turtle.heading = NormaliseAngle(m.stage.turtle.heading - d);
 }
 
 void TurtleTurnRight(Machine& m, double d) {
-    m.turtle.heading = NormaliseAngle(m.turtle.heading + d);
+    m.stage.turtle.heading = NormaliseAngle(m.stage.turtle.heading + d);
 }
 
 void TurtleSetHeading(Machine& m, double d) {
-    m.turtle.heading = NormaliseAngle(d);
+    m.stage.turtle.heading = NormaliseAngle(d);
 }
 
 void TurtleSetX(Machine& m, double v) {
-    m.turtle.x = v > W ? v - W : v;
-    if (m.turtle.x < 0) m.turtle.x += W;
+    m.stage.turtle.x = v > W ? v - W : v;
+    if (m.stage.turtle.x < 0) m.stage.turtle.x += W;
     StoreSpriteX(m);
 }
 
 void TurtleSetY(Machine& m, double v) {
-    m.turtle.y = v > H ? v - H : v;
-    if (m.turtle.y < 0) m.turtle.y += H;
+    m.stage.turtle.y = v > H ? v - H : v;
+    if (m.stage.turtle.y < 0) m.stage.turtle.y += H;
     StoreSpriteY(m);
 }
 
@@ -120,37 +120,37 @@ void TurtleMoveTo(Machine& m, double x, double y) {
 }
 
 void TurtleDot(Machine& m, long long x, long long y) {
-    DrawDot(m.backBuffer.ForDot(x, y, m.turtle.penWidth), x, y, m.turtle.penColour,
-            m.turtle.penWidth);
+    DrawDot(m.stage.backBuffer.ForDot(x, y, m.stage.turtle.penWidth), x, y,
+            m.stage.turtle.penColour, m.stage.turtle.penWidth);
 }
 
 void TurtleSetColour(Machine& m, unsigned colour) {
-    m.turtle.penColour = colour;
-    m.turtle.drawColour = colour;
+    m.stage.turtle.penColour = colour;
+    m.stage.turtle.drawColour = colour;
 }
 
 void TurtleHome(Machine& m) {
-    m.turtle.heading = 0;
-    m.turtle.x = W / 2;
-    m.turtle.y = H / 2;
+    m.stage.turtle.heading = 0;
+    m.stage.turtle.x = W / 2;
+    m.stage.turtle.y = H / 2;
     StoreSpriteX(m);
     StoreSpriteY(m);
 }
 
 void TurtlePenWidth(Machine& m, long long w) {
-    if (w > 0) m.turtle.penWidth = int(std::min(w, WidestPen));
+    if (w > 0) m.stage.turtle.penWidth = int(std::min(w, WidestPen));
 }
 
 void TurtlePenUp(Machine& m) {
-    m.turtle.penDown = false;
+    m.stage.turtle.penDown = false;
 }
 
 void TurtlePenDown(Machine& m) {
-    m.turtle.penDown = true;
+    m.stage.turtle.penDown = true;
 }
 
 int TurtleSensor(Machine& m, long long x, long long y) {
-    const int p = ReadPixel(m.backBuffer, x, y);
+    const int p = ReadPixel(m.stage.backBuffer, x, y);
     // Integer divisions towards zero, low bytes of the two's complement value,
     // so a point outside (-1) reads as red 255 and gives 33.
     const int r = p & 0xFF, g = (p / 256) & 0xFF, b = (p / 65536) & 0xFF;

@@ -68,7 +68,7 @@ GameSnapshots::GameSnapshots(MainWindow& window) : QObject(&window), window_(win
 
 void GameSnapshots::Save() {
     window_.host().ComposeWaitingFrame();  // the frame as it shows now
-    snapshots_ << SaveGameSnapshot(window_.machine().game, window_.host().ProgramFolder(),
+    snapshots_ << SaveGameSnapshot(window_.machine().stage.game, window_.host().ProgramFolder(),
                                    QDateTime::currentDateTime());
 }
 

@@ -26,12 +26,12 @@ protected:
         m.run.currentLine = 7;
     }
     void Put(double x, double y, double heading, bool penDown = true) {
-        m.turtle.x = x;
-        m.turtle.y = y;
-        m.turtle.heading = heading;
-        m.turtle.penDown = penDown;
+        m.stage.turtle.x = x;
+        m.stage.turtle.y = y;
+        m.stage.turtle.heading = heading;
+        m.stage.turtle.penDown = penDown;
     }
-    int Pixel(int x, int y) const { return ReadPixel(m.backBuffer, x, y); }
+    int Pixel(int x, int y) const { return ReadPixel(m.stage.backBuffer, x, y); }
     int BluePixels() const {
         int n = 0;
         for (int y = 0; y < ScreenHeight; ++y)
@@ -72,17 +72,17 @@ TEST_F(TurtleTest, MovesAndWrapsOnceAtEachEdge) {
             TurtleBack(m, -c.distance);
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " heading " << c.heading << " pen "
                                         << c.penDown << " by " << c.distance);
-        EXPECT_NEAR(m.turtle.x, c.ex, 1e-9);
-        EXPECT_NEAR(m.turtle.y, c.ey, 1e-9);
-        EXPECT_EQ(TurtleRow(m).x, TrimmedNumberText(m.turtle.x - 12));
-        EXPECT_EQ(TurtleRow(m).y, TrimmedNumberText(m.turtle.y - 12));
+        EXPECT_NEAR(m.stage.turtle.x, c.ex, 1e-9);
+        EXPECT_NEAR(m.stage.turtle.y, c.ey, 1e-9);
+        EXPECT_EQ(TurtleRow(m).x, TrimmedNumberText(m.stage.turtle.x - 12));
+        EXPECT_EQ(TurtleRow(m).y, TrimmedNumberText(m.stage.turtle.y - 12));
     }
 }
 
 TEST_F(TurtleTest, StraightMovesAreExact) {
     TurtleForward(m, 100);
-    EXPECT_EQ(m.turtle.x, 400);
-    EXPECT_EQ(m.turtle.y, 200);
+    EXPECT_EQ(m.stage.turtle.x, 400);
+    EXPECT_EQ(m.stage.turtle.y, 200);
     EXPECT_EQ(TurtleRow(m).x, U("388"));
     EXPECT_EQ(TurtleRow(m).y, U("188"));
 }
@@ -139,7 +139,7 @@ TEST_F(TurtleTest, TurnsKeepTheHeadingBetween0And360) {
         {0, 's', -1e-20, 0}, {0, 's', 1e20, std::fmod(1e20, 360.0)},
     };
     for (const auto& c : cases) {
-        m.turtle.heading = c.start;
+        m.stage.turtle.heading = c.start;
         if (c.how == 'r')
             TurtleTurnRight(m, c.angle);
         else if (c.how == 'l')
@@ -147,12 +147,12 @@ TEST_F(TurtleTest, TurnsKeepTheHeadingBetween0And360) {
         else
             TurtleSetHeading(m, c.angle);
         SCOPED_TRACE(testing::Message() << c.start << " " << c.how << " " << c.angle);
-        EXPECT_EQ(m.turtle.heading, c.expected);
-        EXPECT_FALSE(std::signbit(m.turtle.heading));
-        EXPECT_LT(m.turtle.heading, 360);
+        EXPECT_EQ(m.stage.turtle.heading, c.expected);
+        EXPECT_FALSE(std::signbit(m.stage.turtle.heading));
+        EXPECT_LT(m.stage.turtle.heading, 360);
     }
-    EXPECT_EQ(m.turtle.x, 400);  // turning never moves
-    EXPECT_EQ(m.turtle.y, 300);
+    EXPECT_EQ(m.stage.turtle.x, 400);  // turning never moves
+    EXPECT_EQ(m.stage.turtle.y, 300);
 }
 
 TEST_F(TurtleTest, SetXAndSetYWrapOnceAndKeepTheSpriteRow) {
@@ -161,26 +161,26 @@ TEST_F(TurtleTest, SetXAndSetYWrapOnceAndKeepTheSpriteRow) {
     } cases[] = {{250, 250}, {850, 50}, {-10, 790}, {1700, 900}, {-900, -100}, {0, 0}};
     for (const auto& c : cases) {
         TurtleSetX(m, c.value);
-        EXPECT_EQ(m.turtle.x, c.expected) << c.value;
+        EXPECT_EQ(m.stage.turtle.x, c.expected) << c.value;
         EXPECT_EQ(TurtleRow(m).x, TrimmedNumberText(c.expected - 12));
     }
     TurtleSetX(m, 800);
-    EXPECT_EQ(m.turtle.x, 800);
+    EXPECT_EQ(m.stage.turtle.x, 800);
     TurtleSetY(m, 650);
-    EXPECT_EQ(m.turtle.y, 50);
+    EXPECT_EQ(m.stage.turtle.y, 50);
     EXPECT_EQ(TurtleRow(m).y, U("38"));
     TurtleSetY(m, -10);
-    EXPECT_EQ(m.turtle.y, 590);
+    EXPECT_EQ(m.stage.turtle.y, 590);
     TurtleSetY(m, 600);
-    EXPECT_EQ(m.turtle.y, 600);
+    EXPECT_EQ(m.stage.turtle.y, 600);
 }
 
 TEST_F(TurtleTest, HomeGoesBackToTheMiddleFacingUp) {
     Put(12.5, 40, 123);
     TurtleHome(m);
-    EXPECT_EQ(m.turtle.x, 400);
-    EXPECT_EQ(m.turtle.y, 300);
-    EXPECT_EQ(m.turtle.heading, 0);
+    EXPECT_EQ(m.stage.turtle.x, 400);
+    EXPECT_EQ(m.stage.turtle.y, 300);
+    EXPECT_EQ(m.stage.turtle.heading, 0);
     EXPECT_EQ(TurtleRow(m).x, U("388"));
     EXPECT_EQ(TurtleRow(m).y, U("288"));
 }
@@ -189,18 +189,18 @@ TEST_F(TurtleTest, ResetStartsAFreshTurtleAndLeavesTheRowAlone) {
     Put(1, 2, 3, false);
     TurtleColour(m, U("4"));
     TurtlePenWidth(m, 7);
-    m.printLine = 5;
-    m.pictures[0].x = U("77");
+    m.stage.printLine = 5;
+    m.stage.pictures[0].x = U("77");
     TurtleReset(m);
-    EXPECT_EQ(m.turtle.x, 400);
-    EXPECT_EQ(m.turtle.y, 300);
-    EXPECT_EQ(m.turtle.heading, 0);
-    EXPECT_TRUE(m.turtle.penDown);
-    EXPECT_EQ(m.turtle.penColour, Blue);
-    EXPECT_EQ(m.turtle.drawColour, Blue);
-    EXPECT_EQ(m.turtle.penWidth, 1);
-    EXPECT_EQ(m.printLine, 0);
-    EXPECT_EQ(m.pictures[0].x, U("77"));
+    EXPECT_EQ(m.stage.turtle.x, 400);
+    EXPECT_EQ(m.stage.turtle.y, 300);
+    EXPECT_EQ(m.stage.turtle.heading, 0);
+    EXPECT_TRUE(m.stage.turtle.penDown);
+    EXPECT_EQ(m.stage.turtle.penColour, Blue);
+    EXPECT_EQ(m.stage.turtle.drawColour, Blue);
+    EXPECT_EQ(m.stage.turtle.penWidth, 1);
+    EXPECT_EQ(m.stage.printLine, 0);
+    EXPECT_EQ(m.stage.pictures[0].x, U("77"));
 }
 
 TEST_F(TurtleTest, ReadsPointsWithOrWithoutParentheses) {
@@ -236,18 +236,18 @@ TEST_F(TurtleTest, ReadsPointsWithOrWithoutParentheses) {
 
 TEST_F(TurtleTest, PlaceMovesLikeAMove) {
     TurtlePlace(m, U(" (100, 100)"));
-    EXPECT_EQ(m.turtle.x, 100);
-    EXPECT_EQ(m.turtle.y, 100);
-    EXPECT_EQ(m.turtle.heading, 0);
+    EXPECT_EQ(m.stage.turtle.x, 100);
+    EXPECT_EQ(m.stage.turtle.y, 100);
+    EXPECT_EQ(m.stage.turtle.heading, 0);
     EXPECT_EQ(Pixel(250, 200), int(Blue));  // on the line from (400, 300)
     TurtlePenUp(m);
     TurtlePlace(m, U("1700, 300"));
-    EXPECT_EQ(m.turtle.x, 900);
+    EXPECT_EQ(m.stage.turtle.x, 900);
     TurtlePenDown(m);
     TurtlePlace(m, U("1700, 300"));
-    EXPECT_EQ(m.turtle.x, 100);
+    EXPECT_EQ(m.stage.turtle.x, 100);
     TurtlePlace(m, U("800, 300"));
-    EXPECT_EQ(m.turtle.x, 800);
+    EXPECT_EQ(m.stage.turtle.x, 800);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
@@ -266,12 +266,12 @@ TEST_F(TurtleTest, ReportsABadPlaceOrDotAndChangesNothing) {
     for (const auto& c : cases) {
         host.messages.clear();
         m.run.running = true;
-        TurtleState before = m.turtle;
+        TurtleState before = m.stage.turtle;
         c.command(m, U(c.argument));
         EXPECT_EQ(host.messages, QStringList{U(c.message)});
         EXPECT_FALSE(m.run.running);
-        EXPECT_EQ(m.turtle.x, before.x);
-        EXPECT_EQ(m.turtle.y, before.y);
+        EXPECT_EQ(m.stage.turtle.x, before.x);
+        EXPECT_EQ(m.stage.turtle.y, before.y);
     }
     EXPECT_EQ(BluePixels(), 0);
 }
@@ -297,15 +297,15 @@ TEST_F(TurtleTest, SetsColoursFromThePaletteOrRgb) {
         {"rgb(-5, 0, 0)", 0x000000},
     };
     for (const auto& c : cases) {
-        m.turtle.penColour = m.turtle.drawColour = 0x123456;
+        m.stage.turtle.penColour = m.stage.turtle.drawColour = 0x123456;
         TurtleColour(m, U(c.argument));
-        EXPECT_EQ(m.turtle.penColour, c.colour) << c.argument;
-        EXPECT_EQ(m.turtle.drawColour, c.colour) << c.argument;
+        EXPECT_EQ(m.stage.turtle.penColour, c.colour) << c.argument;
+        EXPECT_EQ(m.stage.turtle.drawColour, c.colour) << c.argument;
     }
     for (const char* ignored : {"16", "-1", "100"}) {
         TurtleColour(m, U("4"));
         TurtleColour(m, U(ignored));
-        EXPECT_EQ(m.turtle.penColour, 0x000080u) << ignored;
+        EXPECT_EQ(m.stage.turtle.penColour, 0x000080u) << ignored;
     }
     EXPECT_TRUE(host.messages.isEmpty());
 }
@@ -318,7 +318,7 @@ TEST_F(TurtleTest, ReportsAnRgbColourWithoutThreeParts) {
         const QString written = U(argument).mid(3);
         EXPECT_EQ(host.messages, QStringList{U("Цвет RGB") + written + U(" задан неверно.")});
         EXPECT_FALSE(m.run.running);
-        EXPECT_EQ(m.turtle.penColour, Blue);
+        EXPECT_EQ(m.stage.turtle.penColour, Blue);
     }
 }
 
@@ -326,9 +326,9 @@ TEST_F(TurtleTest, IgnoresPenWidthsBelowOne) {
     TurtlePenWidth(m, 4);
     TurtlePenWidth(m, 0);
     TurtlePenWidth(m, -3);
-    EXPECT_EQ(m.turtle.penWidth, 4);
+    EXPECT_EQ(m.stage.turtle.penWidth, 4);
     TurtlePenWidth(m, 1LL << 40);
-    EXPECT_EQ(m.turtle.penWidth, 32767);
+    EXPECT_EQ(m.stage.turtle.penWidth, 32767);
 }
 
 TEST_F(TurtleTest, DotsAreRoundAndUseThePenWidth) {
@@ -342,7 +342,7 @@ TEST_F(TurtleTest, DotsAreRoundAndUseThePenWidth) {
         {5, {".......", "..###..", ".#####.", ".#####.", ".#####.", "..###..", "......."}},
     };
     for (const auto& c : cases) {
-        m.backBuffer.Fill(Qt::black);
+        m.stage.backBuffer.Fill(Qt::black);
         TurtlePenWidth(m, c.width);
         TurtlePenUp(m);  // dots do not care about the pen
         TurtlePoint(m, U("100, 100"));
@@ -352,8 +352,8 @@ TEST_F(TurtleTest, DotsAreRoundAndUseThePenWidth) {
             EXPECT_EQ(row, U(c.rows[size_t(j)])) << "width " << c.width << " row " << j;
         }
     }
-    EXPECT_EQ(m.turtle.x, 400);
-    EXPECT_EQ(m.turtle.y, 300);
+    EXPECT_EQ(m.stage.turtle.x, 400);
+    EXPECT_EQ(m.stage.turtle.y, 300);
 }
 
 TEST_F(TurtleTest, DotsRoundTheirPlaceAndStopAtTheEdges) {
@@ -376,7 +376,7 @@ TEST_F(TurtleTest, SensorReadsTheBrightnessOfTheBackBuffer) {
                  {qRgb(0, 0, 255), 33}, {qRgb(128, 128, 128), 50},  {qRgb(0x21, 0x29, 0x3F), 18},
                  {qRgb(2, 2, 3), 1}};
     for (const auto& c : cases) {
-        m.backBuffer.ForDot(5, 6, 1).setPixel(5, 6, c.pixel);
+        m.stage.backBuffer.ForDot(5, 6, 1).setPixel(5, 6, c.pixel);
         EXPECT_EQ(TurtleSensor(m, 5, 6), c.expected) << std::hex << c.pixel;
     }
     // Outside the buffer the pixel reads -1, whose low byte alone is 255.

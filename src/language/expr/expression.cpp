@@ -69,8 +69,8 @@ bool IsPlainNumber(QStringView t) {
 std::optional<double> PlainNumberValue(const Machine& m, QStringView text) {
     if (!IsPlainNumber(text)) return std::nullopt;
     // Every other reference needs a letter, a sign or a blank in the text.
-    for (int i = 1; i <= m.VariableCount(); ++i) {
-        const QString& name = m.variables[i].name;
+    for (int i = 1; i <= m.run.VariableCount(); ++i) {
+        const QString& name = m.run.variables[i].name;
         if (!name.isEmpty() && OnlyDigitsAndPoints(name)) return std::nullopt;
     }
     return LeadingNumber(text);
@@ -79,10 +79,12 @@ std::optional<double> PlainNumberValue(const Machine& m, QStringView text) {
 bool PreparationIsFixed(const Machine& m, QStringView text) {
     if (HasRussianLetter(text) || FindText(text, u".x") >= 0 || FindText(text, u".y") >= 0)
         return false;
-    for (int i = 1; i <= m.VariableCount(); ++i)
-        if (m.variables[i].name.isEmpty() || FindText(text, m.variables[i].name) >= 0) return false;
-    for (int i = 1; i <= m.PictureCount(); ++i)
-        if (m.pictures[i].name.isEmpty() || FindText(text, m.pictures[i].name) >= 0) return false;
+    for (int i = 1; i <= m.run.VariableCount(); ++i)
+        if (m.run.variables[i].name.isEmpty() || FindText(text, m.run.variables[i].name) >= 0)
+            return false;
+    for (int i = 1; i <= m.stage.PictureCount(); ++i)
+        if (m.stage.pictures[i].name.isEmpty() || FindText(text, m.stage.pictures[i].name) >= 0)
+            return false;
     return true;
 }
 
@@ -95,8 +97,9 @@ namespace {
 double PreparedValue(Machine& m, const QString& prepared) {
     if (IsPlainNumber(prepared)) return LeadingNumber(prepared);
     ExpressionEvaluator evaluator(m);
-    if (!m.expressionPrograms) m.expressionPrograms = std::make_shared<ExpressionPrograms>();
-    ExpressionPrograms& programs = *m.expressionPrograms;
+    if (!m.program.expressionPrograms)
+        m.program.expressionPrograms = std::make_shared<ExpressionPrograms>();
+    ExpressionPrograms& programs = *m.program.expressionPrograms;
     if (!programs.ReadShape(prepared)) {
         evaluator.SetExpression(prepared);
         return evaluator.Evaluate();

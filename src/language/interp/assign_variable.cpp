@@ -10,7 +10,7 @@ namespace ziglet {
 // after a fault the variable holds " 0".
 void AssignVariable(LineContext& c, const Statement& s) {
     const double value = GoOnWithZero(ExpressionValue(c.m, s));
-    SetNumberText(c.m.variables[s.row].value, value);
+    SetNumberText(c.m.run.variables[s.row].value, value);
 }
 
 }  // namespace ziglet

@@ -22,7 +22,7 @@ const QString NotUnderstood = QStringLiteral("Неизвестная коман�
 
 // How a pass ends: exhausted passes let an event interpreter clear its Busy mark.
 void FinishBlock(Machine& m, Performer performer) {
-    if (performer != MainPerformer) m.eventInterpreters[performer].busy = false;
+    if (performer != MainPerformer) m.run.eventInterpreters[performer].busy = false;
 }
 
 // Starts the next pass. False when the block is done (or failed).
@@ -35,7 +35,7 @@ bool StartPass(Machine& m, BlockRun& b, Performer performer, int variableRow, in
             }
             return true;
         case BlockMode::ForLoop: {
-            QString& value = m.variables[variableRow].value;
+            QString& value = m.run.variables[variableRow].value;
             if (pass == 0) {
                 SetTrimmedNumberText(value, b.fromValue);
                 return true;
@@ -77,7 +77,7 @@ void SkipEventBody(LineContext& c, const BlockEnds& ends) {
 
 int& PendingJumpOf(Machine& m, Performer performer) {
     return performer == MainPerformer ? m.run.pendingJump
-                                      : m.eventInterpreters[performer].pendingJump;
+                                      : m.run.eventInterpreters[performer].pendingJump;
 }
 
 bool PrepareAndDispatch(LineContext& c, QString text) {
@@ -166,7 +166,7 @@ bool DispatchStatement(LineContext& c, const Statement& s) {
             WriteCommand(c, s.ArgumentText());
             break;
         case K::Event:
-            SkipEventBody(c, StatementsOf(m).ends);
+            SkipEventBody(c, m.program.statements->ends);
             break;
         case K::Jump:
             JumpCommand(c, s.text);
@@ -187,8 +187,9 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
     const bool event = performer != MainPerformer;
     int variableRow = 0;
     if (b.mode == BlockMode::ForLoop) {
-        for (int i = 1; i <= m.VariableCount(); ++i)
-            if (m.variables[i].name == b.blockText) variableRow = i;  // the last one that matches
+        for (int i = 1; i <= m.run.VariableCount(); ++i)
+            if (m.run.variables[i].name == b.blockText)
+                variableRow = i;  // the last one that matches
         if (variableRow == 0) {
             ReportStandaloneError(m, QStringLiteral("Ошибка цикла.") + CrLf +
                                          QStringLiteral("Не объявлена переменная цикла."));
@@ -196,8 +197,7 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
         }
     }
     // Held for the whole block: the table outlives a load pass run meanwhile.
-    StatementsOf(m);
-    const std::shared_ptr<const StatementTable> table = m.statements;
+    const std::shared_ptr<const StatementTable> table = m.program.statements;
     for (int pass = 0;; ++pass) {
         if (!StartPass(m, b, performer, variableRow, pass)) return;
         if (m.loop.InputWaiting()) ProcessMessages(m);

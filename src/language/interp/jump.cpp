@@ -15,8 +15,8 @@ namespace {
 
 // Does an event body contain both the running block and the line?
 bool SameEventBody(const Machine& m, const BlockRun& block, int line) {
-    for (int e = 1; e <= m.EventCount(); ++e) {
-        const EventRow& row = m.events[e];
+    for (int e = 1; e <= m.program.EventCount(); ++e) {
+        const EventRow& row = m.program.events[e];
         if (row.lastLine >= block.lastLine && block.firstLine >= row.firstLine &&
             row.firstLine <= line && line <= row.lastLine)
             return true;
@@ -36,8 +36,8 @@ void JumpCommand(LineContext& c, const QString& text) {
     int& pending = PendingJumpOf(m, c.performer);
     pending = 0;
     int label = 0;
-    for (int i = 1; i <= m.LineCount() && label == 0; ++i)
-        if (CodeOf(m.lines[i]).startsWith(target)) label = i;
+    for (int i = 1; i <= m.program.LineCount() && label == 0; ++i)
+        if (CodeOf(m.program.lines[i]).startsWith(target)) label = i;
     if (label == 0) {
         ReportStandaloneError(
             m, QStringLiteral("Метка ") + Quote + name + Quote + QStringLiteral(" не найдена."));

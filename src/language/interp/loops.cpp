@@ -90,12 +90,13 @@ bool ParseHeader(LineContext& c, const QString& text, BlockRun& run, double& cou
 // line's own "}" does not close the loop. The table knows where the braces
 // are; the block being run decides whether they are within reach.
 int FindBody(LineContext& c, const QString& headerText) {
-    const BlockEnds& ends = StatementsOf(c.m).ends;
+    const BlockEnds& ends = c.m.program.statements->ends;
     const int last = c.block.lastLine;
     int braceLine = c.k;
     if (!BracesOf(headerText).opening) {
         braceLine = ends.nextCode[c.k];
-        if (braceLine != 0 && braceLine <= last && !BracesOf(c.m.lines[braceLine]).opening) {
+        if (braceLine != 0 && braceLine <= last &&
+            !BracesOf(c.m.program.lines[braceLine]).opening) {
             ReportLoopError(c, NoOpeningBrace + CrLf +
                                    QStringLiteral("Присутствие операторов после \"повторить\"."));
             return 0;

@@ -26,8 +26,8 @@ QString AfterEquals(const QString& text, const QString& otherwise) {
 
 // The first picture row called `name`, or 0.
 int PictureRowNamed(const Machine& m, const QString& name) {
-    for (int i = 1; i <= m.PictureCount(); ++i)
-        if (m.pictures[i].name == name) return i;
+    for (int i = 1; i <= m.stage.PictureCount(); ++i)
+        if (m.stage.pictures[i].name == name) return i;
     return 0;
 }
 
@@ -43,7 +43,7 @@ void SetVisibility(LineContext& c, int row, const QString& expression) {
     if (!value) return;
     const QString v = TrimBlanks(NumberText(*value));
     if (v == u"0" || v == u"1") {
-        c.m.pictures[row].visible = v;
+        c.m.stage.pictures[row].visible = v;
         return;
     }
     ReportRunError(c.m, QStringLiteral("Видимость задана неверно.") + CrLf +
@@ -54,9 +54,9 @@ void SetVisibility(LineContext& c, int row, const QString& expression) {
 void SetObjectVisible(LineContext& c, const QString& name, const QString& visible) {
     const int row = PictureRowNamed(c.m, name);
     if (row != 0)
-        c.m.pictures[row].visible = visible;
+        c.m.stage.pictures[row].visible = visible;
     else if (name.startsWith(keyword::TurtleObject.Text()))
-        c.m.pictures[0].visible = visible;
+        c.m.stage.pictures[0].visible = visible;
     else
         ReportRunError(c.m, UnknownObject);
 }
@@ -66,7 +66,7 @@ void SetObjectVisible(LineContext& c, const QString& name, const QString& visibl
 void PictureCommand(LineContext& c, const Statement& s) {
     Machine& m = c.m;
     const int row = s.row;
-    PictureRow& p = m.pictures[row];
+    PictureRow& p = m.stage.pictures[row];
     switch (s.form) {
         case PictureForm::Assign:
             AssignPictureFile(m, row, TrimBlanks(AfterEquals(s.text, QString())));
@@ -112,8 +112,8 @@ void SetBackground(LineContext& c, const QString& text) {
     QImage picture(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
     picture.fill(ToQRgb(BackBufferColour));
     QPainter(&picture).drawImage(0, 0, image);
-    m.backPicture = picture;
-    m.backBuffer.Replace(picture);
+    m.stage.backPicture = picture;
+    m.stage.backBuffer.Replace(picture);
 }
 
 void HideObject(LineContext& c, const QString& name) {
@@ -142,7 +142,7 @@ void PlaySoundCommand(LineContext& c, const QString& text) {
     Machine& m = c.m;
     const QString name = TrimBlanks(AfterEquals(text, QString()));
     const QString found = FindResourceFile(m.workbench.ProgramFolder(), SoundsFolder, name);
-    const WaveSound sound = found.isEmpty() ? WaveSound() : m.sounds.Load(found);
+    const WaveSound sound = found.isEmpty() ? WaveSound() : m.stage.sounds.Load(found);
     m.loop.ResourceRead();
     m.speaker.PlaySound(name, sound.playable() ? found : QString(), sound);
     // A missing sound, or one that cannot be played, is not an error: the

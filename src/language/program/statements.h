@@ -75,7 +75,7 @@ struct BlockEnds {
 };
 
 struct StatementTable {
-    std::vector<Statement> lines;  // index 0 unused, as in Machine::lines
+    std::vector<Statement> lines;  // index 0 unused, as in Program::lines
     std::vector<bool> blank;       // nothing to run: not waited for by the main program
     BlockEnds ends;
 };
@@ -90,8 +90,5 @@ Statement ClassifyStatement(Machine& m, QString text);
 
 // The table of the machine's lines, variables and pictures.
 void MakeStatementTable(Machine& m);
-
-// The machine's table, made now when the lines were filled in without the load pass.
-const StatementTable& StatementsOf(Machine& m);
 
 }  // namespace ziglet

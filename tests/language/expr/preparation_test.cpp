@@ -19,9 +19,9 @@ namespace {
 class Preparation : public RunningMachine {
 protected:
     Preparation() : RunningMachine(3) {
-        m.turtle.x = 400;
-        m.turtle.y = 300;
-        m.turtle.heading = 90;
+        m.stage.turtle.x = 400;
+        m.stage.turtle.y = 300;
+        m.stage.turtle.heading = 90;
         AddPicture("котик", "100", "7", "0", "0");
         AddPicture("кот", "15", " 20", "30", "1");
         for (const auto& [name, value] : {std::pair{"tiny", " 1.5E-06"},
@@ -34,7 +34,7 @@ protected:
             VariableRow row;
             row.name = U(name);
             row.value = U(value);
-            m.variables.push_back(row);
+            m.run.variables.push_back(row);
         }
     }
 
@@ -46,7 +46,7 @@ protected:
         row.y = U(y);
         row.angle = U(angle);
         row.visible = U(visible);
-        m.pictures.push_back(row);
+        m.stage.pictures.push_back(row);
     }
 };
 
@@ -118,7 +118,7 @@ TEST_F(Preparation, AMinusBeforeAGroupBecomesADivisionByZero) {
 }
 
 TEST_F(Preparation, DrawsAFreshRandomNumberForEachWord) {
-    m.random.seed(7);
+    m.run.random.seed(7);
     const QString prepared = PrepareExpression(m, U("случайное*10+случайная-случайный"));
     const QRegularExpression form(QStringLiteral(R"(^(0(?:\.\d{1,7})?)\*10\+(.+)-(.+)$)"));
     const auto match = form.match(prepared);
@@ -143,7 +143,7 @@ TEST_F(Preparation, StopsAtAValueThatHoldsItsOwnName) {
     VariableRow zero;
     zero.name = U("0");
     zero.value = U(" 10");
-    m.variables.push_back(zero);
+    m.run.variables.push_back(zero);
     EXPECT_EQ(EvaluateExpression(m, U("0+1")).value, 11);
     AddPicture("0", "10", "0", "0", "1");
     QString t = U("0.x.x");
@@ -195,9 +195,9 @@ TEST_F(Preparation, PlainNumbersNeedNoPreparationUnlessANameIsANumber) {
         VariableRow row;
         row.name = U(name);
         row.value = U(" 5");
-        m.variables.push_back(row);
+        m.run.variables.push_back(row);
         EXPECT_FALSE(PlainNumberValue(m, U("10.05")).has_value()) << name;
-        m.variables.pop_back();
+        m.run.variables.pop_back();
     }
 }
 
@@ -217,10 +217,10 @@ TEST_F(Preparation, AFixedPreparationIsTheSameWhateverTheRunsState) {
         EXPECT_EQ(PreparationIsFixed(m, U(c.text)), c.fixed) << c.text;
         before.push_back(PrepareExpression(m, U(c.text)));
     }
-    m.turtle.x = 17;
-    m.turtle.heading = 3;
-    for (VariableRow& row : m.variables) row.value = U("-8");
-    for (PictureRow& row : m.pictures) row.x = U("9");
+    m.stage.turtle.x = 17;
+    m.stage.turtle.heading = 3;
+    for (VariableRow& row : m.run.variables) row.value = U("-8");
+    for (PictureRow& row : m.stage.pictures) row.x = U("9");
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         if (cases[i].fixed) {
             EXPECT_EQ(PrepareExpression(m, U(cases[i].text)), before[i]) << cases[i].text;

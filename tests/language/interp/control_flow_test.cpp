@@ -117,12 +117,12 @@ TEST(ControlFlow, EventBodyJumpsStayInTheirBody) {
     Program p({"событие нажата клавиша 38", "повторить 3 {", "направо 1", "перейти к тут", "}",
                "тут:", "направо 10", "перейти к там", "конец события", "там:"});
     p.m.run.running = true;
-    const EventRow body = p.m.events[1];
+    const EventRow body = p.m.program.events[1];
     p.RunLines(body.firstLine, body.lastLine, 1);
     // Out of the loop to a label of the same body, then out of the body.
-    EXPECT_EQ(p.m.turtle.heading, 11);
+    EXPECT_EQ(p.m.stage.turtle.heading, 11);
     EXPECT_EQ(p.Message(), LineError(8, "Выход метки за операторные скобки события."));
-    EXPECT_EQ(p.m.eventInterpreters[1].pendingJump, 0);
+    EXPECT_EQ(p.m.run.eventInterpreters[1].pendingJump, 0);
     EXPECT_EQ(p.m.run.pendingJump, 0);
 }
 
@@ -131,7 +131,7 @@ TEST(Pause, WaitsOnTheClockAndAnEmptyPauseGoesOnAtOnce) {
     p.Run();
     EXPECT_GE(p.host.clock, 1000);
     EXPECT_LE(p.host.clock, 1001);
-    EXPECT_EQ(p.m.turtle.heading, 2);
+    EXPECT_EQ(p.m.stage.turtle.heading, 2);
     EXPECT_EQ(p.m.run.pauseLeft, 0);
 }
 
@@ -140,7 +140,7 @@ TEST(Pause, EscEndsThePauseAtOnce) {
     p.host.escAt = 300;
     p.Run();
     EXPECT_EQ(p.host.clock, 300);  // not a minute later
-    EXPECT_EQ(p.m.turtle.heading, 0);
+    EXPECT_EQ(p.m.stage.turtle.heading, 0);
     EXPECT_EQ(p.m.run.pauseLeft, 0);
 }
 
@@ -161,7 +161,7 @@ TEST(Pause, LengthsTheTimerCannotHoldFailTheRun) {
     for (const char* line : {"пауза 65536", "пауза -1", "пауза 1e12"}) {
         Program p({line});
         EXPECT_THROW(p.Run(), PlatformFailure) << line;
-        EXPECT_EQ(p.m.blockDepth, 0) << line;
+        EXPECT_EQ(p.m.run.blockDepth, 0) << line;
     }
     Program longest({"пауза 65535"});
     longest.Run();
@@ -188,27 +188,24 @@ TEST(Nesting, RunsUpToTheLimitAndNamesTheLineBeyondIt) {
         Program fits(Nested(kind, MaxBlockDepth - 1));
         fits.Run();
         EXPECT_EQ(fits.Message(), QString());
-        EXPECT_EQ(fits.m.turtle.heading, 1);
+        EXPECT_EQ(fits.m.stage.turtle.heading, 1);
 
         Program deeper(Nested(kind, MaxBlockDepth));
         deeper.Run();
         const int line = kind == Nest::OneLine ? 1 : MaxBlockDepth;
         EXPECT_EQ(deeper.Message(), LineError(line, "Слишком глубокая вложенность блоков."));
-        EXPECT_EQ(deeper.m.turtle.heading, 0);
+        EXPECT_EQ(deeper.m.stage.turtle.heading, 0);
     }
 }
 
 TEST(Nesting, NestingFarBeyondTheStackStopsWithAMessage) {
     // As recursion, twenty thousand levels would need more than a main thread's
-    // stack. The lines are filled in directly: the load pass is not tested here.
-    ProgramRunOn<TestHost> p(QString{});
-    for (const QString& line : Nested(Nest::Loops, 20000)) p.m.lines.push_back(line);
-    p.m.lines.push_back(QString());
-    p.m.run.running = true;
-    p.RunLines(1, p.m.LineCount(), MainPerformer);
+    // stack.
+    ProgramRunOn<TestHost> p(Nested(Nest::Loops, 20000));
+    p.Load().RunMainBlock();
     EXPECT_EQ(p.host.messages,
               QStringList{LineError(MaxBlockDepth, "Слишком глубокая вложенность блоков.")});
-    EXPECT_EQ(p.m.blockDepth, 0);
+    EXPECT_EQ(p.m.run.blockDepth, 0);
 }
 
 }  // namespace
