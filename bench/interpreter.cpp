@@ -46,7 +46,7 @@ struct LoadedRun {
         m.stage.backBuffer.Fill(Qt::white);
         m.run.running = true;
         m.run.screenReady = true;
-        TurtleReset(m);
+        TurtleReset(m.stage);
         ResetKeyEvents(m);
     }
     int BodyLines() const {

@@ -103,11 +103,11 @@ void PictureSetHeading(Machine& m, int row, double degrees) {
     m.stage.pictures[row].angle = TrimmedNumberText(NormaliseAngle(degrees));
 }
 
-void ClearBackground(Machine& m) {
-    if (m.stage.backPicture.isNull())
-        m.stage.backBuffer.Fill(ToQRgb(BackBufferColour));
+void ClearBackground(Stage& stage) {
+    if (stage.backPicture.isNull())
+        stage.backBuffer.Fill(ToQRgb(BackBufferColour));
     else
-        m.stage.backBuffer.Replace(m.stage.backPicture);
+        stage.backBuffer.Replace(stage.backPicture);
 }
 
 }  // namespace ziglet

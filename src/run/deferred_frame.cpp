@@ -106,8 +106,8 @@ void DeferredFrame::Compose(Machine& m) {
     // Compose with the frame's state in the machine, then put the present back.
     SwapFrameState(m);
     try {
-        CopyBackBuffer(m, back);
-        DrawSprites(m);
+        CopyBackBuffer(m.stage, back);
+        DrawSprites(m.stage);
     } catch (const PlatformFailure&) {
         // As in ComposeFrame: the frame's composition ends where it failed.
     }

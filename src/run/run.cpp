@@ -45,7 +45,7 @@ void RunLoop(Machine& m) {
     m.stage.sounds.Clear();
     m.stage.sprites.assign(m.stage.pictures.size(), QImage());
     for (int i = 1; i <= m.stage.PictureCount(); ++i) ReloadPictureImage(m, i);
-    TurtleReset(m);
+    TurtleReset(m.stage);
     ResetKeyEvents(m);
     StartPace(m);
     while (m.run.running) {

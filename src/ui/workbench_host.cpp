@@ -30,7 +30,7 @@ QList<QRect> ShownBoxes(Machine& m) {
     };
     QList<QRect> boxes;
     for (int i = 0; i <= m.stage.PictureCount(); ++i) {
-        const PictureRow& p = i == 0 ? TurtleRow(m) : m.stage.pictures[i];
+        const PictureRow& p = i == 0 ? TurtleRow(m.stage) : m.stage.pictures[i];
         if (p.file.isEmpty() || p.visible != u"1") continue;
         boxes << QRect(pixels(p.x), pixels(p.y), pixels(p.width), pixels(p.height));
     }

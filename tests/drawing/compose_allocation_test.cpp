@@ -77,13 +77,13 @@ TEST(ComposeAllocation, AFrameAllocatesNothing) {
         image.fill(qRgb(i, 0x20, 0));
         m.stage.sprites.push_back(image);
     }
-    CopyBackBuffer(m);
-    DrawSprites(m);
+    CopyBackBuffer(m.stage);
+    DrawSprites(m.stage);
     const long long before = allocations;
     for (int frame = 0; frame < 5; ++frame) {
         m.stage.turtle.heading = frame * 40;
-        CopyBackBuffer(m);
-        DrawSprites(m);
+        CopyBackBuffer(m.stage);
+        DrawSprites(m.stage);
     }
     EXPECT_EQ(allocations - before, 0);
 }

@@ -56,8 +56,8 @@ protected:
     }
 
     void Compose() {
-        CopyBackBuffer(m);
-        DrawSprites(m);
+        CopyBackBuffer(m.stage);
+        DrawSprites(m.stage);
     }
     QRgb Screen(int x, int y) const { return m.stage.game.pixel(x, y); }
 };

@@ -21,7 +21,7 @@ protected:
     Machine m{host};
 
     void SetUp() override {
-        TurtleReset(m);
+        TurtleReset(m.stage);
         m.run.running = true;
         m.run.currentLine = 7;
     }
@@ -67,29 +67,29 @@ TEST_F(TurtleTest, MovesAndWrapsOnceAtEachEdge) {
     for (const auto& c : cases) {
         Put(c.x, c.y, c.heading, c.penDown);
         if (c.distance >= 0)
-            TurtleForward(m, c.distance);
+            TurtleForward(m.stage, c.distance);
         else
-            TurtleBack(m, -c.distance);
+            TurtleBack(m.stage, -c.distance);
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " heading " << c.heading << " pen "
                                         << c.penDown << " by " << c.distance);
         EXPECT_NEAR(m.stage.turtle.x, c.ex, 1e-9);
         EXPECT_NEAR(m.stage.turtle.y, c.ey, 1e-9);
-        EXPECT_EQ(TurtleRow(m).x, TrimmedNumberText(m.stage.turtle.x - 12));
-        EXPECT_EQ(TurtleRow(m).y, TrimmedNumberText(m.stage.turtle.y - 12));
+        EXPECT_EQ(TurtleRow(m.stage).x, TrimmedNumberText(m.stage.turtle.x - 12));
+        EXPECT_EQ(TurtleRow(m.stage).y, TrimmedNumberText(m.stage.turtle.y - 12));
     }
 }
 
 TEST_F(TurtleTest, StraightMovesAreExact) {
-    TurtleForward(m, 100);
+    TurtleForward(m.stage, 100);
     EXPECT_EQ(m.stage.turtle.x, 400);
     EXPECT_EQ(m.stage.turtle.y, 200);
-    EXPECT_EQ(TurtleRow(m).x, U("388"));
-    EXPECT_EQ(TurtleRow(m).y, U("188"));
+    EXPECT_EQ(TurtleRow(m.stage).x, U("388"));
+    EXPECT_EQ(TurtleRow(m.stage).y, U("188"));
 }
 
 TEST_F(TurtleTest, DrawsTheLineAndItsWrappedRest) {
     Put(780, 300, 90);
-    TurtleForward(m, 50);
+    TurtleForward(m.stage, 50);
     for (int x : {780, 790, 799, 0, 10, 30}) EXPECT_EQ(Pixel(x, 300), int(Blue)) << x;
     for (int x : {779, 31, 60}) EXPECT_EQ(Pixel(x, 300), 0) << x;
     EXPECT_EQ(Pixel(790, 299), 0);
@@ -99,30 +99,30 @@ TEST_F(TurtleTest, DrawsTheLineAndItsWrappedRest) {
 
 TEST_F(TurtleTest, PenUpDrawsNothing) {
     Put(780, 300, 90, false);
-    TurtleForward(m, 50);
-    TurtleBack(m, 200);
+    TurtleForward(m.stage, 50);
+    TurtleBack(m.stage, 200);
     TurtlePlace(m, U("10, 10"));
     EXPECT_EQ(BluePixels(), 0);
-    TurtlePenDown(m);
-    TurtleHome(m);  // moves without drawing, whatever the pen
-    TurtleSetX(m, 100);
-    TurtleSetY(m, 100);
+    TurtlePenDown(m.stage);
+    TurtleHome(m.stage);  // moves without drawing, whatever the pen
+    TurtleSetX(m.stage, 100);
+    TurtleSetY(m.stage, 100);
     EXPECT_EQ(BluePixels(), 0);
 }
 
 TEST_F(TurtleTest, WideLinesAreCentredOnTheTrail) {
-    TurtlePenWidth(m, 3);
+    TurtlePenWidth(m.stage, 3);
     Put(100, 300, 90);
-    TurtleForward(m, 100);
+    TurtleForward(m.stage, 100);
     for (int y : {299, 300, 301}) EXPECT_EQ(Pixel(150, y), int(Blue)) << y;
     for (int y : {298, 302}) EXPECT_EQ(Pixel(150, y), 0) << y;
 }
 
 TEST_F(TurtleTest, HugeMovesAreClippedAndDoNotHang) {
-    TurtlePenWidth(m, 40);
+    TurtlePenWidth(m.stage, 40);
     Put(400, 300, 45);
-    TurtleForward(m, 1e15);
-    TurtleBack(m, 1e300);
+    TurtleForward(m.stage, 1e15);
+    TurtleBack(m.stage, 1e300);
     EXPECT_EQ(Pixel(400, 300), int(Blue));
 }
 
@@ -141,11 +141,11 @@ TEST_F(TurtleTest, TurnsKeepTheHeadingBetween0And360) {
     for (const auto& c : cases) {
         m.stage.turtle.heading = c.start;
         if (c.how == 'r')
-            TurtleTurnRight(m, c.angle);
+            TurtleTurnRight(m.stage, c.angle);
         else if (c.how == 'l')
-            TurtleTurnLeft(m, c.angle);
+            TurtleTurnLeft(m.stage, c.angle);
         else
-            TurtleSetHeading(m, c.angle);
+            TurtleSetHeading(m.stage, c.angle);
         SCOPED_TRACE(testing::Message() << c.start << " " << c.how << " " << c.angle);
         EXPECT_EQ(m.stage.turtle.heading, c.expected);
         EXPECT_FALSE(std::signbit(m.stage.turtle.heading));
@@ -160,38 +160,38 @@ TEST_F(TurtleTest, SetXAndSetYWrapOnceAndKeepTheSpriteRow) {
         double value, expected;
     } cases[] = {{250, 250}, {850, 50}, {-10, 790}, {1700, 900}, {-900, -100}, {0, 0}};
     for (const auto& c : cases) {
-        TurtleSetX(m, c.value);
+        TurtleSetX(m.stage, c.value);
         EXPECT_EQ(m.stage.turtle.x, c.expected) << c.value;
-        EXPECT_EQ(TurtleRow(m).x, TrimmedNumberText(c.expected - 12));
+        EXPECT_EQ(TurtleRow(m.stage).x, TrimmedNumberText(c.expected - 12));
     }
-    TurtleSetX(m, 800);
+    TurtleSetX(m.stage, 800);
     EXPECT_EQ(m.stage.turtle.x, 800);
-    TurtleSetY(m, 650);
+    TurtleSetY(m.stage, 650);
     EXPECT_EQ(m.stage.turtle.y, 50);
-    EXPECT_EQ(TurtleRow(m).y, U("38"));
-    TurtleSetY(m, -10);
+    EXPECT_EQ(TurtleRow(m.stage).y, U("38"));
+    TurtleSetY(m.stage, -10);
     EXPECT_EQ(m.stage.turtle.y, 590);
-    TurtleSetY(m, 600);
+    TurtleSetY(m.stage, 600);
     EXPECT_EQ(m.stage.turtle.y, 600);
 }
 
 TEST_F(TurtleTest, HomeGoesBackToTheMiddleFacingUp) {
     Put(12.5, 40, 123);
-    TurtleHome(m);
+    TurtleHome(m.stage);
     EXPECT_EQ(m.stage.turtle.x, 400);
     EXPECT_EQ(m.stage.turtle.y, 300);
     EXPECT_EQ(m.stage.turtle.heading, 0);
-    EXPECT_EQ(TurtleRow(m).x, U("388"));
-    EXPECT_EQ(TurtleRow(m).y, U("288"));
+    EXPECT_EQ(TurtleRow(m.stage).x, U("388"));
+    EXPECT_EQ(TurtleRow(m.stage).y, U("288"));
 }
 
 TEST_F(TurtleTest, ResetStartsAFreshTurtleAndLeavesTheRowAlone) {
     Put(1, 2, 3, false);
     TurtleColour(m, U("4"));
-    TurtlePenWidth(m, 7);
+    TurtlePenWidth(m.stage, 7);
     m.stage.printLine = 5;
     m.stage.pictures[0].x = U("77");
-    TurtleReset(m);
+    TurtleReset(m.stage);
     EXPECT_EQ(m.stage.turtle.x, 400);
     EXPECT_EQ(m.stage.turtle.y, 300);
     EXPECT_EQ(m.stage.turtle.heading, 0);
@@ -240,10 +240,10 @@ TEST_F(TurtleTest, PlaceMovesLikeAMove) {
     EXPECT_EQ(m.stage.turtle.y, 100);
     EXPECT_EQ(m.stage.turtle.heading, 0);
     EXPECT_EQ(Pixel(250, 200), int(Blue));  // on the line from (400, 300)
-    TurtlePenUp(m);
+    TurtlePenUp(m.stage);
     TurtlePlace(m, U("1700, 300"));
     EXPECT_EQ(m.stage.turtle.x, 900);
-    TurtlePenDown(m);
+    TurtlePenDown(m.stage);
     TurtlePlace(m, U("1700, 300"));
     EXPECT_EQ(m.stage.turtle.x, 100);
     TurtlePlace(m, U("800, 300"));
@@ -323,11 +323,11 @@ TEST_F(TurtleTest, ReportsAnRgbColourWithoutThreeParts) {
 }
 
 TEST_F(TurtleTest, IgnoresPenWidthsBelowOne) {
-    TurtlePenWidth(m, 4);
-    TurtlePenWidth(m, 0);
-    TurtlePenWidth(m, -3);
+    TurtlePenWidth(m.stage, 4);
+    TurtlePenWidth(m.stage, 0);
+    TurtlePenWidth(m.stage, -3);
     EXPECT_EQ(m.stage.turtle.penWidth, 4);
-    TurtlePenWidth(m, 1LL << 40);
+    TurtlePenWidth(m.stage, 1LL << 40);
     EXPECT_EQ(m.stage.turtle.penWidth, 32767);
 }
 
@@ -343,8 +343,8 @@ TEST_F(TurtleTest, DotsAreRoundAndUseThePenWidth) {
     };
     for (const auto& c : cases) {
         m.stage.backBuffer.Fill(Qt::black);
-        TurtlePenWidth(m, c.width);
-        TurtlePenUp(m);  // dots do not care about the pen
+        TurtlePenWidth(m.stage, c.width);
+        TurtlePenUp(m.stage);  // dots do not care about the pen
         TurtlePoint(m, U("100, 100"));
         for (int j = 0; j < 7; ++j) {
             QString row;
@@ -360,7 +360,7 @@ TEST_F(TurtleTest, DotsRoundTheirPlaceAndStopAtTheEdges) {
     TurtleColour(m, U("15"));
     TurtlePoint(m, U("10.4, 20.6"));  // through the decimal comma: (10, 20)
     EXPECT_EQ(Pixel(10, 20), 0xFFFFFF);
-    TurtlePenWidth(m, 9);
+    TurtlePenWidth(m.stage, 9);
     TurtlePoint(m, U("0, 599"));
     TurtlePoint(m, U("-100, 5000"));
     EXPECT_EQ(Pixel(0, 599), 0xFFFFFF);
@@ -377,18 +377,18 @@ TEST_F(TurtleTest, SensorReadsTheBrightnessOfTheBackBuffer) {
                  {qRgb(2, 2, 3), 1}};
     for (const auto& c : cases) {
         m.stage.backBuffer.ForDot(5, 6, 1).setPixel(5, 6, c.pixel);
-        EXPECT_EQ(TurtleSensor(m, 5, 6), c.expected) << std::hex << c.pixel;
+        EXPECT_EQ(TurtleSensor(m.stage, 5, 6), c.expected) << std::hex << c.pixel;
     }
     // Outside the buffer the pixel reads -1, whose low byte alone is 255.
     for (const auto& [x, y] : {std::pair{-1LL, 0LL}, {800LL, 0LL}, {0LL, 600LL}, {1LL << 40, 3LL}})
-        EXPECT_EQ(TurtleSensor(m, x, y), 33) << x << "," << y;
+        EXPECT_EQ(TurtleSensor(m.stage, x, y), 33) << x << "," << y;
 }
 
 TEST_F(TurtleTest, SensorSeesAWhiteDotUnderTheTurtle) {
-    EXPECT_EQ(TurtleSensor(m, 400, 300), 0);
+    EXPECT_EQ(TurtleSensor(m.stage, 400, 300), 0);
     TurtleColour(m, U("15"));
     TurtlePoint(m, U("400, 300"));
-    EXPECT_EQ(TurtleSensor(m, 400, 300), 100);
+    EXPECT_EQ(TurtleSensor(m.stage, 400, 300), 100);
 }
 
 }  // namespace

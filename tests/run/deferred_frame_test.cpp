@@ -149,7 +149,7 @@ public:
     bool KeepsReplacedPixels() const override { return pixelsWatched; }
     void ShowFrame(const QImage& game) override {
         QImage whole = machine->stage.backBuffer.image().convertToFormat(QImage::Format_RGB32);
-        DrawSprites(*machine, whole, nullptr);
+        DrawSprites(machine->stage, whole, nullptr);
         ++frames;
         differing += !(game == whole);
         const QRect changed = machine->stage.composed.changed;

@@ -179,8 +179,8 @@ void InstantSpeedTest::heldKeysRunTheirEventsAndAreShown() {
             // The screen shows where the events moved the turtle: the frame
             // composed now, from the machine as it is.
             shown = Shown();
-            CopyBackBuffer(m());
-            DrawSprites(m());
+            CopyBackBuffer(m().stage);
+            DrawSprites(m().stage);
             composed = m().stage.game.copy();
             return true;
         }

@@ -68,7 +68,7 @@ void WorkbenchHostTest::onlyChangedFramesAreComposed() {
         {"the turtle moved with its pen up",
          [&] {
              m.stage.turtle.penDown = false;
-             TurtleForward(m, 30);  // its row is written only when drawn
+             TurtleForward(m.stage, 30);  // its row is written only when drawn
          }},
         {"the turtle hidden", [&] { m.stage.pictures[0].visible = QStringLiteral("0"); }},
         {"a picture moved", [&] { m.stage.pictures[1].y = QStringLiteral("40"); }},
@@ -97,7 +97,7 @@ void WorkbenchHostTest::instantFramesWaitForTheScreenAndKeepTheirPixels() {
     turtle.y = QStringLiteral("288");
     turtle.width = turtle.height = QStringLiteral("24");
     turtle.visible = QStringLiteral("1");
-    TurtleReset(m);
+    TurtleReset(m.stage);
     m.stage.backBuffer.Fill(Qt::black);
     SetRunSpeed(m, RunSpeed::Instant);
 
@@ -106,29 +106,29 @@ void WorkbenchHostTest::instantFramesWaitForTheScreenAndKeepTheirPixels() {
         const char* what;
         std::function<void()> change;
     } changes[] = {
-        {"a thin line", [&] { TurtleForward(m, 120); }},
+        {"a thin line", [&] { TurtleForward(m.stage, 120); }},
         {"a wide line",
          [&] {
-             TurtlePenWidth(m, 5);
-             TurtleTurnRight(m, 60);
-             TurtleForward(m, 90);
-             TurtlePenWidth(m, 1);
+             TurtlePenWidth(m.stage, 5);
+             TurtleTurnRight(m.stage, 60);
+             TurtleForward(m.stage, 90);
+             TurtlePenWidth(m.stage, 1);
          }},
-        {"a dot", [&] { TurtleDot(m, 50, 60); }},
-        {"printed text", [&] { PrintText(m, QStringLiteral("привет"), true, 30, 40); }},
+        {"a dot", [&] { TurtleDot(m.stage, 50, 60); }},
+        {"printed text", [&] { PrintText(m.stage, QStringLiteral("привет"), true, 30, 40); }},
         {"a new background", [&] { m.stage.backBuffer.Fill(Qt::darkBlue); }},
         {"the turtle turned and moved with its pen up",
          [&] {
-             TurtlePenUp(m);
-             TurtleTurnLeft(m, 35);
-             TurtleForward(m, 40);
-             TurtlePenDown(m);
+             TurtlePenUp(m.stage);
+             TurtleTurnLeft(m.stage, 35);
+             TurtleForward(m.stage, 40);
+             TurtlePenDown(m.stage);
          }},
     };
     for (const auto& c : changes) {
         // The frame as "Быстро" would compose it at this point.
-        CopyBackBuffer(m);
-        DrawSprites(m);
+        CopyBackBuffer(m.stage);
+        DrawSprites(m.stage);
         const QImage expected = m.stage.game.copy();
         QVERIFY2(!host.FrameWanted(), c.what);
         host.ShowFrame(m.stage.game);
@@ -139,8 +139,8 @@ void WorkbenchHostTest::instantFramesWaitForTheScreenAndKeepTheirPixels() {
     }
 
     // Back at "Быстро", a frame still waiting is composed before the next.
-    CopyBackBuffer(m);
-    DrawSprites(m);
+    CopyBackBuffer(m.stage);
+    DrawSprites(m.stage);
     const QImage waiting = m.stage.game.copy();
     QVERIFY(!host.FrameWanted());
     host.ShowFrame(m.stage.game);
@@ -148,7 +148,7 @@ void WorkbenchHostTest::instantFramesWaitForTheScreenAndKeepTheirPixels() {
     SetRunSpeed(m, RunSpeed::Fast);
     QVERIFY(!host.FrameWanted());  // nothing changed since
     QVERIFY(m.stage.game == waiting);
-    TurtleForward(m, 10);
+    TurtleForward(m.stage, 10);
     QVERIFY(host.FrameWanted());
 }
 

@@ -67,8 +67,8 @@ void SubstituteHeading(const Machine& m, QString& t) {
 
 void SubstituteSensor(Machine& m, QString& t) {
     ReplaceEach(t, Listed(u"датчик"), [&] {
-        return QString::number(
-            TurtleSensor(m, RoundHalfEven(m.stage.turtle.x), RoundHalfEven(m.stage.turtle.y)));
+        return QString::number(TurtleSensor(m.stage, RoundHalfEven(m.stage.turtle.x),
+                                            RoundHalfEven(m.stage.turtle.y)));
     });
 }
 

@@ -108,43 +108,43 @@ bool DispatchStatement(LineContext& c, const Statement& s) {
             TurtlePoint(m, s.ArgumentText());
             break;
         case K::Forward:
-            TurtleForward(m, GoOnWithZero(ArgumentNumber(m, s)));
+            TurtleForward(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::Back:
-            TurtleBack(m, GoOnWithZero(ArgumentNumber(m, s)));
+            TurtleBack(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::TurnLeft:
-            TurtleTurnLeft(m, GoOnWithZero(ArgumentNumber(m, s)));
+            TurtleTurnLeft(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::TurnRight:
-            TurtleTurnRight(m, GoOnWithZero(ArgumentNumber(m, s)));
+            TurtleTurnRight(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::SetX:
-            TurtleSetX(m, GoOnWithZero(ArgumentNumber(m, s)));
+            TurtleSetX(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::SetY:
-            TurtleSetY(m, GoOnWithZero(ArgumentNumber(m, s)));
+            TurtleSetY(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::Heading:
-            TurtleSetHeading(m, GoOnWithZero(ArgumentNumber(m, s)));
+            TurtleSetHeading(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::Place:
             TurtlePlace(m, s.ArgumentText());
             break;
         case K::Home:
-            TurtleHome(m);
+            TurtleHome(m.stage);
             break;
         case K::Colour:
             TurtleColour(m, s.ArgumentText());
             break;
         case K::PenWidth:
-            TurtlePenWidth(m, RoundHalfEven(GoOnWithZero(ArgumentNumber(m, s))));
+            TurtlePenWidth(m.stage, RoundHalfEven(GoOnWithZero(ArgumentNumber(m, s))));
             break;
         case K::PenUp:
-            TurtlePenUp(m);
+            TurtlePenUp(m.stage);
             break;
         case K::PenDown:
-            TurtlePenDown(m);
+            TurtlePenDown(m.stage);
             break;
         case K::Hide:
             HideObject(c, TrimBlanks(s.ArgumentText()));

@@ -16,7 +16,7 @@ void ComposeFrame(Machine& m) {
             PollKeyEvents(m);
         }
         if (m.run.screenReady) {
-            if (m.screen.FrameWanted()) ComposeScreen(m);
+            if (m.screen.FrameWanted()) ComposeScreen(m.stage);
             m.screen.ShowFrame(m.stage.game);
         }
     } catch (const PlatformFailure&) {

@@ -127,7 +127,7 @@ void ShowObject(LineContext& c, const QString& name) {
 void ClearObject(LineContext& c, const QString& name) {
     Machine& m = c.m;
     if (name == keyword::Background.Text()) {
-        ClearBackground(m);
+        ClearBackground(m.stage);
         return;
     }
     if (const int row = PictureRowNamed(m, name))

@@ -84,7 +84,8 @@ void WriteCommand(LineContext& c, const QString& argument) {
     }
     if (!t.contains(Quote)) {
         if (!t.contains(u',')) {
-            PrintText(m, ShortNumberText(GoOnWithZero(EvaluateExpression(m, t))), false, 0, 0);
+            PrintText(m.stage, ShortNumberText(GoOnWithZero(EvaluateExpression(m, t))), false, 0,
+                      0);
             return;
         }
         const QStringList parts = t.split(u',');
@@ -96,7 +97,7 @@ void WriteCommand(LineContext& c, const QString& argument) {
         const double value = GoOnWithZero(EvaluateExpression(m, parts[2]));
         const int x = PrintPosition(m, parts[0]);
         const int y = PrintPosition(m, parts[1]);
-        PrintText(m, ShortNumberText(value), true, x, y);
+        PrintText(m.stage, ShortNumberText(value), true, x, y);
         return;
     }
     if (t.count(Quote) % 2 != 0) {
@@ -106,7 +107,7 @@ void WriteCommand(LineContext& c, const QString& argument) {
     // A comma inside the first literal is part of the text, not a position.
     const qsizetype comma = t.indexOf(u',');
     if (comma < 0 || t.left(comma).contains(Quote)) {
-        if (const auto joined = JoinText(m, t)) PrintText(m, *joined, false, 0, 0);
+        if (const auto joined = JoinText(m, t)) PrintText(m.stage, *joined, false, 0, 0);
         return;
     }
     const QString r = t.mid(comma + 1);
@@ -117,7 +118,7 @@ void WriteCommand(LineContext& c, const QString& argument) {
     }
     const int x = PrintPosition(m, t.left(comma));
     const int y = PrintPosition(m, r.left(second));
-    if (const auto joined = JoinText(m, r.mid(second + 1))) PrintText(m, *joined, true, x, y);
+    if (const auto joined = JoinText(m, r.mid(second + 1))) PrintText(m.stage, *joined, true, x, y);
 }
 
 }  // namespace ziglet

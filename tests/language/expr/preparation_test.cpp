@@ -134,7 +134,7 @@ TEST_F(Preparation, DrawsAFreshRandomNumberForEachWord) {
 }
 
 TEST_F(Preparation, TakesASensorReadingForEachWord) {
-    const QString reading = QString::number(TurtleSensor(m, 400, 300));
+    const QString reading = QString::number(TurtleSensor(m.stage, 400, 300));
     EXPECT_EQ(PrepareExpression(m, U("датчик + датчик")), reading + u'+' + reading);
 }
 
