@@ -2,16 +2,15 @@
 
 namespace ziglet {
 
-FrameSignature FrameSignature::Of(const Machine& m) {
+FrameSignature FrameSignature::Of(const Stage& stage) {
     FrameSignature s;
-    s.backBuffer_ = m.stage.backBuffer.image().cacheKey();
-    s.turtleSheet_ = m.stage.turtleSheet.cacheKey();
-    s.heading_ = m.stage.turtle.heading;
-    s.sprites_.reserve(m.stage.pictures.size());
-    for (size_t i = 0; i < m.stage.pictures.size(); ++i) {
-        const PictureRow& p = m.stage.pictures[i];
-        const qint64 image =
-            i > 0 && i < m.stage.sprites.size() ? m.stage.sprites[i].cacheKey() : 0;
+    s.backBuffer_ = stage.backBuffer.image().cacheKey();
+    s.turtleSheet_ = stage.turtleSheet.cacheKey();
+    s.heading_ = stage.turtle.heading;
+    s.sprites_.reserve(stage.pictures.size());
+    for (size_t i = 0; i < stage.pictures.size(); ++i) {
+        const PictureRow& p = stage.pictures[i];
+        const qint64 image = i > 0 && i < stage.sprites.size() ? stage.sprites[i].cacheKey() : 0;
         s.sprites_.push_back({p.file, p.x, p.y, p.width, p.height, p.visible, image});
     }
     return s;

@@ -96,7 +96,7 @@ bool WorkbenchHost::FrameWanted() {
     // The speed changed: the frame left waiting is composed before any other.
     if (!instant) ComposeWaitingFrame();
     // A frame that nothing has changed would have the pixels of the latest.
-    composing_ = FrameSignature::Of(m);
+    composing_ = FrameSignature::Of(m.stage);
     if (composing_ == latest_ && m.stage.game.cacheKey() == latestGame_)
         frame_ = Frame::Unchanged;
     else if (instant)

@@ -7,7 +7,7 @@ namespace ziglet {
 
 ExpressionResult CommandNumber(Machine& m, QStringView text) {
     text = TrimBlanks(text);
-    if (const std::optional<double> plain = PlainNumberValue(m, text))
+    if (const std::optional<double> plain = PlainNumberValue(m.run, text))
         return CommandNumber({*plain, !m.run.running});
     return CommandNumber(EvaluateExpression(m, text.toString()));
 }

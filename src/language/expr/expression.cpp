@@ -33,13 +33,13 @@ QString PrepareExpression(Machine& m, const QString& text) {
             t.remove(picture);
         }
         // Every form of the position begins with a point.
-        if (IndexOf(t, u'.') >= 0) SubstituteTurtlePosition(m, t);
+        if (IndexOf(t, u'.') >= 0) SubstituteTurtlePosition(m.stage, t);
     }
     // So does every property of a picture after its name.
-    if (IndexOf(t, u'.') >= 0) SubstitutePictures(m, t);
+    if (IndexOf(t, u'.') >= 0) SubstitutePictures(m.stage, t);
     SubstituteVariables(m, t);
     if (HasRussianLetter(t)) {  // ".угол", "датчик", "случайное" and the like
-        SubstituteHeading(m, t);
+        SubstituteHeading(m.stage, t);
         SubstituteSensor(m, t);
         SubstituteRandomWords(m, t);
     }
@@ -66,11 +66,11 @@ bool IsPlainNumber(QStringView t) {
 
 }  // namespace
 
-std::optional<double> PlainNumberValue(const Machine& m, QStringView text) {
+std::optional<double> PlainNumberValue(const RunState& run, QStringView text) {
     if (!IsPlainNumber(text)) return std::nullopt;
     // Every other reference needs a letter, a sign or a blank in the text.
-    for (int i = 1; i <= m.run.VariableCount(); ++i) {
-        const QString& name = m.run.variables[i].name;
+    for (int i = 1; i <= run.VariableCount(); ++i) {
+        const QString& name = run.variables[i].name;
         if (!name.isEmpty() && OnlyDigitsAndPoints(name)) return std::nullopt;
     }
     return LeadingNumber(text);

@@ -28,6 +28,6 @@ ExpressionResult EvaluatePrepared(Machine& m, const QString& prepared);
 // The value of a text that is one plain number ("89", "2.5") when preparing it
 // could not change it, which only a variable named with digits and points
 // could do: EvaluateExpression's value, without the preparation or the parser.
-std::optional<double> PlainNumberValue(const Machine& m, QStringView text);
+std::optional<double> PlainNumberValue(const RunState& run, QStringView text);
 
 }  // namespace ziglet

@@ -55,10 +55,10 @@ QString RandomText(float r) {
 
 }  // namespace
 
-void SubstituteHeading(const Machine& m, QString& t) {
+void SubstituteHeading(const Stage& stage, QString& t) {
     static const QString key = keyword::Heading.Text().toString();
     if (t.size() <= 1 || FindText(t, key) < 0) return;
-    const QString value = TrimmedNumberText(m.stage.turtle.heading);
+    const QString value = TrimmedNumberText(stage.turtle.heading);
     if (t == key)
         t = value;
     else

@@ -112,7 +112,7 @@ void ReplaceVariableInOnePass(QString& t, QStringView name, QStringView value) {
 
 }  // namespace
 
-void SubstituteTurtlePosition(const Machine& m, QString& t) {
+void SubstituteTurtlePosition(const Stage& stage, QString& t) {
     const struct {
         QStringView key;
         bool x;
@@ -123,7 +123,7 @@ void SubstituteTurtlePosition(const Machine& m, QString& t) {
         const Pattern key{QChar(), k.key, {}, notFollowedBy};
         const qsizetype first = key.Find(t);
         if (first < 0) continue;
-        const QString value = TrimmedNumberText(k.x ? m.stage.turtle.x : m.stage.turtle.y);
+        const QString value = TrimmedNumberText(k.x ? stage.turtle.x : stage.turtle.y);
         if (t == k.key) {
             t = value;
             return;
@@ -138,9 +138,9 @@ void SubstituteTurtlePosition(const Machine& m, QString& t) {
     }
 }
 
-void SubstitutePictures(const Machine& m, QString& t) {
-    for (int i = 1; i <= m.stage.PictureCount(); ++i) {
-        const PictureRow& p = m.stage.pictures[i];
+void SubstitutePictures(const Stage& stage, QString& t) {
+    for (int i = 1; i <= stage.PictureCount(); ++i) {
+        const PictureRow& p = stage.pictures[i];
         const QStringView name = p.name;
         if (name.isEmpty() || Pattern{QChar(), name, u".", {}}.Find(t) < 0) continue;
         if (IsNameWith(t, name, u".х") || IsNameWith(t, name, u".x")) {

@@ -14,9 +14,9 @@ namespace ziglet {
 namespace {
 
 // Does an event body contain both the running block and the line?
-bool SameEventBody(const Machine& m, const BlockRun& block, int line) {
-    for (int e = 1; e <= m.program.EventCount(); ++e) {
-        const EventRow& row = m.program.events[e];
+bool SameEventBody(const Program& program, const BlockRun& block, int line) {
+    for (int e = 1; e <= program.EventCount(); ++e) {
+        const EventRow& row = program.events[e];
         if (row.lastLine >= block.lastLine && block.firstLine >= row.firstLine &&
             row.firstLine <= line && line <= row.lastLine)
             return true;
@@ -50,7 +50,7 @@ void JumpCommand(LineContext& c, const QString& text) {
     }
     // The main program's block holds every line, so its jumps always end there.
     // An event body's jump may leave only blocks of the same body.
-    if (c.performer != MainPerformer && !SameEventBody(m, c.block, label)) {
+    if (c.performer != MainPerformer && !SameEventBody(m.program, c.block, label)) {
         ReportRunError(m, QStringLiteral("Выход метки за операторные скобки события."));
         c.leaveBlock = true;
         return;

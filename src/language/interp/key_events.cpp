@@ -27,9 +27,9 @@ void RunEventBody(Machine& m, const EventRow& e, Performer performer) {
 }
 
 // The first event interpreter that is not busy, or 0 when all four are.
-Performer FreeInterpreter(const Machine& m) {
+Performer FreeInterpreter(const RunState& run) {
     for (Performer n = 1; n <= EventInterpreterCount; ++n)
-        if (!m.run.eventInterpreters[n].busy) return n;
+        if (!run.eventInterpreters[n].busy) return n;
     return 0;
 }
 
@@ -68,7 +68,7 @@ void PollKeyEvents(Machine& m) {
         if (held < 1) continue;
         for (int e = 1; e <= m.program.EventCount(); ++e) {
             if (m.program.events[e].key != held || !HasBody(m.program.events[e])) continue;
-            const Performer n = FreeInterpreter(m);
+            const Performer n = FreeInterpreter(m.run);
             if (n == 0) continue;  // all four are busy: this event waits for a later frame
             m.run.eventInterpreters[n].busy = true;
             RunEventBody(m, m.program.events[e], n);

@@ -25,9 +25,9 @@ QString AfterEquals(const QString& text, const QString& otherwise) {
 }
 
 // The first picture row called `name`, or 0.
-int PictureRowNamed(const Machine& m, const QString& name) {
-    for (int i = 1; i <= m.stage.PictureCount(); ++i)
-        if (m.stage.pictures[i].name == name) return i;
+int PictureRowNamed(const Stage& stage, const QString& name) {
+    for (int i = 1; i <= stage.PictureCount(); ++i)
+        if (stage.pictures[i].name == name) return i;
     return 0;
 }
 
@@ -52,7 +52,7 @@ void SetVisibility(LineContext& c, int row, const QString& expression) {
 
 // Sets visibility "0" or "1" of a picture, else of the turtle for names that begin with "черепах".
 void SetObjectVisible(LineContext& c, const QString& name, const QString& visible) {
-    const int row = PictureRowNamed(c.m, name);
+    const int row = PictureRowNamed(c.m.stage, name);
     if (row != 0)
         c.m.stage.pictures[row].visible = visible;
     else if (name.startsWith(keyword::TurtleObject.Text()))
@@ -130,7 +130,7 @@ void ClearObject(LineContext& c, const QString& name) {
         ClearBackground(m.stage);
         return;
     }
-    if (const int row = PictureRowNamed(m, name))
+    if (const int row = PictureRowNamed(m.stage, name))
         ReloadPictureImage(m, row);
     else if (name.startsWith(keyword::TurtleObject.Text()))
         ReportRunError(m, QStringLiteral("Черепаху нельзя очистить."));

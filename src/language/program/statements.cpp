@@ -30,7 +30,7 @@ void Set(Machine& m, Statement& s, StatementKind kind, qsizetype argument) {
     s.kind = kind;
     s.argument = argument;
     const QStringView trimmed = TrimBlanks(s.Argument());
-    s.number = PlainNumberValue(m, trimmed);
+    s.number = PlainNumberValue(m.run, trimmed);
     if (s.number) return;
     s.expression = trimmed.toString();
     s.fixed = PreparationIsFixed(m, s.expression);

@@ -147,7 +147,7 @@ TEST_F(Preparation, StopsAtAValueThatHoldsItsOwnName) {
     EXPECT_EQ(EvaluateExpression(m, U("0+1")).value, 11);
     AddPicture("0", "10", "0", "0", "1");
     QString t = U("0.x.x");
-    SubstitutePictures(m, t);
+    SubstitutePictures(m.stage, t);
     EXPECT_EQ(t, U("10.x"));
 }
 
@@ -185,18 +185,18 @@ TEST_F(Preparation, PlainNumbersComeOutAsTheEvaluatorGivesThem) {
 TEST_F(Preparation, PlainNumbersNeedNoPreparationUnlessANameIsANumber) {
     const char* const texts[] = {"89", "007", "2.5", ".5", "1.", "1.2.3", "0", "10.05"};
     for (const char* text : texts) {
-        const std::optional<double> plain = PlainNumberValue(m, U(text));
+        const std::optional<double> plain = PlainNumberValue(m.run, U(text));
         ASSERT_TRUE(plain.has_value()) << text;
         EXPECT_EQ(*plain, EvaluateExpression(m, U(text)).value) << text;
     }
     for (const char* text : {"x", "1+2", " 89", "-3", "1,5", "", "."})
-        EXPECT_FALSE(PlainNumberValue(m, U(text)).has_value()) << text;
+        EXPECT_FALSE(PlainNumberValue(m.run, U(text)).has_value()) << text;
     for (const char* name : {"0", "1.", ".."}) {
         VariableRow row;
         row.name = U(name);
         row.value = U(" 5");
         m.run.variables.push_back(row);
-        EXPECT_FALSE(PlainNumberValue(m, U("10.05")).has_value()) << name;
+        EXPECT_FALSE(PlainNumberValue(m.run, U("10.05")).has_value()) << name;
         m.run.variables.pop_back();
     }
 }
