@@ -92,8 +92,6 @@ ExpressionResult EvaluateExpression(Machine& m, const QString& text) {
     return EvaluatePrepared(m, PrepareExpression(m, text));
 }
 
-namespace {
-
 double PreparedValue(Machine& m, const QString& prepared) {
     if (IsPlainNumber(prepared)) return LeadingNumber(prepared);
     ExpressionEvaluator evaluator(m);
@@ -113,15 +111,6 @@ double PreparedValue(Machine& m, const QString& prepared) {
         return evaluator.Evaluate();
     programs.Keep(steps);
     return evaluator.Run(steps, programs.Values());
-}
-
-}  // namespace
-
-ExpressionResult EvaluatePrepared(Machine& m, const QString& prepared) {
-    const double value = PreparedValue(m, prepared);
-    // Nothing but a fault stops the run while it evaluates; a run stopped
-    // earlier on the line counts the same.
-    return {value, !m.run.running};
 }
 
 }  // namespace ziglet

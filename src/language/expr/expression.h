@@ -22,8 +22,17 @@ ExpressionResult EvaluateExpression(Machine& m, const QString& text);
 // are fixed for a run, so the answer is too.
 bool PreparationIsFixed(const Machine& m, QStringView text);
 
-// EvaluateExpression of a text whose preparation is already done.
-ExpressionResult EvaluatePrepared(Machine& m, const QString& prepared);
+// The value alone of EvaluatePrepared, 0 after a fault.
+double PreparedValue(Machine& m, const QString& prepared);
+
+// EvaluateExpression of a text whose preparation is already done. Inline, so
+// that a caller that goes on with the value does not pay for the flag.
+inline ExpressionResult EvaluatePrepared(Machine& m, const QString& prepared) {
+    const double value = PreparedValue(m, prepared);
+    // Nothing but a fault stops the run while it evaluates; a run stopped
+    // earlier on the line counts the same.
+    return {value, !m.run.running};
+}
 
 // The value of a text that is one plain number ("89", "2.5") when preparing it
 // could not change it, which only a variable named with digits and points

@@ -238,21 +238,16 @@ BlockEnds FindBlockEnds(const Program& p) {
 
 }  // namespace
 
-ExpressionResult ExpressionValue(Machine& m, const Statement& s) {
-    if (s.number) return {*s.number, !m.run.running};
-    if (s.variables) return EvaluatePrepared(m, s.variables->Prepared(m));
-    if (!s.fixed) return EvaluateExpression(m, s.expression);
-    if (s.fixedValue) return {*s.fixedValue, !m.run.running};
+double ArgumentValue(Machine& m, const Statement& s) {
+    if (s.number) return *s.number;
+    if (s.variables) return PreparedValue(m, s.variables->Prepared(m));
+    if (!s.fixed) return EvaluateExpression(m, s.expression).value;
+    if (s.fixedValue) return *s.fixedValue;
     const bool running = m.run.running;
-    const ExpressionResult r = EvaluatePrepared(m, s.prepared);
-    // Without a fault the same text always gives the same value.
-    if (running && !r.faulted) s.fixedValue = r.value;
-    return r;
-}
-
-ExpressionResult ArgumentNumber(Machine& m, const Statement& s) {
-    // CommandNumber, with the trimming done at load.
-    return CommandNumber(ExpressionValue(m, s));
+    const double value = PreparedValue(m, s.prepared);
+    // A fault stops the run; without one the same text always gives the same value.
+    if (running && m.run.running) s.fixedValue = value;
+    return value;
 }
 
 Statement ClassifyStatement(Machine& m, QString text) {
