@@ -33,14 +33,14 @@ BENCHMARK(BM_CopyScreen);
 void BM_ComposeFrame(benchmark::State& state) {
     FakeHost host;
     Machine m(host);
-    m.backBuffer.Replace(m.background.copy());
-    PictureRow& turtle = m.pictures[0];
+    m.stage.backBuffer.Replace(m.stage.background.copy());
+    PictureRow& turtle = m.stage.pictures[0];
     turtle.file = QStringLiteral("turtle.bmp");
     turtle.x = QStringLiteral("458.710678118655");  // positions as moves leave them
     turtle.y = QStringLiteral("276.710678118655");
     QImage image(64, 64, QImage::Format_RGB32);
     image.fill(qRgb(0x40, 0x80, 0x20));
-    m.sprites.assign(1, QImage());
+    m.stage.sprites.assign(1, QImage());
     for (int i = 1; i <= 10; ++i) {
         PictureRow row;
         row.name = QStringLiteral("p%1").arg(i);
@@ -48,16 +48,16 @@ void BM_ComposeFrame(benchmark::State& state) {
         row.x = TrimmedNumberText(70.25 * i + 0.123456789);
         row.y = TrimmedNumberText(40.5 * i + 0.987654321);
         row.width = row.height = QStringLiteral("64");
-        m.pictures.push_back(row);
-        m.sprites.push_back(image);
+        m.stage.pictures.push_back(row);
+        m.stage.sprites.push_back(image);
     }
     m.run.screenReady = true;
     double heading = 0;
     for (auto _ : state) {
-        m.turtle.heading = heading;
+        m.stage.turtle.heading = heading;
         heading = heading >= 350 ? 0 : heading + 10;
         ComposeFrame(m);
-        benchmark::DoNotOptimize(m.game.constBits());
+        benchmark::DoNotOptimize(m.stage.game.constBits());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * int64_t(FrameBytes));

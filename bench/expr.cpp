@@ -16,16 +16,16 @@ void Fill(Machine& m) {
         VariableRow row;
         row.name = QString::fromUtf8(name);
         row.value = QStringLiteral(" 12.5");
-        m.variables.push_back(row);
+        m.run.variables.push_back(row);
     }
     for (const char* name : {"самолёт", "мяч", "кот"}) {
         PictureRow row;
         row.name = QString::fromUtf8(name);
         row.x = QStringLiteral(" 100");
-        m.pictures.push_back(row);
+        m.stage.pictures.push_back(row);
     }
-    m.turtle.x = 400;
-    m.turtle.y = 300;
+    m.stage.turtle.x = 400;
+    m.stage.turtle.y = 300;
 }
 
 void TypicalLine(benchmark::State& state) {
@@ -33,7 +33,7 @@ void TypicalLine(benchmark::State& state) {
     Machine m(host);
     Fill(m);
     const QString line = QString::fromUtf8("x*2+черепаха.x-y/3");
-    for (auto _ : state) benchmark::DoNotOptimize(EvaluateExpression(m, line));
+    for (auto _ : state) benchmark::DoNotOptimize(EvaluateExpression(m, line).value);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(TypicalLine);

@@ -43,27 +43,29 @@ struct LoadedRun {
         host.folder = folder.path();
         host.text = QString::fromUtf8(Program);
         LoadProgram(m);
-        m.backBuffer.Fill(Qt::white);
+        m.stage.backBuffer.Fill(Qt::white);
         m.run.running = true;
         m.run.screenReady = true;
-        TurtleReset(m);
+        TurtleReset(m.stage);
         ResetKeyEvents(m);
     }
-    int BodyLines() const { return m.events[1].lastLine - m.events[1].firstLine + 1; }
+    int BodyLines() const {
+        return m.program.events[1].lastLine - m.program.events[1].firstLine + 1;
+    }
 };
 
 void BM_EventBody(benchmark::State& state) {
     LoadedRun r;
-    if (r.m.loadFailed || r.m.EventCount() != 1) {
+    if (r.m.program.loadFailed || r.m.program.EventCount() != 1) {
         state.SkipWithError("the program did not load");
         return;
     }
     BlockRun body;
-    body.firstLine = r.m.events[1].firstLine;
-    body.lastLine = r.m.events[1].lastLine;
+    body.firstLine = r.m.program.events[1].firstLine;
+    body.lastLine = r.m.program.events[1].lastLine;
     body.passCount = 1;
     for (auto _ : state) {
-        r.m.eventInterpreters[1].busy = true;
+        r.m.run.eventInterpreters[1].busy = true;
         RunBlock(r.m, body, 1);
     }
     if (!r.m.run.running) state.SkipWithError("the run stopped");
@@ -75,7 +77,7 @@ BENCHMARK(BM_EventBody);
 // poll over all key codes and the free interpreter's choice come on top.
 void BM_PolledEvent(benchmark::State& state) {
     LoadedRun r;
-    if (r.m.loadFailed) {
+    if (r.m.program.loadFailed) {
         state.SkipWithError("the program did not load");
         return;
     }

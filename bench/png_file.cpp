@@ -20,7 +20,7 @@ namespace {
 QImage Screen() {
     FakeHost host;
     Machine m(host);
-    QImage screen = m.background.copy();
+    QImage screen = m.stage.background.copy();
     QPainter painter(&screen);
     painter.setPen(QColor(0, 0, 255));
     QPointF at(400, 300);

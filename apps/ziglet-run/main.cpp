@@ -86,18 +86,18 @@ QString Quoted(const QString& text) {
 }
 
 void Dump(Machine& m) {
-    const TurtleState& t = m.turtle;
+    const TurtleState& t = m.stage.turtle;
     PrintLine(QStringLiteral("TURTLE x=%1 y=%2 heading=%3 pen=%4 colour=%5 width=%6 visible=%7")
                   .arg(TrimmedNumberText(t.x), TrimmedNumberText(t.y), TrimmedNumberText(t.heading),
                        t.penDown ? QStringLiteral("down") : QStringLiteral("up"))
                   .arg(t.penColour)
                   .arg(t.penWidth)
-                  .arg(m.pictures[0].visible));
-    for (int i = 1; i <= m.VariableCount(); ++i)
-        PrintLine(VisibleText(QStringLiteral("VAR ") + m.variables[i].name + u' ' +
-                              Quoted(m.variables[i].value)));
-    for (int i = 1; i <= m.PictureCount(); ++i) {
-        const PictureRow& p = m.pictures[i];
+                  .arg(m.stage.pictures[0].visible));
+    for (int i = 1; i <= m.run.VariableCount(); ++i)
+        PrintLine(VisibleText(QStringLiteral("VAR ") + m.run.variables[i].name + u' ' +
+                              Quoted(m.run.variables[i].value)));
+    for (int i = 1; i <= m.stage.PictureCount(); ++i) {
+        const PictureRow& p = m.stage.pictures[i];
         const QString file = p.file.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
         PrintLine(VisibleText(QStringLiteral("PIC ") + p.name + u' ' +
                               QStringList{Quoted(file), Quoted(p.x), Quoted(p.y), Quoted(p.width),
@@ -244,12 +244,13 @@ int Run(int argc, char** argv) {
     if (trace) machine.trace = &tracePrinter;
     StartRun(machine);
     if (trace) tracePrinter.PrintChanges(machine);
-    if (machine.loadFailed) return ExitLoadFailed;
+    if (machine.program.loadFailed) return ExitLoadFailed;
     host.StopAsEsc();  // a run whose loop ended by a failure waits for Esc
     if (options.lastFrameWanted) host.ComposeLastFrame();
 
     if (dump) Dump(machine);
-    if (!png.isEmpty() && !WritePng(machine.game, pngOutput.path)) return Fail(CannotSave(png));
+    if (!png.isEmpty() && !WritePng(machine.stage.game, pngOutput.path))
+        return Fail(CannotSave(png));
     switch (host.budgetEnded()) {
         case Budget::None:
             break;

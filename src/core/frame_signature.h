@@ -8,13 +8,13 @@
 #include <QString>
 #include <vector>
 
-#include "core/machine.h"
+#include "core/stage.h"
 
 namespace ziglet {
 
 class FrameSignature {
 public:
-    static FrameSignature Of(const Machine& m);
+    static FrameSignature Of(const Stage& stage);
     bool operator==(const FrameSignature& other) const = default;
 
 private:

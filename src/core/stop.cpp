@@ -25,7 +25,7 @@ void ReportStandaloneError(Machine& m, const QString& text) {
 
 void ReportGivingUp(Machine& m) {
     const int line = m.run.currentLine;
-    const bool known = line >= 1 && line <= m.LineCount();
+    const bool known = line >= 1 && line <= m.program.LineCount();
     m.speaker.RunGaveUp(line, known ? TrimBlanks(ReadEditorLine(m.editor, line).text) : QString());
 }
 
@@ -37,9 +37,9 @@ void StopRun(Machine& m) {
     m.run.screenReady = false;
     m.run.running = false;
     m.run.mainStarted = false;
-    m.sprites.clear();
-    m.images.Clear();  // shown pixels stay with whoever still holds them
-    m.sounds.Clear();  // and a playing sound with the player
+    m.stage.sprites.clear();
+    m.stage.images.Clear();  // shown pixels stay with whoever still holds them
+    m.stage.sounds.Clear();  // and a playing sound with the player
     m.screen.ShowGameScreen(false);
     m.workbench.UnlockWorkbench();
     m.editor.FocusEditor();

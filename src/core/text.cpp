@@ -2,12 +2,16 @@
 
 namespace ziglet {
 
+QStringView TrimBlanks(QStringView text) {
+    while (!text.isEmpty() && text.front() == u' ') text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ') text.chop(1);
+    return text;
+}
+
 QString TrimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ') ++begin;
-    while (end > begin && text[end - 1] == u' ') --end;
-    return text.mid(begin, end - begin);
+    const QStringView trimmed = TrimBlanks(QStringView(text));
+    // The whole text shares its characters instead of copying them.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 QString CollapseBlanks(const QString& text) {

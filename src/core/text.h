@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace ziglet {
 
 // Removes leading and trailing blanks (U+0020) only; tabs are not blanks.
 QString TrimBlanks(const QString& text);
+QStringView TrimBlanks(QStringView text);
 
 // Runs of blanks collapse to one; the indentation stays, trailing blanks go.
 QString CollapseBlanks(const QString& text);

@@ -2,8 +2,8 @@
 
 namespace ziglet {
 
-PictureRow& TurtleRow(Machine& m) {
-    return m.pictures[0];
+PictureRow& TurtleRow(Stage& stage) {
+    return stage.pictures[0];
 }
 
 }  // namespace ziglet

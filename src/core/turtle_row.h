@@ -2,11 +2,11 @@
 // left of the turtle's centre, as text, written when read (PictureTable).
 #pragma once
 
-#include "core/machine.h"
+#include "core/stage.h"
 
 namespace ziglet {
 
 // The turtle's row with its x and y up to date.
-PictureRow& TurtleRow(Machine& m);
+PictureRow& TurtleRow(Stage& stage);
 
 }  // namespace ziglet

@@ -32,21 +32,21 @@ const QImage& AsRgb32(QImage& image) {
 
 }  // namespace
 
-void CopyBackBuffer(Machine& m) {
-    CopyBackBuffer(m, m.backBuffer.image());
+void CopyBackBuffer(Stage& stage) {
+    CopyBackBuffer(stage, stage.backBuffer.image());
 }
 
-void CopyBackBuffer(Machine& m, const QImage& back) {
-    if (m.game.size() != QSize(ScreenWidth, ScreenHeight) ||
-        m.game.format() != QImage::Format_RGB32)
-        m.game = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
-    if (back.size() == m.game.size() && back.format() == m.game.format()) {
-        std::memcpy(m.game.bits(), back.constBits(), size_t(back.sizeInBytes()));
+void CopyBackBuffer(Stage& stage, const QImage& back) {
+    if (stage.game.size() != QSize(ScreenWidth, ScreenHeight) ||
+        stage.game.format() != QImage::Format_RGB32)
+        stage.game = QImage(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
+    if (back.size() == stage.game.size() && back.format() == stage.game.format()) {
+        std::memcpy(stage.game.bits(), back.constBits(), size_t(back.sizeInBytes()));
         return;
     }
     // A back buffer of another shape (never made by the engine itself).
-    m.game.fill(Qt::black);
-    QPainter painter(&m.game);
+    stage.game.fill(Qt::black);
+    QPainter painter(&stage.game);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, back);
 }
@@ -56,52 +56,52 @@ int TurtleFrame(double heading) {
     return frame >= 0 && frame < 2 * SheetFrames ? frame : 0;
 }
 
-void DrawSprites(Machine& m) {
-    m.composed.spriteBoxes.clear();
-    DrawSprites(m, m.game, &m.composed.spriteBoxes);
+void DrawSprites(Stage& stage) {
+    stage.composed.spriteBoxes.clear();
+    DrawSprites(stage, stage.game, &stage.composed.spriteBoxes);
     // Whoever drew them, the next ComposeScreen starts from a whole copy
     // unless it drew them itself.
-    m.composed.gameKey = 0;
+    stage.composed.gameKey = 0;
 }
 
-void DrawSprites(Machine& m, QImage& target, std::vector<QRect>* boxes) {
+void DrawSprites(Stage& stage, QImage& target, std::vector<QRect>* boxes) {
     const auto blit = [&](int x, int y, const QImage& source, int sx, int sy, int w, int h) {
         const QRect drawn = OrBlit(target, x, y, source, sx, sy, w, h);
         if (boxes && !drawn.isEmpty()) boxes->push_back(drawn);
     };
-    const PictureRow& turtle = TurtleRow(m);
-    if (Shown(turtle) && !m.turtleSheet.isNull()) {
-        const int frame = TurtleFrame(m.turtle.heading);
-        blit(Coordinate(turtle.x), Coordinate(turtle.y), AsRgb32(m.turtleSheet),
+    const PictureRow& turtle = TurtleRow(stage);
+    if (Shown(turtle) && !stage.turtleSheet.isNull()) {
+        const int frame = TurtleFrame(stage.turtle.heading);
+        blit(Coordinate(turtle.x), Coordinate(turtle.y), AsRgb32(stage.turtleSheet),
              TurtleSpriteSize * (frame % SheetFrames), TurtleSpriteSize * (frame / SheetFrames),
              TurtleSpriteSize, TurtleSpriteSize);
     }
-    const int sprites = std::min(m.PictureCount(), int(m.sprites.size()) - 1);
+    const int sprites = std::min(stage.PictureCount(), int(stage.sprites.size()) - 1);
     for (int i = 1; i <= sprites; ++i) {
-        const PictureRow& p = m.pictures[i];
-        if (!Shown(p) || m.sprites[i].isNull()) continue;
-        blit(Coordinate(p.x), Coordinate(p.y), AsRgb32(m.sprites[i]), 0, 0, Coordinate(p.width),
+        const PictureRow& p = stage.pictures[i];
+        if (!Shown(p) || stage.sprites[i].isNull()) continue;
+        blit(Coordinate(p.x), Coordinate(p.y), AsRgb32(stage.sprites[i]), 0, 0, Coordinate(p.width),
              Coordinate(p.height));
     }
 }
 
-void ComposeScreen(Machine& m) {
-    ComposedScreen& last = m.composed;
-    const QRect changed = m.backBuffer.TakeChangedArea();
-    const QImage& back = m.backBuffer.image();
-    const bool same = last.gameKey != 0 && m.game.cacheKey() == last.gameKey &&
-                      back.size() == m.game.size() && back.format() == m.game.format();
+void ComposeScreen(Stage& stage) {
+    ComposedScreen& last = stage.composed;
+    const QRect changed = stage.backBuffer.TakeChangedArea();
+    const QImage& back = stage.backBuffer.image();
+    const bool same = last.gameKey != 0 && stage.game.cacheKey() == last.gameKey &&
+                      back.size() == stage.game.size() && back.format() == stage.game.format();
     // Until the end, a failure on the way leaves the next frame a whole copy,
     // and the window a whole screen to paint.
     last.gameKey = 0;
     last.changed = QRect(0, 0, ScreenWidth, ScreenHeight);
     QRect area;
     if (!same) {
-        CopyBackBuffer(m, back);
-        area = m.game.rect();
+        CopyBackBuffer(stage, back);
+        area = stage.game.rect();
     } else {
-        uchar* bits = m.game.bits();
-        const qsizetype stride = m.game.bytesPerLine();
+        uchar* bits = stage.game.bits();
+        const qsizetype stride = stage.game.bytesPerLine();
         const auto copy = [&](const QRect& box) {
             const QRect clipped = box & back.rect();
             for (int y = clipped.top(); y <= clipped.bottom(); ++y)
@@ -116,10 +116,10 @@ void ComposeScreen(Machine& m) {
         }
     }
     last.spriteBoxes.clear();
-    DrawSprites(m, m.game, &last.spriteBoxes);
+    DrawSprites(stage, stage.game, &last.spriteBoxes);
     for (const QRect& box : last.spriteBoxes) area |= box;
     last.changed = area;
-    last.gameKey = m.game.cacheKey();
+    last.gameKey = stage.game.cacheKey();
 }
 
 }  // namespace ziglet

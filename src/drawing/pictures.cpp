@@ -15,12 +15,12 @@ namespace ziglet {
 namespace {
 
 void SetSprite(Machine& m, int row, const QImage& image) {
-    if (row >= 1 && row < int(m.sprites.size())) m.sprites[row] = image;
+    if (row >= 1 && row < int(m.stage.sprites.size())) m.stage.sprites[row] = image;
 }
 
 // Moves the corner by `distance` along the picture's heading.
 void Move(Machine& m, int row, double distance) {
-    const PictureRow& p = m.pictures[row];
+    const PictureRow& p = m.stage.pictures[row];
     const double a = LeadingNumber(p.angle) * DegreeToRadian;
     KeepOnScreen(m, row, LeadingNumber(p.x) + std::sin(a) * distance,
                  LeadingNumber(p.y) - std::cos(a) * distance);
@@ -29,19 +29,19 @@ void Move(Machine& m, int row, double distance) {
 }  // namespace
 
 void ReloadPictureImage(Machine& m, int row) {
-    if (row < 1 || row >= int(m.sprites.size())) return;
-    const QString& file = m.pictures[row].file;
+    if (row < 1 || row >= int(m.stage.sprites.size())) return;
+    const QString& file = m.stage.pictures[row].file;
     if (file.isEmpty()) return;
     QImage image;
-    const ImageLoad loaded = m.images.Load(FindResourcePath(file), image);
+    const ImageLoad loaded = m.stage.images.Load(FindResourcePath(file), image);
     m.loop.ResourceRead();
-    if (loaded == ImageLoad::Ok) m.sprites[row] = image;
+    if (loaded == ImageLoad::Ok) m.stage.sprites[row] = image;
 }
 
 bool LoadResourceImage(Machine& m, const QString& folder, const QString& name,
                        const QString& notFound, QImage& image) {
     const ImageLoad loaded =
-        m.images.Load(FindResourceFile(m.workbench.ProgramFolder(), folder, name), image);
+        m.stage.images.Load(FindResourceFile(m.workbench.ProgramFolder(), folder, name), image);
     m.loop.ResourceRead();
     switch (loaded) {
         case ImageLoad::Ok:
@@ -65,7 +65,7 @@ void AssignPictureFile(Machine& m, int row, const QString& name) {
     if (!LoadResourceImage(m, PicturesFolder, name, QStringLiteral("Файл картинки не найден."),
                            image))
         return;
-    PictureRow& p = m.pictures[row];
+    PictureRow& p = m.stage.pictures[row];
     // The path as the program wrote it; the file is found again regardless of case.
     p.file = ResourcePath(m.workbench.ProgramFolder(), PicturesFolder, name);
     p.width = TrimmedNumberText(image.width());
@@ -74,7 +74,7 @@ void AssignPictureFile(Machine& m, int row, const QString& name) {
 }
 
 void KeepOnScreen(Machine& m, int row, double nx, double ny) {
-    PictureRow& p = m.pictures[row];
+    PictureRow& p = m.stage.pictures[row];
     const double w = LeadingNumber(p.width);
     const double h = LeadingNumber(p.height);
     if (nx > ScreenWidth - w) nx = 0;
@@ -94,22 +94,22 @@ void PictureBack(Machine& m, int row, double distance) {
 }
 
 void PictureTurnRight(Machine& m, int row, double degrees) {
-    PictureSetHeading(m, row, LeadingNumber(m.pictures[row].angle) + degrees);
+    PictureSetHeading(m, row, LeadingNumber(m.stage.pictures[row].angle) + degrees);
 }
 
 void PictureTurnLeft(Machine& m, int row, double degrees) {
-    PictureSetHeading(m, row, LeadingNumber(m.pictures[row].angle) - degrees);
+    PictureSetHeading(m, row, LeadingNumber(m.stage.pictures[row].angle) - degrees);
 }
 
 void PictureSetHeading(Machine& m, int row, double degrees) {
-    m.pictures[row].angle = TrimmedNumberText(NormaliseAngle(degrees));
+    m.stage.pictures[row].angle = TrimmedNumberText(NormaliseAngle(degrees));
 }
 
-void ClearBackground(Machine& m) {
-    if (m.backPicture.isNull())
-        m.backBuffer.Fill(ToQRgb(BackBufferColour));
+void ClearBackground(Stage& stage) {
+    if (stage.backPicture.isNull())
+        stage.backBuffer.Fill(ToQRgb(BackBufferColour));
     else
-        m.backBuffer.Replace(m.backPicture);
+        stage.backBuffer.Replace(stage.backPicture);
 }
 
 }  // namespace ziglet

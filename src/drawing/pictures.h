@@ -34,6 +34,6 @@ void PictureTurnRight(Machine& m, int row, double degrees);
 void PictureTurnLeft(Machine& m, int row, double degrees);
 void PictureSetHeading(Machine& m, int row, double degrees);
 // Trails, dots and text go; the back buffer's picture shows again.
-void ClearBackground(Machine& m);
+void ClearBackground(Stage& stage);
 
 }  // namespace ziglet

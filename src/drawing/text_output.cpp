@@ -43,20 +43,20 @@ QFont PrintFont() {
     return font;
 }
 
-void PrintText(Machine& m, const QString& text, bool positioned, int x, int y) {
+void PrintText(Stage& stage, const QString& text, bool positioned, int x, int y) {
     if (!positioned) {
-        if (m.printLine >= PrintLineCount) {
-            m.printLine = 0;
-            ClearBackground(m);
+        if (stage.printLine >= PrintLineCount) {
+            stage.printLine = 0;
+            ClearBackground(stage);
         }
         x = PrintLeft;
-        y = PrintLineHeight * m.printLine;
-        ++m.printLine;
+        y = PrintLineHeight * stage.printLine;
+        ++stage.printLine;
     }
     const QFont font = PrintFont();
-    QPainter painter(&m.backBuffer.ForWhole());
+    QPainter painter(&stage.backBuffer.ForWhole());
     painter.setFont(font);
-    painter.setPen(QColor(ToQRgb(m.turtle.drawColour)));
+    painter.setPen(QColor(ToQRgb(stage.turtle.drawColour)));
     painter.drawText(QPointF(x, double(y) + QFontMetrics(font).ascent()), text);
 }
 

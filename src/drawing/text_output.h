@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QString>
 
-#include "core/machine.h"
+#include "core/stage.h"
 
 namespace ziglet {
 
@@ -21,6 +21,6 @@ QFont PrintFont();
 // Draws one text in the pen colour, its top-left corner at (x, y) when
 // positioned, else on the next automatic line; the 36th automatic line clears
 // the back buffer and starts the column again at the top.
-void PrintText(Machine& m, const QString& text, bool positioned, int x, int y);
+void PrintText(Stage& stage, const QString& text, bool positioned, int x, int y);
 
 }  // namespace ziglet

@@ -20,34 +20,34 @@ constexpr double H = ScreenHeight;
 
 // The sprite's corner follows the centre: columns 3 and 4 of the turtle's row,
 // written when read (PictureTable).
-void StoreSpriteX(Machine& m) {
-    m.pictures.TurtleMovedAcross(m.turtle.x);
+void StoreSpriteX(Stage& stage) {
+    stage.pictures.TurtleMovedAcross(stage.turtle.x);
 }
-void StoreSpriteY(Machine& m) {
-    m.pictures.TurtleMovedDown(m.turtle.y);
+void StoreSpriteY(Stage& stage) {
+    stage.pictures.TurtleMovedDown(stage.turtle.y);
 }
 
 // A line of the turtle's pen on the back buffer, announced first.
-void PenLine(Machine& m, QPointF from, QPointF to) {
-    const TurtleState& t = m.turtle;
-    const bool thin = t.penWidth <= 1 && m.backBuffer.image().depth() == 32;
+void PenLine(Stage& stage, QPointF from, QPointF to) {
+    const TurtleState& t = stage.turtle;
+    const bool thin = t.penWidth <= 1 && stage.backBuffer.image().depth() == 32;
     // Thin lines, nearly all of them, announce just the pixels they set to a
     // screen that keeps what they cover.
-    if (thin && m.backBuffer.PixelsWatched()) {
+    if (thin && stage.backBuffer.PixelsWatched()) {
         const std::span<const int> pixels =
-            LinePixels(m.backBuffer.image().size(), from, to, m.linePixels);
-        SetPixels(m.backBuffer.ForPixels(pixels), pixels, t.drawColour);
+            LinePixels(stage.backBuffer.image().size(), from, to, stage.linePixels);
+        SetPixels(stage.backBuffer.ForPixels(pixels), pixels, t.drawColour);
         return;
     }
     // The same pixels in one pass; a thin line is clipped as one of width 1.
     const int width = thin ? 1 : t.penWidth;
-    DrawLine(m.backBuffer.ForLine(from, to, width), from, to, t.drawColour, width);
+    DrawLine(stage.backBuffer.ForLine(from, to, width), from, to, t.drawColour, width);
 }
 
-void MoveTurtleTo(Machine& m, double ex, double ey) {
-    TurtleState& t = m.turtle;
+void MoveTurtleTo(Stage& stage, double ex, double ey) {
+    TurtleState& t = stage.turtle;
     if (t.penDown) {
-        PenLine(m, {t.x, t.y}, {ex, ey});
+        PenLine(stage, {t.x, t.y}, {ex, ey});
         // The part of the line beyond an edge comes back in at the opposite one.
         // Each test looks at the move as it was, not at what an earlier one shifted.
         double dx = 0, dy = 0;
@@ -58,7 +58,7 @@ void MoveTurtleTo(Machine& m, double ex, double ey) {
         if (dx != 0 || dy != 0) {
             ex += dx;
             ey += dy;
-            PenLine(m, {t.x + dx, t.y + dy}, {ex, ey});
+            PenLine(stage, {t.x + dx, t.y + dy}, {ex, ey});
         }
     }
     // Each coordinate wraps once at most; a position exactly on an edge stays.
@@ -68,89 +68,89 @@ void MoveTurtleTo(Machine& m, double ex, double ey) {
     if (ey > H) t.y = ey - H;
     if (t.x < 0) t.x += W;
     if (t.y < 0) t.y += H;
-    StoreSpriteX(m);
-    StoreSpriteY(m);
+    StoreSpriteX(stage);
+    StoreSpriteY(stage);
 }
 
 }  // namespace
 
-void TurtleReset(Machine& m) {
-    m.turtle = TurtleState{};  // the row keeps where the turtle was
-    m.printLine = 0;
+void TurtleReset(Stage& stage) {
+    stage.turtle = TurtleState{};  // the row keeps where the turtle was
+    stage.printLine = 0;
 }
 
-void TurtleForward(Machine& m, double d) {
-    const TurtleState& t = m.turtle;
-    MoveTurtleTo(m, t.x + std::sin(t.heading * DegreeToRadian) * d,
+void TurtleForward(Stage& stage, double d) {
+    const TurtleState& t = stage.turtle;
+    MoveTurtleTo(stage, t.x + std::sin(t.heading * DegreeToRadian) * d,
                  t.y - std::cos(t.heading * DegreeToRadian) * d);
 }
 
-void TurtleBack(Machine& m, double d) {
-    const TurtleState& t = m.turtle;
-    MoveTurtleTo(m, t.x - std::sin(t.heading * DegreeToRadian) * d,
+void TurtleBack(Stage& stage, double d) {
+    const TurtleState& t = stage.turtle;
+    MoveTurtleTo(stage, t.x - std::sin(t.heading * DegreeToRadian) * d,
                  t.y + std::cos(t.heading * DegreeToRadian) * d);
 }
 
-void TurtleTurnLeft(Machine& m, double d) {
-    m.turtle.heading = NormaliseAngle(m.turtle.heading - d);
+void TurtleTurnLeft(Stage& stage, double d) {
+    stage.turtle.heading = NormaliseAngle(stage.turtle.heading - d);
 }
 
-void TurtleTurnRight(Machine& m, double d) {
-    m.turtle.heading = NormaliseAngle(m.turtle.heading + d);
+void TurtleTurnRight(Stage& stage, double d) {
+    stage.turtle.heading = NormaliseAngle(stage.turtle.heading + d);
 }
 
-void TurtleSetHeading(Machine& m, double d) {
-    m.turtle.heading = NormaliseAngle(d);
+void TurtleSetHeading(Stage& stage, double d) {
+    stage.turtle.heading = NormaliseAngle(d);
 }
 
-void TurtleSetX(Machine& m, double v) {
-    m.turtle.x = v > W ? v - W : v;
-    if (m.turtle.x < 0) m.turtle.x += W;
-    StoreSpriteX(m);
+void TurtleSetX(Stage& stage, double v) {
+    stage.turtle.x = v > W ? v - W : v;
+    if (stage.turtle.x < 0) stage.turtle.x += W;
+    StoreSpriteX(stage);
 }
 
-void TurtleSetY(Machine& m, double v) {
-    m.turtle.y = v > H ? v - H : v;
-    if (m.turtle.y < 0) m.turtle.y += H;
-    StoreSpriteY(m);
+void TurtleSetY(Stage& stage, double v) {
+    stage.turtle.y = v > H ? v - H : v;
+    if (stage.turtle.y < 0) stage.turtle.y += H;
+    StoreSpriteY(stage);
 }
 
-void TurtleMoveTo(Machine& m, double x, double y) {
-    MoveTurtleTo(m, x, y);
+void TurtleMoveTo(Stage& stage, double x, double y) {
+    MoveTurtleTo(stage, x, y);
 }
 
-void TurtleDot(Machine& m, long long x, long long y) {
-    DrawDot(m.backBuffer.ForDot(x, y, m.turtle.penWidth), x, y, m.turtle.penColour,
-            m.turtle.penWidth);
+void TurtleDot(Stage& stage, long long x, long long y) {
+    DrawDot(stage.backBuffer.ForDot(x, y, stage.turtle.penWidth), x, y, stage.turtle.penColour,
+            stage.turtle.penWidth);
 }
 
-void TurtleSetColour(Machine& m, unsigned colour) {
-    m.turtle.penColour = colour;
-    m.turtle.drawColour = colour;
+void TurtleSetColour(Stage& stage, unsigned colour) {
+    stage.turtle.penColour = colour;
+    stage.turtle.drawColour = colour;
 }
 
-void TurtleHome(Machine& m) {
-    m.turtle.heading = 0;
-    m.turtle.x = W / 2;
-    m.turtle.y = H / 2;
-    StoreSpriteX(m);
-    StoreSpriteY(m);
+void TurtleHome(Stage& stage) {
+    stage.turtle.heading = 0;
+    stage.turtle.x = W / 2;
+    stage.turtle.y = H / 2;
+    StoreSpriteX(stage);
+    StoreSpriteY(stage);
 }
 
-void TurtlePenWidth(Machine& m, long long w) {
-    if (w > 0) m.turtle.penWidth = int(std::min(w, WidestPen));
+void TurtlePenWidth(Stage& stage, long long w) {
+    if (w > 0) stage.turtle.penWidth = int(std::min(w, WidestPen));
 }
 
-void TurtlePenUp(Machine& m) {
-    m.turtle.penDown = false;
+void TurtlePenUp(Stage& stage) {
+    stage.turtle.penDown = false;
 }
 
-void TurtlePenDown(Machine& m) {
-    m.turtle.penDown = true;
+void TurtlePenDown(Stage& stage) {
+    stage.turtle.penDown = true;
 }
 
-int TurtleSensor(Machine& m, long long x, long long y) {
-    const int p = ReadPixel(m.backBuffer, x, y);
+int TurtleSensor(Stage& stage, long long x, long long y) {
+    const int p = ReadPixel(stage.backBuffer, x, y);
     // Integer divisions towards zero, low bytes of the two's complement value,
     // so a point outside (-1) reads as red 255 and gives 33.
     const int r = p & 0xFF, g = (p / 256) & 0xFF, b = (p / 65536) & 0xFF;

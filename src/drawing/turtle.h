@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "core/machine.h"
+#include "core/stage.h"
 
 namespace ziglet {
 
@@ -19,25 +19,25 @@ inline constexpr std::array<unsigned, 16> StandardPalette = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
-void TurtleReset(Machine& m);
-void TurtleForward(Machine& m, double distance);
-void TurtleBack(Machine& m, double distance);
-void TurtleTurnLeft(Machine& m, double degrees);
-void TurtleTurnRight(Machine& m, double degrees);
-void TurtleSetX(Machine& m, double x);
-void TurtleSetY(Machine& m, double y);
-void TurtleSetHeading(Machine& m, double degrees);
+void TurtleReset(Stage& stage);
+void TurtleForward(Stage& stage, double distance);
+void TurtleBack(Stage& stage, double distance);
+void TurtleTurnLeft(Stage& stage, double degrees);
+void TurtleTurnRight(Stage& stage, double degrees);
+void TurtleSetX(Stage& stage, double x);
+void TurtleSetY(Stage& stage, double y);
+void TurtleSetHeading(Stage& stage, double degrees);
 // Moves the centre to (x, y), drawing with the pen down, wrapped as any move.
-void TurtleMoveTo(Machine& m, double x, double y);
-void TurtleHome(Machine& m);
-void TurtleSetColour(Machine& m, unsigned colour);  // 0x00BBGGRR
-void TurtlePenWidth(Machine& m, long long width);
-void TurtlePenUp(Machine& m);
-void TurtlePenDown(Machine& m);
+void TurtleMoveTo(Stage& stage, double x, double y);
+void TurtleHome(Stage& stage);
+void TurtleSetColour(Stage& stage, unsigned colour);  // 0x00BBGGRR
+void TurtlePenWidth(Stage& stage, long long width);
+void TurtlePenUp(Stage& stage);
+void TurtlePenDown(Stage& stage);
 // A dot of the pen's width and colour on pixel (x, y).
-void TurtleDot(Machine& m, long long x, long long y);
+void TurtleDot(Stage& stage, long long x, long long y);
 // Brightness of the back buffer at the pixel, 0 (black) to 100 (white).
-int TurtleSensor(Machine& m, long long x, long long y);
+int TurtleSensor(Stage& stage, long long x, long long y);
 double NormaliseAngle(double degrees);
 
 }  // namespace ziglet

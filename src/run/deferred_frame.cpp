@@ -26,9 +26,9 @@ void KeepImages(std::vector<QImage>& kept, const std::vector<QImage>& now) {
 void DeferredFrame::Skip(const Machine& m) {
     kept_ = true;
     // The images are shared, not copied.
-    pictures_.KeepFrom(m.pictures);
-    KeepImages(sprites_, m.sprites);
-    heading_ = m.turtle.heading;
+    pictures_.KeepFrom(m.stage.pictures);
+    KeepImages(sprites_, m.stage.sprites);
+    heading_ = m.stage.turtle.heading;
     saved_.clear();
     pixelCount_ = 0;
     if (!whole_.isNull()) whole_ = QImage();
@@ -38,7 +38,7 @@ void DeferredFrame::Skip(const Machine& m) {
 void DeferredFrame::BackBufferChanging(Machine& m, const QRect& area) {
     // After the whole picture, every pixel of the kept frame is known.
     if (!kept_ || !whole_.isNull()) return;
-    const QImage& back = m.backBuffer.image();
+    const QImage& back = m.stage.backBuffer.image();
     if (area == back.rect()) {
         whole_ = back;  // shared: the change that follows detaches the engine's copy
         return;
@@ -52,7 +52,7 @@ void DeferredFrame::BackBufferChanging(Machine& m, const QRect& area) {
 
 void DeferredFrame::BackBufferPixelsChanging(Machine& m, std::span<const int> offsets) {
     if (!kept_ || !whole_.isNull()) return;
-    const QRgb* bits = reinterpret_cast<const QRgb*>(m.backBuffer.image().constBits());
+    const QRgb* bits = reinterpret_cast<const QRgb*>(m.stage.backBuffer.image().constBits());
     Saved saved;
     saved.firstPixel = pixelCount_;
     saved.endPixel = pixelCount_ + offsets.size();
@@ -69,20 +69,20 @@ void DeferredFrame::Keep(Machine& m, Saved saved, qsizetype bytes) {
     savedBytes_ += bytes;
     // A long stretch of drawing between frames: composing now costs less
     // than keeping more.
-    if (savedBytes_ > m.backBuffer.image().sizeInBytes()) Compose(m);
+    if (savedBytes_ > m.stage.backBuffer.image().sizeInBytes()) Compose(m);
 }
 
 void DeferredFrame::SwapFrameState(Machine& m) {
-    std::swap(m.pictures, pictures_);
-    std::swap(m.sprites, sprites_);
-    std::swap(m.turtle.heading, heading_);
+    std::swap(m.stage.pictures, pictures_);
+    std::swap(m.stage.sprites, sprites_);
+    std::swap(m.stage.turtle.heading, heading_);
 }
 
 void DeferredFrame::Compose(Machine& m) {
     if (!kept_) return;
     kept_ = false;
     // The back buffer as the frame saw it: the newest changes undone first.
-    QImage back = whole_.isNull() ? m.backBuffer.image() : whole_;
+    QImage back = whole_.isNull() ? m.stage.backBuffer.image() : whole_;
     if (!saved_.empty()) {
         if (back.depth() != 32) back = back.convertToFormat(QImage::Format_RGB32);
         QRgb* const bits = reinterpret_cast<QRgb*>(back.bits());  // our own copy from here
@@ -106,8 +106,8 @@ void DeferredFrame::Compose(Machine& m) {
     // Compose with the frame's state in the machine, then put the present back.
     SwapFrameState(m);
     try {
-        CopyBackBuffer(m, back);
-        DrawSprites(m);
+        CopyBackBuffer(m.stage, back);
+        DrawSprites(m.stage);
     } catch (const PlatformFailure&) {
         // As in ComposeFrame: the frame's composition ends where it failed.
     }

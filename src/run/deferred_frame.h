@@ -24,7 +24,7 @@ public:
     void BackBufferChanging(Machine& m, const QRect& area);
     // From Host::BackBufferPixelsChanging: keeps just those pixels.
     void BackBufferPixelsChanging(Machine& m, std::span<const int> offsets);
-    // Composes the kept frame into m.game, as ComposeFrame would have done,
+    // Composes the kept frame into m.stage.game, as ComposeFrame would have done,
     // and forgets it. Nothing when no frame is kept.
     void Compose(Machine& m);
     bool kept() const { return kept_; }

@@ -20,7 +20,7 @@ namespace ziglet {
 namespace {
 
 void FillTurtleRow(Machine& m) {
-    PictureRow& turtle = m.pictures[0];
+    PictureRow& turtle = m.stage.pictures[0];
     turtle.name = QStringLiteral("черепаха");
     turtle.file = m.workbench.ProgramFolder() + QStringLiteral("/turtle.bmp");
     turtle.x = TrimmedNumberText((ScreenWidth - TurtleSpriteSize) / 2.0);
@@ -32,20 +32,20 @@ void FillTurtleRow(Machine& m) {
 }
 
 void RunLoop(Machine& m) {
-    m.random.seed(unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
-    if (m.background.isNull())
-        m.backBuffer.Fill(ToQRgb(BackBufferColour));
+    m.run.random.seed(unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
+    if (m.stage.background.isNull())
+        m.stage.backBuffer.Fill(ToQRgb(BackBufferColour));
     else
-        m.backBuffer.Replace(m.background);  // shared until the first drawing
-    m.backPicture = m.backBuffer.image();
+        m.stage.backBuffer.Replace(m.stage.background);  // shared until the first drawing
+    m.stage.backPicture = m.stage.backBuffer.image();
     FillTurtleRow(m);
     m.run.running = true;
     m.run.screenReady = true;
-    m.images.Clear();
-    m.sounds.Clear();
-    m.sprites.assign(m.pictures.size(), QImage());
-    for (int i = 1; i <= m.PictureCount(); ++i) ReloadPictureImage(m, i);
-    TurtleReset(m);
+    m.stage.images.Clear();
+    m.stage.sounds.Clear();
+    m.stage.sprites.assign(m.stage.pictures.size(), QImage());
+    for (int i = 1; i <= m.stage.PictureCount(); ++i) ReloadPictureImage(m, i);
+    TurtleReset(m.stage);
     ResetKeyEvents(m);
     StartPace(m);
     while (m.run.running) {
@@ -54,7 +54,7 @@ void RunLoop(Machine& m) {
             m.run.mainStarted = true;
             BlockRun main;
             main.firstLine = 1;
-            main.lastLine = m.LineCount();
+            main.lastLine = m.program.LineCount();
             main.passCount = 1;
             RunBlock(m, main, MainPerformer);
             FinishPacedMain(m);
@@ -73,9 +73,9 @@ void PrepareGameScreen(Machine& m) {
     // One black screen for both until the run draws: a page of memory first
     // written costs more than the writing, and the game screen gets its own
     // copy at its first frame.
-    m.game = QImage();
-    m.backBuffer.Fill(Qt::black);
-    m.game = m.backBuffer.image();
+    m.stage.game = QImage();
+    m.stage.backBuffer.Fill(Qt::black);
+    m.stage.game = m.stage.backBuffer.image();
     m.screen.ShowGameScreen(true);
     RunLoop(m);
 }
@@ -84,9 +84,9 @@ void PrepareGameScreen(Machine& m) {
 
 void StartRun(Machine& m) {
     LoadProgram(m);
-    if (m.loadFailed) return;
+    if (m.program.loadFailed) return;
     m.workbench.LockWorkbench();
-    m.turtle.penDown = true;
+    m.stage.turtle.penDown = true;
     try {
         PrepareGameScreen(m);
     } catch (const PlatformFailure&) {

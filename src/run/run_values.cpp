@@ -32,10 +32,10 @@ QString ColourText(unsigned colour) {
 std::vector<WatchedValue> WatchValues(const Machine& m) {
     using G = WatchedValue::Group;
     std::vector<WatchedValue> rows;
-    rows.reserve(m.VariableCount() + 6 + 5 * m.PictureCount());
-    for (int i = 1; i <= m.VariableCount(); ++i)
-        Add(rows, G::Variable, {}, m.variables[i].name, TrimBlanks(m.variables[i].value));
-    const TurtleState& t = m.turtle;
+    rows.reserve(m.run.VariableCount() + 6 + 5 * m.stage.PictureCount());
+    for (int i = 1; i <= m.run.VariableCount(); ++i)
+        Add(rows, G::Variable, {}, m.run.variables[i].name, TrimBlanks(m.run.variables[i].value));
+    const TurtleState& t = m.stage.turtle;
     Add(rows, G::Turtle, Turtle, QStringLiteral("x"), TrimmedNumberText(t.x));
     Add(rows, G::Turtle, Turtle, QStringLiteral("y"), TrimmedNumberText(t.y));
     Add(rows, G::Turtle, Turtle, QStringLiteral("угол"), TrimmedNumberText(t.heading));
@@ -43,8 +43,8 @@ std::vector<WatchedValue> WatchValues(const Machine& m) {
         t.penDown ? QStringLiteral("опущено") : QStringLiteral("поднято"));
     Add(rows, G::Turtle, Turtle, QStringLiteral("цвет"), ColourText(t.penColour));
     Add(rows, G::Turtle, Turtle, QStringLiteral("толщина"), QString::number(t.penWidth));
-    for (int i = 1; i <= m.PictureCount(); ++i) {
-        const PictureRow& p = m.pictures[i];
+    for (int i = 1; i <= m.stage.PictureCount(); ++i) {
+        const PictureRow& p = m.stage.pictures[i];
         Add(rows, G::Picture, p.name, QStringLiteral("x"), p.x);
         Add(rows, G::Picture, p.name, QStringLiteral("y"), p.y);
         Add(rows, G::Picture, p.name, QStringLiteral("угол"), p.angle);

@@ -67,7 +67,7 @@ GameSnapshots::GameSnapshots(PanelWindow& window, GraphicButton* button)
 
 void GameSnapshots::Save() {
     window_.host().ComposeWaitingFrame();  // the frame as it shows now
-    snapshots_ << SaveGameSnapshot(window_.machine().game, window_.host().ProgramFolder(),
+    snapshots_ << SaveGameSnapshot(window_.machine().stage.game, window_.host().ProgramFolder(),
                                    QDateTime::currentDateTime());
 }
 

@@ -163,8 +163,8 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
         host_.RunStarting();
         StartRun(machine_);
         // A load-pass error stops before any run, and is marked like one.
-        if (machine_.loadFailed && machine_.loadFailedLine > 0)
-            editor_->MarkStopLine(machine_.loadFailedLine, true);
+        if (machine_.program.loadFailed && machine_.program.loadFailedLine > 0)
+            editor_->MarkStopLine(machine_.program.loadFailedLine, true);
     });
     menuSlideTimer_.setInterval(SlideTick);
     menuSlideTimer_.setTimerType(Qt::PreciseTimer);
@@ -352,7 +352,7 @@ void MainWindow::ShowGameScreen(bool shown) {
         game_->hide();
         return;
     }
-    game_->ShowImage(&machine_.game);
+    game_->ShowImage(&machine_.stage.game);
     game_->Prepare(ScreenWidth, ScreenHeight);
     game_->show();
     game_->raise();

@@ -142,7 +142,7 @@ bool WatchControl::LineAhead(int line, const QList<QRect>& shown) {
         code_->hide();
         return false;
     }
-    code_->ShowAround(line, machine_.LineCount(),
+    code_->ShowAround(line, machine_.program.LineCount(),
                       [this](int k) { return ReadEditorLine(editor_, k).text; });
     if (!code_->movedByHand()) {
         // At the bottom right, or the top right while the turtle or a picture is there.

@@ -30,8 +30,8 @@ QList<QRect> ShownBoxes(Machine& m) {
         return int(std::clamp(LeadingNumber(number), -1e6, 1e6));
     };
     QList<QRect> boxes;
-    for (int i = 0; i <= m.PictureCount(); ++i) {
-        const PictureRow& p = i == 0 ? TurtleRow(m) : m.pictures[i];
+    for (int i = 0; i <= m.stage.PictureCount(); ++i) {
+        const PictureRow& p = i == 0 ? TurtleRow(m.stage) : m.stage.pictures[i];
         if (p.file.isEmpty() || p.visible != u"1") continue;
         boxes << QRect(pixels(p.x), pixels(p.y), pixels(p.width), pixels(p.height));
     }
@@ -97,8 +97,8 @@ bool WorkbenchHost::FrameWanted() {
     // The speed changed: the frame left waiting is composed before any other.
     if (!instant) ComposeWaitingFrame();
     // A frame that nothing has changed would have the pixels of the latest.
-    composing_ = FrameSignature::Of(m);
-    if (composing_ == latest_ && m.game.cacheKey() == latestGame_)
+    composing_ = FrameSignature::Of(m.stage);
+    if (composing_ == latest_ && m.stage.game.cacheKey() == latestGame_)
         frame_ = Frame::Unchanged;
     else if (instant)
         frame_ = Frame::Deferred;
@@ -126,7 +126,7 @@ void WorkbenchHost::ComposeWaitingFrame() {
     waiting_ = false;
     Machine& m = window_.machine();
     deferred_.Compose(m);  // nothing when it was composed already, having kept too much
-    latestGame_ = m.game.cacheKey();
+    latestGame_ = m.stage.game.cacheKey();
 }
 
 void WorkbenchHost::ShowFrame(const QImage& game) {
@@ -137,7 +137,7 @@ void WorkbenchHost::ShowFrame(const QImage& game) {
     }
     // A composed frame changed only its box; a waiting one is composed at the paint.
     const QRect changed =
-        frame_ == Frame::Composed ? window_.machine().composed.changed : game.rect();
+        frame_ == Frame::Composed ? window_.machine().stage.composed.changed : game.rect();
     frame_ = Frame::Unchanged;
     GameScreen* screen = window_.gameScreen();
     if (!screen->lineStripText().isEmpty()) screen->PlaceLineStrip(ShownBoxes(window_.machine()));

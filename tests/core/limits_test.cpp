@@ -48,7 +48,7 @@ void ExpectTooDeep(const QStringList& lines, int line) {
     WholeRun run(lines);
     run.Run();
     EXPECT_EQ(run.Messages(), QStringList{LineError(line, "Слишком глубокая вложенность блоков.")});
-    EXPECT_EQ(run.m.turtle.heading, 0);
+    EXPECT_EQ(run.m.stage.turtle.heading, 0);
 }
 
 TEST(Limits, LoopsNestedFarBeyondTheLimit) {
@@ -85,7 +85,7 @@ TEST(Limits, TenThousandVariablesInOneLongLine) {
     WholeRun run(lines);
     run.Run();
     EXPECT_EQ(run.Messages(), QStringList());
-    EXPECT_EQ(run.m.VariableCount(), count);
+    EXPECT_EQ(run.m.run.VariableCount(), count);
     EXPECT_EQ(run.Variable(U("v1")), U(" 6"));
     EXPECT_EQ(run.Variable(U("v9999")), U(" 600"));
 }
@@ -96,8 +96,8 @@ TEST(Limits, TenThousandLabelsAndAJumpToTheLast) {
     WholeRun run(lines);
     run.Run();
     EXPECT_EQ(run.Messages(), QStringList());
-    EXPECT_EQ(run.m.labels.size(), 10000);
-    EXPECT_EQ(run.m.turtle.heading, 359);
+    EXPECT_EQ(run.m.program.labels.size(), 10000);
+    EXPECT_EQ(run.m.stage.turtle.heading, 359);
 }
 
 TEST(Limits, AThousandPicturesMovedAndDrawn) {
@@ -112,14 +112,14 @@ TEST(Limits, AThousandPicturesMovedAndDrawn) {
     WholeRun run(lines);
     run.Run();
     EXPECT_EQ(run.Messages(), QStringList());
-    EXPECT_EQ(run.m.PictureCount(), count);
-    EXPECT_EQ(run.m.pictures[count].width, U("24"));
+    EXPECT_EQ(run.m.stage.PictureCount(), count);
+    EXPECT_EQ(run.m.stage.pictures[count].width, U("24"));
     // p699 went up past the top edge and came back at the bottom, drawn there.
-    const PictureRow& p699 = *std::find_if(run.m.pictures.begin(), run.m.pictures.end(),
+    const PictureRow& p699 = *std::find_if(run.m.stage.pictures.begin(), run.m.stage.pictures.end(),
                                            [](const PictureRow& p) { return p.name == U("p699"); });
     EXPECT_EQ(p699.x, U("699"));
     EXPECT_EQ(p699.y, U("576"));
-    EXPECT_EQ(qRed(run.m.game.pixel(722, 590)), 255);
+    EXPECT_EQ(qRed(run.m.stage.game.pixel(722, 590)), 255);
 }
 
 // A picture file 10000 by 10000 pixels whose whole image is one run-length

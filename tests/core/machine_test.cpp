@@ -14,9 +14,9 @@ TEST(Machine, StartsWithTheArtworkPixelForPixel) {
     const QImage artwork = QImage(QStringLiteral(ZIGLET_ASSETS "/background.png"))
                                .convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(artwork.isNull());
-    ASSERT_EQ(m.background.size(), QSize(ScreenWidth, ScreenHeight));
-    EXPECT_TRUE(m.background == artwork);
+    ASSERT_EQ(m.stage.background.size(), QSize(ScreenWidth, ScreenHeight));
+    EXPECT_TRUE(m.stage.background == artwork);
     const QImage sheet =
         QImage(QStringLiteral(ZIGLET_ASSETS "/turtle.png")).convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(m.turtleSheet == sheet);
+    EXPECT_TRUE(m.stage.turtleSheet == sheet);
 }

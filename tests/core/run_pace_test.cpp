@@ -61,7 +61,7 @@ TEST(RunPace, EveryLineOfTheMainProgramTakesItsSpeedsTime) {
         // The last line begins on its beat, the wait's own millisecond past it.
         EXPECT_GE(w.host.mainFinishedAt, expected) << int(speed);
         EXPECT_LE(w.host.mainFinishedAt, expected + 1) << int(speed);
-        EXPECT_NEAR(w.m.turtle.y, 300, 1e-3) << int(speed);
+        EXPECT_NEAR(w.m.stage.turtle.y, 300, 1e-3) << int(speed);
         // Only slowed runs show the next line, and hide it when the main program ends.
         if (AtFullSpeed(speed))
             EXPECT_EQ(w.host.shownLines, QList<int>{0});
@@ -96,11 +96,11 @@ TEST(RunPace, StepsRunOneLineEachAndThePauseHoldsWhileEventsGoOn) {
         if (!m.pace.paused || m.pace.stepGranted) return;
         // Hold each pause for a second of frames, then step.
         if (seen.isEmpty() || seen.back().line != m.pace.lineAhead) {
-            seen << Seen{m.pace.lineAhead, m.turtle.y};
+            seen << Seen{m.pace.lineAhead, m.stage.turtle.y};
             waits = 0;
             counterAtPause = w.Counter();
         }
-        EXPECT_DOUBLE_EQ(m.turtle.y, seen.back().y);
+        EXPECT_DOUBLE_EQ(m.stage.turtle.y, seen.back().y);
         if (++waits == 50) {
             EXPECT_GT(w.Counter(), counterAtPause + 40) << "events ran while paused";
             StepOneLine(m);
@@ -115,7 +115,7 @@ TEST(RunPace, StepsRunOneLineEachAndThePauseHoldsWhileEventsGoOn) {
         EXPECT_EQ(seen[i].line, lines[i]) << i;
         EXPECT_DOUBLE_EQ(seen[i].y, ys[i]) << i;
     }
-    EXPECT_DOUBLE_EQ(w.m.turtle.y, 280);
+    EXPECT_DOUBLE_EQ(w.m.stage.turtle.y, 280);
 }
 
 TEST(RunPace, EscWhilePausedStopsAtOnceAndKeepsTheLastLineThatRan) {
@@ -137,7 +137,7 @@ TEST(RunPace, EscWhilePausedStopsAtOnceAndKeepsTheLastLineThatRan) {
     EXPECT_EQ(waitsAfterEsc, 0);
     EXPECT_FALSE(w.m.run.running);
     EXPECT_EQ(w.m.pace.lineRan, 2);
-    EXPECT_DOUBLE_EQ(w.m.turtle.y, 200);
+    EXPECT_DOUBLE_EQ(w.m.stage.turtle.y, 200);
     EXPECT_FALSE(w.m.pace.endedInError);
 }
 
@@ -146,7 +146,7 @@ TEST(RunPace, PauseAndContinueAtFullSpeed) {
         Watched w(Square, speed);
         // Paused by the messages after the first "вперед 100", let go a second later.
         w.host.atMessages = [&] {
-            if (w.m.turtle.y == 200 && w.m.pace.lineRan == 2 && w.host.clock == 0)
+            if (w.m.stage.turtle.y == 200 && w.m.pace.lineRan == 2 && w.host.clock == 0)
                 SetPaused(w.m, true);
         };
         w.host.atWait = [&] {
@@ -156,6 +156,6 @@ TEST(RunPace, PauseAndContinueAtFullSpeed) {
         EXPECT_EQ(w.host.shownLines, (QList<int>{0, 3, 0})) << int(speed);
         EXPECT_GE(w.host.mainFinishedAt, 1000) << int(speed);
         EXPECT_LE(w.host.mainFinishedAt, 1000 + FramePeriod + 1) << int(speed);
-        EXPECT_NEAR(w.m.turtle.y, 300, 1e-3) << int(speed);
+        EXPECT_NEAR(w.m.stage.turtle.y, 300, 1e-3) << int(speed);
     }
 }

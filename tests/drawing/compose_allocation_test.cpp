@@ -60,30 +60,30 @@ using namespace ziglet;
 TEST(ComposeAllocation, AFrameAllocatesNothing) {
     FakeHost host;
     Machine m(host);
-    PictureRow& turtle = m.pictures[0];
+    PictureRow& turtle = m.stage.pictures[0];
     turtle.file = QStringLiteral("turtle.bmp");
     // Positions as moves leave them: number texts longer than a short string.
     turtle.x = QStringLiteral("458.710678118655");
     turtle.y = QStringLiteral("-11.2928932188135");
-    m.sprites.assign(1, QImage());
+    m.stage.sprites.assign(1, QImage());
     for (int i = 1; i <= 10; ++i) {
         PictureRow row;
         row.file = QStringLiteral("p.bmp");
         row.x = QString::number(70.123456789 * i, 'f', 12);
         row.y = QStringLiteral("123.456789012345");
         row.width = row.height = QStringLiteral("64");
-        m.pictures.push_back(row);
+        m.stage.pictures.push_back(row);
         QImage image(64, 64, QImage::Format_RGB32);
         image.fill(qRgb(i, 0x20, 0));
-        m.sprites.push_back(image);
+        m.stage.sprites.push_back(image);
     }
-    CopyBackBuffer(m);
-    DrawSprites(m);
+    CopyBackBuffer(m.stage);
+    DrawSprites(m.stage);
     const long long before = allocations;
     for (int frame = 0; frame < 5; ++frame) {
-        m.turtle.heading = frame * 40;
-        CopyBackBuffer(m);
-        DrawSprites(m);
+        m.stage.turtle.heading = frame * 40;
+        CopyBackBuffer(m.stage);
+        DrawSprites(m.stage);
     }
     EXPECT_EQ(allocations - before, 0);
 }

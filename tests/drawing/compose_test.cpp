@@ -24,15 +24,16 @@ protected:
 
     void SetUp() override {
         // Each frame one colour, with a black corner so that OR-ing shows.
-        m.turtleSheet = QImage(432, 48, QImage::Format_RGB32);
+        m.stage.turtleSheet = QImage(432, 48, QImage::Format_RGB32);
         for (int n = 0; n < 36; ++n) {
             const int x = 24 * (n % 18), y = 24 * (n / 18);
             for (int j = 0; j < 24; ++j)
                 for (int i = 0; i < 24; ++i)
-                    m.turtleSheet.setPixel(x + i, y + j, i < 3 && j < 3 ? 0u : FrameColour(n));
+                    m.stage.turtleSheet.setPixel(x + i, y + j,
+                                                 i < 3 && j < 3 ? 0u : FrameColour(n));
         }
-        m.backBuffer.Fill(Back);
-        PictureRow& turtle = m.pictures[0];
+        m.stage.backBuffer.Fill(Back);
+        PictureRow& turtle = m.stage.pictures[0];
         turtle.file = U("turtle.bmp");
         turtle.x = U("388");
         turtle.y = U("288");
@@ -41,24 +42,24 @@ protected:
     // Adds picture rows shown at (x, y), filled with `colour`.
     int AddPicture(const QString& x, const QString& y, QRgb colour, int size = 64) {
         PictureRow row;
-        row.name = U("p") + QString::number(m.PictureCount() + 1);
+        row.name = U("p") + QString::number(m.stage.PictureCount() + 1);
         row.file = U("p.bmp");
         row.x = x;
         row.y = y;
         row.width = row.height = QString::number(size);
-        m.pictures.push_back(row);
+        m.stage.pictures.push_back(row);
         QImage image(size, size, QImage::Format_RGB32);
         image.fill(colour);
-        m.sprites.resize(m.pictures.size());
-        m.sprites.back() = image;
-        return m.PictureCount();
+        m.stage.sprites.resize(m.stage.pictures.size());
+        m.stage.sprites.back() = image;
+        return m.stage.PictureCount();
     }
 
     void Compose() {
-        CopyBackBuffer(m);
-        DrawSprites(m);
+        CopyBackBuffer(m.stage);
+        DrawSprites(m.stage);
     }
-    QRgb Screen(int x, int y) const { return m.game.pixel(x, y); }
+    QRgb Screen(int x, int y) const { return m.stage.game.pixel(x, y); }
 };
 
 TEST(TurtleFrame, FollowsTheHeadingInStepsOfTenDegrees) {
@@ -73,7 +74,7 @@ TEST(TurtleFrame, FollowsTheHeadingInStepsOfTenDegrees) {
 TEST_F(ComposeTest, DrawsTheTurtleFrameOfItsHeadingOredOntoTheBackBuffer) {
     for (const auto& [heading, frame] :
          {std::pair{0.0, 0}, {175.0, 17}, {180.0, 18}, {359.0, 35}}) {
-        m.turtle.heading = heading;
+        m.stage.turtle.heading = heading;
         Compose();
         SCOPED_TRACE(heading);
         EXPECT_EQ(Screen(400, 300), FrameColour(frame) | Back);
@@ -87,14 +88,14 @@ TEST_F(ComposeTest, DrawsTheTurtleFrameOfItsHeadingOredOntoTheBackBuffer) {
 
 TEST_F(ComposeTest, SpritesLeaveNoTrace) {
     Compose();
-    m.pictures[0].x = U("100");
-    m.pictures[0].y = U("50.5");  // rounds to 50
+    m.stage.pictures[0].x = U("100");
+    m.stage.pictures[0].y = U("50.5");  // rounds to 50
     const int p = AddPicture(U("600"), U("400"), qRgb(0x20, 0, 0));
     Compose();
     EXPECT_EQ(Screen(400, 300), Back);
     EXPECT_EQ(Screen(110, 60), FrameColour(0) | Back);
     EXPECT_EQ(Screen(110, 74), Back);
-    m.pictures[p].x = U("0");
+    m.stage.pictures[p].x = U("0");
     Compose();
     EXPECT_EQ(Screen(610, 410), Back);
     EXPECT_EQ(Screen(10, 410), qRgb(0x20, 0, 0x80));
@@ -104,10 +105,10 @@ TEST_F(ComposeTest, SkipsHiddenSpritesAndSpritesWithoutAFile) {
     AddPicture(U("10"), U("10"), qRgb(0x20, 0x20, 0));
     const int hidden = AddPicture(U("100"), U("10"), qRgb(0x20, 0x20, 0));
     const int noFile = AddPicture(U("200"), U("10"), qRgb(0x20, 0x20, 0));
-    m.pictures[hidden].visible = U("0");
-    m.pictures[noFile].file.clear();
-    m.pictures[0].visible = U("0");
-    m.backBuffer.ForDot(400, 300, 1)
+    m.stage.pictures[hidden].visible = U("0");
+    m.stage.pictures[noFile].file.clear();
+    m.stage.pictures[0].visible = U("0");
+    m.stage.backBuffer.ForDot(400, 300, 1)
         .setPixel(400, 300, qRgb(1, 2, 3));  // a trail under the hidden turtle
     Compose();
     EXPECT_EQ(Screen(20, 20), qRgb(0x20, 0x20, 0x80));
@@ -125,15 +126,15 @@ TEST_F(ComposeTest, DrawsPicturesInTheirStoredSizeClippedByTheScreen) {
     EXPECT_EQ(Screen(53, 599), lit);
     EXPECT_EQ(Screen(54, 599), Back);
     EXPECT_EQ(Screen(0, 589), Back);
-    m.pictures[p].x = U("700");
-    m.pictures[p].y = U("100");
-    m.pictures[p].width = U("10");
-    m.pictures[p].height = U("300");  // more than the image: only the image is drawn
+    m.stage.pictures[p].x = U("700");
+    m.stage.pictures[p].y = U("100");
+    m.stage.pictures[p].width = U("10");
+    m.stage.pictures[p].height = U("300");  // more than the image: only the image is drawn
     Compose();
     EXPECT_EQ(Screen(709, 163), lit);
     EXPECT_EQ(Screen(710, 110), Back);
     EXPECT_EQ(Screen(705, 164), Back);
-    m.pictures[p].x = U("790");
+    m.stage.pictures[p].x = U("790");
     Compose();
     EXPECT_EQ(Screen(799, 120), lit);
 }
@@ -144,8 +145,8 @@ TEST_F(ComposeTest, ImagesOfOtherFormatsAreDrawnToo) {
     indexed.setColorTable({qRgb(0, 0, 0), qRgb(0x30, 0, 0)});
     indexed.fill(1);
     indexed.setPixel(0, 0, 0);
-    m.sprites[p] = indexed;
-    m.pictures[p].width = m.pictures[p].height = U("4");
+    m.stage.sprites[p] = indexed;
+    m.stage.pictures[p].width = m.stage.pictures[p].height = U("4");
     Compose();
     EXPECT_EQ(Screen(0, 0), Back);
     EXPECT_EQ(Screen(3, 3), qRgb(0x30, 0, 0x80));
@@ -153,8 +154,8 @@ TEST_F(ComposeTest, ImagesOfOtherFormatsAreDrawnToo) {
 
 TEST_F(ComposeTest, AnUnreadablePositionEndsTheFrameQuietly) {
     m.run.screenReady = true;
-    m.backBuffer.ForDot(5, 5, 1).setPixel(5, 5, qRgb(9, 9, 9));
-    m.pictures[0].x = U("1E+20");  // no 32-bit integer
+    m.stage.backBuffer.ForDot(5, 5, 1).setPixel(5, 5, qRgb(9, 9, 9));
+    m.stage.pictures[0].x = U("1E+20");  // no 32-bit integer
     ComposeFrame(m);
     EXPECT_EQ(Screen(5, 5), qRgb(9, 9, 9));
     EXPECT_EQ(Screen(400, 300), Back);

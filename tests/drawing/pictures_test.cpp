@@ -31,9 +31,9 @@ public:
     void MainFinished() override {
         if (!machine->run.running) return;
         ComposeFrame(*machine);
-        sprites = machine->sprites;
-        backBuffer = machine->backBuffer.image();
-        game = machine->game;
+        sprites = machine->stage.sprites;
+        backBuffer = machine->stage.backBuffer.image();
+        game = machine->stage.game;
         machine->run.running = false;
         StopRun(*machine);
     }
@@ -74,7 +74,7 @@ protected:
     }
 
     const PictureRow& Picture(const char* name) {
-        for (const PictureRow& row : m.pictures)
+        for (const PictureRow& row : m.stage.pictures)
             if (row.name == U(name)) return row;
         static const PictureRow none;
         ADD_FAILURE() << "no picture " << name;
@@ -142,7 +142,7 @@ TEST_F(Pictures, AssigningAFileMeasuresItAndLoadsItsImage) {
     ASSERT_EQ(host.sprites.size(), 3u);
     for (int i = 1; i <= 2; ++i) {
         const QImage& sprite = host.sprites[i];
-        const PictureRow& row = m.pictures[i];
+        const PictureRow& row = m.stage.pictures[i];
         EXPECT_EQ(sprite.format(), QImage::Format_RGB32);
         EXPECT_EQ(sprite.size(), QSize(row.width.toInt(), row.height.toInt()));
         EXPECT_EQ(sprite.pixel(0, 0), row.name == U("кот") ? Red : Blue);
@@ -178,7 +178,7 @@ TEST_F(Pictures, PicturesBeyondTheRunsMemoryAreToldApartFromMissingOnes) {
         {"картинка кот\nкот = кот.bmp\nфон = поле.bmp", 3},
     };
     for (const auto& c : cases) {
-        m.images = ImageCache(32 * 32 * 4);  // room for the cat only
+        m.stage.images = ImageCache(32 * 32 * 4);  // room for the cat only
         Run(c.program);
         EXPECT_EQ(host.messages, QStringList{LineMessage(c.line, noRoom)}) << c.program;
         EXPECT_EQ(Picture("кот").width, U("32")) << c.program;
@@ -202,9 +202,9 @@ TEST_F(Pictures, KeepOnScreenJumpsToTheOppositeEdge) {
         {"1000", -5, -5, "0", "0"},
         {"1000", -300, -500, "-200", "-400"},
     };
-    m.pictures.resize(2);
+    m.stage.pictures.resize(2);
     for (const auto& c : cases) {
-        PictureRow& row = m.pictures[1];
+        PictureRow& row = m.stage.pictures[1];
         row.width = row.height = U(c.size);
         KeepOnScreen(m, 1, c.nx, c.ny);
         EXPECT_EQ(row.x, U(c.x)) << c.size << ' ' << c.nx;
@@ -235,31 +235,31 @@ TEST_F(Pictures, ABackgroundReplacesTheBackBufferAtItsNaturalSize) {
 
     // The next run starts on the default background again.
     Run("очистить фон");
-    EXPECT_EQ(host.backBuffer, m.background);
+    EXPECT_EQ(host.backBuffer, m.stage.background);
 }
 
 TEST_F(Pictures, ClearingAPictureLoadsItsFileAgain) {
-    m.sprites.resize(2);
-    m.pictures.resize(2);
-    m.pictures[1].name = U("кот");
+    m.stage.sprites.resize(2);
+    m.stage.pictures.resize(2);
+    m.stage.pictures[1].name = U("кот");
     m.run.running = true;
     AssignPictureFile(m, 1, U("кот.bmp"));
-    m.pictures[1].x = U("15");
+    m.stage.pictures[1].x = U("15");
     Save("Картинки/кот.bmp", 8, 8, Green);
     BlockRun block;
     int k = 1;
     LineContext c{m, MainPerformer, block, k};
     ClearObject(c, U("кот"));
-    EXPECT_EQ(m.sprites[1].pixel(0, 0), Green);
-    EXPECT_EQ(m.pictures[1].x, U("15"));  // nothing else changes
-    EXPECT_EQ(m.pictures[1].width, U("32"));
+    EXPECT_EQ(m.stage.sprites[1].pixel(0, 0), Green);
+    EXPECT_EQ(m.stage.pictures[1].x, U("15"));  // nothing else changes
+    EXPECT_EQ(m.stage.pictures[1].width, U("32"));
 
     // A file that is gone or broken leaves the image as it was, without a message.
     Write("Картинки/кот.bmp", "broken");
     ClearObject(c, U("кот"));
     ASSERT_TRUE(QFile::remove(dir.filePath(U("Картинки/кот.bmp"))));
     ClearObject(c, U("кот"));
-    EXPECT_EQ(m.sprites[1].pixel(0, 0), Green);
+    EXPECT_EQ(m.stage.sprites[1].pixel(0, 0), Green);
     EXPECT_EQ(host.messages, QStringList());
 }
 
@@ -268,10 +268,10 @@ TEST_F(Pictures, HideAndShowPicturesBeforeTheTurtle) {
     EXPECT_EQ(host.messages, QStringList());
     EXPECT_EQ(Picture("кот").visible, U("0"));
     EXPECT_EQ(Picture("черепаха1").visible, U("0"));  // a picture of that name wins
-    EXPECT_EQ(m.pictures[0].visible, U("0"));
+    EXPECT_EQ(m.stage.pictures[0].visible, U("0"));
     Run("картинка кот\nспрятать кот\nспрятать черепаху\nпоказать кот\nпоказать черепаху");
     EXPECT_EQ(Picture("кот").visible, U("1"));
-    EXPECT_EQ(m.pictures[0].visible, U("1"));
+    EXPECT_EQ(m.stage.pictures[0].visible, U("1"));
 }
 
 TEST_F(Pictures, SoundsArePlayedFromTheSoundsFolderAndMissingOnesBeep) {

@@ -27,14 +27,14 @@ struct Printing {
     Printing() {
         m.run.running = true;
         m.run.currentLine = 1;
-        m.backBuffer.Fill(Qt::black);
-        m.turtle.drawColour = PenRed;
+        m.stage.backBuffer.Fill(Qt::black);
+        m.stage.turtle.drawColour = PenRed;
     }
     void Write(const char* argument) { WriteCommand(c, U(argument)); }
     // The smallest rectangle holding every pixel in the pen colour.
     QRect Ink() const {
         QRect box;
-        const QImage& back = m.backBuffer;
+        const QImage& back = m.stage.backBuffer;
         for (int y = 0; y < back.height(); ++y) {
             const QRgb* row = reinterpret_cast<const QRgb*>(back.constScanLine(y));
             for (int x = 0; x < back.width(); ++x)
@@ -60,7 +60,7 @@ TEST(PrintFont, IsABoldSansWithCyrillicLettersThatFitsTheLineSpacing) {
 TEST(PrintText, AutomaticLinesRunDownTheLeftEdge17PixelsApart) {
     for (int line : {0, 1, 34}) {
         Printing p;
-        p.m.printLine = line;
+        p.m.stage.printLine = line;
         p.Write("1");
         const QRect ink = p.Ink();
         ASSERT_FALSE(ink.isNull()) << line;
@@ -68,7 +68,7 @@ TEST(PrintText, AutomaticLinesRunDownTheLeftEdge17PixelsApart) {
         EXPECT_LT(ink.left(), PrintLeft + 4) << line;
         EXPECT_GE(ink.top(), PrintLineHeight * line) << line;
         EXPECT_LT(ink.bottom(), PrintLineHeight * (line + 1)) << line;
-        EXPECT_EQ(p.m.printLine, line + 1);
+        EXPECT_EQ(p.m.stage.printLine, line + 1);
     }
 }
 
@@ -78,11 +78,11 @@ TEST(PrintText, The36thLineClearsTheScreenAndStartsAtTheTop) {
     const QRect column = p.Ink();
     EXPECT_GE(column.bottom(), 578);  // the 35th line's top is at y = 578
     EXPECT_LT(column.bottom(), ScreenHeight);
-    p.m.backBuffer.ForDot(700, 300, 1).setPixel(700, 300, Red);  // a trail
+    p.m.stage.backBuffer.ForDot(700, 300, 1).setPixel(700, 300, Red);  // a trail
     p.Write("8");
     const QRect ink = p.Ink();
     EXPECT_LT(ink.bottom(), PrintLineHeight);  // trail and column gone, the print on line 0
-    EXPECT_EQ(p.m.printLine, 1);
+    EXPECT_EQ(p.m.stage.printLine, 1);
 }
 
 TEST(PrintText, PositionedPrintsGoToTheirPointAndLeaveTheColumnAlone) {
@@ -97,7 +97,7 @@ TEST(PrintText, PositionedPrintsGoToTheirPointAndLeaveTheColumnAlone) {
     };
     for (const auto& c : cases) {
         Printing p;
-        p.m.printLine = 3;
+        p.m.stage.printLine = 3;
         p.Write(c.argument);
         const QRect ink = p.Ink();
         ASSERT_FALSE(ink.isNull()) << c.argument;
@@ -105,7 +105,7 @@ TEST(PrintText, PositionedPrintsGoToTheirPointAndLeaveTheColumnAlone) {
         EXPECT_LT(ink.left(), c.corner.x() + 4) << c.argument;
         EXPECT_GE(ink.top(), c.corner.y()) << c.argument;
         EXPECT_LT(ink.top(), c.corner.y() + PrintLineHeight) << c.argument;
-        EXPECT_EQ(p.m.printLine, 3);
+        EXPECT_EQ(p.m.stage.printLine, 3);
         EXPECT_TRUE(p.host.messages.isEmpty());
     }
 }

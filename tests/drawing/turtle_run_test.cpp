@@ -73,8 +73,8 @@ TEST(TurtleRun, TheScreenShowsTrailsWhereThePenWasDown) {
         SCOPED_TRACE(c.program);
         ASSERT_TRUE(run.host.messages.isEmpty()) << run.host.messages.join(u'|').toStdString();
         for (const Expect& e : c.pixels) {
-            const QRgb expected = e.colour ? e.colour : m.background.pixel(e.x, e.y);
-            EXPECT_EQ(m.game.pixel(e.x, e.y), expected) << e.x << "," << e.y;
+            const QRgb expected = e.colour ? e.colour : m.stage.background.pixel(e.x, e.y);
+            EXPECT_EQ(m.stage.game.pixel(e.x, e.y), expected) << e.x << "," << e.y;
         }
     }
 }
@@ -86,13 +86,13 @@ TEST(TurtleRun, AnEmptyProgramShowsTheTurtleInTheMiddleFacingUp) {
     int changed = 0;
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 24; ++x) {
-            const QRgb sprite = m.turtleSheet.pixel(x, y);
-            EXPECT_EQ(m.game.pixel(388 + x, 288 + y),
-                      m.background.pixel(388 + x, 288 + y) | sprite);
+            const QRgb sprite = m.stage.turtleSheet.pixel(x, y);
+            EXPECT_EQ(m.stage.game.pixel(388 + x, 288 + y),
+                      m.stage.background.pixel(388 + x, 288 + y) | sprite);
             changed += (sprite & 0xFFFFFF) != 0;
         }
     EXPECT_GT(changed, 100);
-    EXPECT_EQ(m.game.pixel(387, 300), m.background.pixel(387, 300));
+    EXPECT_EQ(m.stage.game.pixel(387, 300), m.stage.background.pixel(387, 300));
 }
 
 }  // namespace

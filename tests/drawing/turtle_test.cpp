@@ -21,17 +21,17 @@ protected:
     Machine m{host};
 
     void SetUp() override {
-        TurtleReset(m);
+        TurtleReset(m.stage);
         m.run.running = true;
         m.run.currentLine = 7;
     }
     void Put(double x, double y, double heading, bool penDown = true) {
-        m.turtle.x = x;
-        m.turtle.y = y;
-        m.turtle.heading = heading;
-        m.turtle.penDown = penDown;
+        m.stage.turtle.x = x;
+        m.stage.turtle.y = y;
+        m.stage.turtle.heading = heading;
+        m.stage.turtle.penDown = penDown;
     }
-    int Pixel(int x, int y) const { return ReadPixel(m.backBuffer, x, y); }
+    int Pixel(int x, int y) const { return ReadPixel(m.stage.backBuffer, x, y); }
     int BluePixels() const {
         int n = 0;
         for (int y = 0; y < ScreenHeight; ++y)
@@ -67,29 +67,29 @@ TEST_F(TurtleTest, MovesAndWrapsOnceAtEachEdge) {
     for (const auto& c : cases) {
         Put(c.x, c.y, c.heading, c.penDown);
         if (c.distance >= 0)
-            TurtleForward(m, c.distance);
+            TurtleForward(m.stage, c.distance);
         else
-            TurtleBack(m, -c.distance);
+            TurtleBack(m.stage, -c.distance);
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " heading " << c.heading << " pen "
                                         << c.penDown << " by " << c.distance);
-        EXPECT_NEAR(m.turtle.x, c.ex, 1e-9);
-        EXPECT_NEAR(m.turtle.y, c.ey, 1e-9);
-        EXPECT_EQ(TurtleRow(m).x, TrimmedNumberText(m.turtle.x - 12));
-        EXPECT_EQ(TurtleRow(m).y, TrimmedNumberText(m.turtle.y - 12));
+        EXPECT_NEAR(m.stage.turtle.x, c.ex, 1e-9);
+        EXPECT_NEAR(m.stage.turtle.y, c.ey, 1e-9);
+        EXPECT_EQ(TurtleRow(m.stage).x, TrimmedNumberText(m.stage.turtle.x - 12));
+        EXPECT_EQ(TurtleRow(m.stage).y, TrimmedNumberText(m.stage.turtle.y - 12));
     }
 }
 
 TEST_F(TurtleTest, StraightMovesAreExact) {
-    TurtleForward(m, 100);
-    EXPECT_EQ(m.turtle.x, 400);
-    EXPECT_EQ(m.turtle.y, 200);
-    EXPECT_EQ(TurtleRow(m).x, U("388"));
-    EXPECT_EQ(TurtleRow(m).y, U("188"));
+    TurtleForward(m.stage, 100);
+    EXPECT_EQ(m.stage.turtle.x, 400);
+    EXPECT_EQ(m.stage.turtle.y, 200);
+    EXPECT_EQ(TurtleRow(m.stage).x, U("388"));
+    EXPECT_EQ(TurtleRow(m.stage).y, U("188"));
 }
 
 TEST_F(TurtleTest, DrawsTheLineAndItsWrappedRest) {
     Put(780, 300, 90);
-    TurtleForward(m, 50);
+    TurtleForward(m.stage, 50);
     for (int x : {780, 790, 799, 0, 10, 30}) EXPECT_EQ(Pixel(x, 300), int(Blue)) << x;
     for (int x : {779, 31, 60}) EXPECT_EQ(Pixel(x, 300), 0) << x;
     EXPECT_EQ(Pixel(790, 299), 0);
@@ -99,30 +99,30 @@ TEST_F(TurtleTest, DrawsTheLineAndItsWrappedRest) {
 
 TEST_F(TurtleTest, PenUpDrawsNothing) {
     Put(780, 300, 90, false);
-    TurtleForward(m, 50);
-    TurtleBack(m, 200);
+    TurtleForward(m.stage, 50);
+    TurtleBack(m.stage, 200);
     TurtlePlace(m, U("10, 10"));
     EXPECT_EQ(BluePixels(), 0);
-    TurtlePenDown(m);
-    TurtleHome(m);  // moves without drawing, whatever the pen
-    TurtleSetX(m, 100);
-    TurtleSetY(m, 100);
+    TurtlePenDown(m.stage);
+    TurtleHome(m.stage);  // moves without drawing, whatever the pen
+    TurtleSetX(m.stage, 100);
+    TurtleSetY(m.stage, 100);
     EXPECT_EQ(BluePixels(), 0);
 }
 
 TEST_F(TurtleTest, WideLinesAreCentredOnTheTrail) {
-    TurtlePenWidth(m, 3);
+    TurtlePenWidth(m.stage, 3);
     Put(100, 300, 90);
-    TurtleForward(m, 100);
+    TurtleForward(m.stage, 100);
     for (int y : {299, 300, 301}) EXPECT_EQ(Pixel(150, y), int(Blue)) << y;
     for (int y : {298, 302}) EXPECT_EQ(Pixel(150, y), 0) << y;
 }
 
 TEST_F(TurtleTest, HugeMovesAreClippedAndDoNotHang) {
-    TurtlePenWidth(m, 40);
+    TurtlePenWidth(m.stage, 40);
     Put(400, 300, 45);
-    TurtleForward(m, 1e15);
-    TurtleBack(m, 1e300);
+    TurtleForward(m.stage, 1e15);
+    TurtleBack(m.stage, 1e300);
     EXPECT_EQ(Pixel(400, 300), int(Blue));
 }
 
@@ -139,20 +139,20 @@ TEST_F(TurtleTest, TurnsKeepTheHeadingBetween0And360) {
         {0, 's', -1e-20, 0}, {0, 's', 1e20, std::fmod(1e20, 360.0)},
     };
     for (const auto& c : cases) {
-        m.turtle.heading = c.start;
+        m.stage.turtle.heading = c.start;
         if (c.how == 'r')
-            TurtleTurnRight(m, c.angle);
+            TurtleTurnRight(m.stage, c.angle);
         else if (c.how == 'l')
-            TurtleTurnLeft(m, c.angle);
+            TurtleTurnLeft(m.stage, c.angle);
         else
-            TurtleSetHeading(m, c.angle);
+            TurtleSetHeading(m.stage, c.angle);
         SCOPED_TRACE(testing::Message() << c.start << " " << c.how << " " << c.angle);
-        EXPECT_EQ(m.turtle.heading, c.expected);
-        EXPECT_FALSE(std::signbit(m.turtle.heading));
-        EXPECT_LT(m.turtle.heading, 360);
+        EXPECT_EQ(m.stage.turtle.heading, c.expected);
+        EXPECT_FALSE(std::signbit(m.stage.turtle.heading));
+        EXPECT_LT(m.stage.turtle.heading, 360);
     }
-    EXPECT_EQ(m.turtle.x, 400);  // turning never moves
-    EXPECT_EQ(m.turtle.y, 300);
+    EXPECT_EQ(m.stage.turtle.x, 400);  // turning never moves
+    EXPECT_EQ(m.stage.turtle.y, 300);
 }
 
 TEST_F(TurtleTest, SetXAndSetYWrapOnceAndKeepTheSpriteRow) {
@@ -160,47 +160,47 @@ TEST_F(TurtleTest, SetXAndSetYWrapOnceAndKeepTheSpriteRow) {
         double value, expected;
     } cases[] = {{250, 250}, {850, 50}, {-10, 790}, {1700, 900}, {-900, -100}, {0, 0}};
     for (const auto& c : cases) {
-        TurtleSetX(m, c.value);
-        EXPECT_EQ(m.turtle.x, c.expected) << c.value;
-        EXPECT_EQ(TurtleRow(m).x, TrimmedNumberText(c.expected - 12));
+        TurtleSetX(m.stage, c.value);
+        EXPECT_EQ(m.stage.turtle.x, c.expected) << c.value;
+        EXPECT_EQ(TurtleRow(m.stage).x, TrimmedNumberText(c.expected - 12));
     }
-    TurtleSetX(m, 800);
-    EXPECT_EQ(m.turtle.x, 800);
-    TurtleSetY(m, 650);
-    EXPECT_EQ(m.turtle.y, 50);
-    EXPECT_EQ(TurtleRow(m).y, U("38"));
-    TurtleSetY(m, -10);
-    EXPECT_EQ(m.turtle.y, 590);
-    TurtleSetY(m, 600);
-    EXPECT_EQ(m.turtle.y, 600);
+    TurtleSetX(m.stage, 800);
+    EXPECT_EQ(m.stage.turtle.x, 800);
+    TurtleSetY(m.stage, 650);
+    EXPECT_EQ(m.stage.turtle.y, 50);
+    EXPECT_EQ(TurtleRow(m.stage).y, U("38"));
+    TurtleSetY(m.stage, -10);
+    EXPECT_EQ(m.stage.turtle.y, 590);
+    TurtleSetY(m.stage, 600);
+    EXPECT_EQ(m.stage.turtle.y, 600);
 }
 
 TEST_F(TurtleTest, HomeGoesBackToTheMiddleFacingUp) {
     Put(12.5, 40, 123);
-    TurtleHome(m);
-    EXPECT_EQ(m.turtle.x, 400);
-    EXPECT_EQ(m.turtle.y, 300);
-    EXPECT_EQ(m.turtle.heading, 0);
-    EXPECT_EQ(TurtleRow(m).x, U("388"));
-    EXPECT_EQ(TurtleRow(m).y, U("288"));
+    TurtleHome(m.stage);
+    EXPECT_EQ(m.stage.turtle.x, 400);
+    EXPECT_EQ(m.stage.turtle.y, 300);
+    EXPECT_EQ(m.stage.turtle.heading, 0);
+    EXPECT_EQ(TurtleRow(m.stage).x, U("388"));
+    EXPECT_EQ(TurtleRow(m.stage).y, U("288"));
 }
 
 TEST_F(TurtleTest, ResetStartsAFreshTurtleAndLeavesTheRowAlone) {
     Put(1, 2, 3, false);
     TurtleColour(m, U("4"));
-    TurtlePenWidth(m, 7);
-    m.printLine = 5;
-    m.pictures[0].x = U("77");
-    TurtleReset(m);
-    EXPECT_EQ(m.turtle.x, 400);
-    EXPECT_EQ(m.turtle.y, 300);
-    EXPECT_EQ(m.turtle.heading, 0);
-    EXPECT_TRUE(m.turtle.penDown);
-    EXPECT_EQ(m.turtle.penColour, Blue);
-    EXPECT_EQ(m.turtle.drawColour, Blue);
-    EXPECT_EQ(m.turtle.penWidth, 1);
-    EXPECT_EQ(m.printLine, 0);
-    EXPECT_EQ(m.pictures[0].x, U("77"));
+    TurtlePenWidth(m.stage, 7);
+    m.stage.printLine = 5;
+    m.stage.pictures[0].x = U("77");
+    TurtleReset(m.stage);
+    EXPECT_EQ(m.stage.turtle.x, 400);
+    EXPECT_EQ(m.stage.turtle.y, 300);
+    EXPECT_EQ(m.stage.turtle.heading, 0);
+    EXPECT_TRUE(m.stage.turtle.penDown);
+    EXPECT_EQ(m.stage.turtle.penColour, Blue);
+    EXPECT_EQ(m.stage.turtle.drawColour, Blue);
+    EXPECT_EQ(m.stage.turtle.penWidth, 1);
+    EXPECT_EQ(m.stage.printLine, 0);
+    EXPECT_EQ(m.stage.pictures[0].x, U("77"));
 }
 
 TEST_F(TurtleTest, ReadsPointsWithOrWithoutParentheses) {
@@ -236,18 +236,18 @@ TEST_F(TurtleTest, ReadsPointsWithOrWithoutParentheses) {
 
 TEST_F(TurtleTest, PlaceMovesLikeAMove) {
     TurtlePlace(m, U(" (100, 100)"));
-    EXPECT_EQ(m.turtle.x, 100);
-    EXPECT_EQ(m.turtle.y, 100);
-    EXPECT_EQ(m.turtle.heading, 0);
+    EXPECT_EQ(m.stage.turtle.x, 100);
+    EXPECT_EQ(m.stage.turtle.y, 100);
+    EXPECT_EQ(m.stage.turtle.heading, 0);
     EXPECT_EQ(Pixel(250, 200), int(Blue));  // on the line from (400, 300)
-    TurtlePenUp(m);
+    TurtlePenUp(m.stage);
     TurtlePlace(m, U("1700, 300"));
-    EXPECT_EQ(m.turtle.x, 900);
-    TurtlePenDown(m);
+    EXPECT_EQ(m.stage.turtle.x, 900);
+    TurtlePenDown(m.stage);
     TurtlePlace(m, U("1700, 300"));
-    EXPECT_EQ(m.turtle.x, 100);
+    EXPECT_EQ(m.stage.turtle.x, 100);
     TurtlePlace(m, U("800, 300"));
-    EXPECT_EQ(m.turtle.x, 800);
+    EXPECT_EQ(m.stage.turtle.x, 800);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
@@ -266,12 +266,12 @@ TEST_F(TurtleTest, ReportsABadPlaceOrDotAndChangesNothing) {
     for (const auto& c : cases) {
         host.messages.clear();
         m.run.running = true;
-        TurtleState before = m.turtle;
+        TurtleState before = m.stage.turtle;
         c.command(m, U(c.argument));
         EXPECT_EQ(host.messages, QStringList{U(c.message)});
         EXPECT_FALSE(m.run.running);
-        EXPECT_EQ(m.turtle.x, before.x);
-        EXPECT_EQ(m.turtle.y, before.y);
+        EXPECT_EQ(m.stage.turtle.x, before.x);
+        EXPECT_EQ(m.stage.turtle.y, before.y);
     }
     EXPECT_EQ(BluePixels(), 0);
 }
@@ -297,15 +297,15 @@ TEST_F(TurtleTest, SetsColoursFromThePaletteOrRgb) {
         {"rgb(-5, 0, 0)", 0x000000},
     };
     for (const auto& c : cases) {
-        m.turtle.penColour = m.turtle.drawColour = 0x123456;
+        m.stage.turtle.penColour = m.stage.turtle.drawColour = 0x123456;
         TurtleColour(m, U(c.argument));
-        EXPECT_EQ(m.turtle.penColour, c.colour) << c.argument;
-        EXPECT_EQ(m.turtle.drawColour, c.colour) << c.argument;
+        EXPECT_EQ(m.stage.turtle.penColour, c.colour) << c.argument;
+        EXPECT_EQ(m.stage.turtle.drawColour, c.colour) << c.argument;
     }
     for (const char* ignored : {"16", "-1", "100"}) {
         TurtleColour(m, U("4"));
         TurtleColour(m, U(ignored));
-        EXPECT_EQ(m.turtle.penColour, 0x000080u) << ignored;
+        EXPECT_EQ(m.stage.turtle.penColour, 0x000080u) << ignored;
     }
     EXPECT_TRUE(host.messages.isEmpty());
 }
@@ -318,17 +318,17 @@ TEST_F(TurtleTest, ReportsAnRgbColourWithoutThreeParts) {
         const QString written = U(argument).mid(3);
         EXPECT_EQ(host.messages, QStringList{U("Цвет RGB") + written + U(" задан неверно.")});
         EXPECT_FALSE(m.run.running);
-        EXPECT_EQ(m.turtle.penColour, Blue);
+        EXPECT_EQ(m.stage.turtle.penColour, Blue);
     }
 }
 
 TEST_F(TurtleTest, IgnoresPenWidthsBelowOne) {
-    TurtlePenWidth(m, 4);
-    TurtlePenWidth(m, 0);
-    TurtlePenWidth(m, -3);
-    EXPECT_EQ(m.turtle.penWidth, 4);
-    TurtlePenWidth(m, 1LL << 40);
-    EXPECT_EQ(m.turtle.penWidth, 32767);
+    TurtlePenWidth(m.stage, 4);
+    TurtlePenWidth(m.stage, 0);
+    TurtlePenWidth(m.stage, -3);
+    EXPECT_EQ(m.stage.turtle.penWidth, 4);
+    TurtlePenWidth(m.stage, 1LL << 40);
+    EXPECT_EQ(m.stage.turtle.penWidth, 32767);
 }
 
 TEST_F(TurtleTest, DotsAreRoundAndUseThePenWidth) {
@@ -342,9 +342,9 @@ TEST_F(TurtleTest, DotsAreRoundAndUseThePenWidth) {
         {5, {".......", "..###..", ".#####.", ".#####.", ".#####.", "..###..", "......."}},
     };
     for (const auto& c : cases) {
-        m.backBuffer.Fill(Qt::black);
-        TurtlePenWidth(m, c.width);
-        TurtlePenUp(m);  // dots do not care about the pen
+        m.stage.backBuffer.Fill(Qt::black);
+        TurtlePenWidth(m.stage, c.width);
+        TurtlePenUp(m.stage);  // dots do not care about the pen
         TurtlePoint(m, U("100, 100"));
         for (int j = 0; j < 7; ++j) {
             QString row;
@@ -352,15 +352,15 @@ TEST_F(TurtleTest, DotsAreRoundAndUseThePenWidth) {
             EXPECT_EQ(row, U(c.rows[size_t(j)])) << "width " << c.width << " row " << j;
         }
     }
-    EXPECT_EQ(m.turtle.x, 400);
-    EXPECT_EQ(m.turtle.y, 300);
+    EXPECT_EQ(m.stage.turtle.x, 400);
+    EXPECT_EQ(m.stage.turtle.y, 300);
 }
 
 TEST_F(TurtleTest, DotsRoundTheirPlaceAndStopAtTheEdges) {
     TurtleColour(m, U("15"));
     TurtlePoint(m, U("10.4, 20.6"));  // through the decimal comma: (10, 20)
     EXPECT_EQ(Pixel(10, 20), 0xFFFFFF);
-    TurtlePenWidth(m, 9);
+    TurtlePenWidth(m.stage, 9);
     TurtlePoint(m, U("0, 599"));
     TurtlePoint(m, U("-100, 5000"));
     EXPECT_EQ(Pixel(0, 599), 0xFFFFFF);
@@ -376,19 +376,19 @@ TEST_F(TurtleTest, SensorReadsTheBrightnessOfTheBackBuffer) {
                  {qRgb(0, 0, 255), 33}, {qRgb(128, 128, 128), 50},  {qRgb(0x21, 0x29, 0x3F), 18},
                  {qRgb(2, 2, 3), 1}};
     for (const auto& c : cases) {
-        m.backBuffer.ForDot(5, 6, 1).setPixel(5, 6, c.pixel);
-        EXPECT_EQ(TurtleSensor(m, 5, 6), c.expected) << std::hex << c.pixel;
+        m.stage.backBuffer.ForDot(5, 6, 1).setPixel(5, 6, c.pixel);
+        EXPECT_EQ(TurtleSensor(m.stage, 5, 6), c.expected) << std::hex << c.pixel;
     }
     // Outside the buffer the pixel reads -1, whose low byte alone is 255.
     for (const auto& [x, y] : {std::pair{-1LL, 0LL}, {800LL, 0LL}, {0LL, 600LL}, {1LL << 40, 3LL}})
-        EXPECT_EQ(TurtleSensor(m, x, y), 33) << x << "," << y;
+        EXPECT_EQ(TurtleSensor(m.stage, x, y), 33) << x << "," << y;
 }
 
 TEST_F(TurtleTest, SensorSeesAWhiteDotUnderTheTurtle) {
-    EXPECT_EQ(TurtleSensor(m, 400, 300), 0);
+    EXPECT_EQ(TurtleSensor(m.stage, 400, 300), 0);
     TurtleColour(m, U("15"));
     TurtlePoint(m, U("400, 300"));
-    EXPECT_EQ(TurtleSensor(m, 400, 300), 100);
+    EXPECT_EQ(TurtleSensor(m.stage, 400, 300), 100);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ public:
     void MainFinished() override { mainFinished_ = true; }
     // Pixels are copied into a few frames only: that path is the same each
     // time, and copying every frame would slow the search tenfold.
-    bool FrameWanted() override { return machine_->framesComposed % 16 == 1; }
+    bool FrameWanted() override { return machine_->run.framesComposed % 16 == 1; }
 
     void StopAsEsc() {
         if (!machine_->run.running) return;
@@ -103,8 +103,8 @@ private:
     // The keys of the program's events (those a keyboard can give), each
     // pressed for a few frames, sometimes twice.
     void PlanKeys() {
-        for (int e = 1; e <= machine_->EventCount() && int(keys_.size()) < MaxKeys; ++e) {
-            const int code = machine_->events[e].key;
+        for (int e = 1; e <= machine_->program.EventCount() && int(keys_.size()) < MaxKeys; ++e) {
+            const int code = machine_->program.events[e].key;
             if (code < 0 || code > 256) continue;
             for (unsigned n = 1 + choices_.Next(2); n > 0; --n) {
                 KeyPress key{code, 1 + choices_.Next(60), 0};

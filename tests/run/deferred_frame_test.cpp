@@ -77,7 +77,7 @@ struct ScreenRun : ProgramRunOn<RunHost> {
     QImage LastScreen() {
         this->Run();
         if constexpr (std::is_base_of_v<DeferringHost, RunHost>) this->host.frame.Compose(this->m);
-        return this->m.game;
+        return this->m.stage.game;
     }
 };
 
@@ -148,11 +148,11 @@ public:
     bool pixelsWatched = false;  // thin lines drawn pixel by pixel, as for a waiting frame
     bool KeepsReplacedPixels() const override { return pixelsWatched; }
     void ShowFrame(const QImage& game) override {
-        QImage whole = machine->backBuffer.image().convertToFormat(QImage::Format_RGB32);
-        DrawSprites(*machine, whole, nullptr);
+        QImage whole = machine->stage.backBuffer.image().convertToFormat(QImage::Format_RGB32);
+        DrawSprites(machine->stage, whole, nullptr);
         ++frames;
         differing += !(game == whole);
-        const QRect changed = machine->composed.changed;
+        const QRect changed = machine->stage.composed.changed;
         if (previous.size() == game.size())
             for (int y = 0; y < game.height(); ++y)
                 for (int x = 0; x < game.width(); ++x)
@@ -199,12 +199,12 @@ TEST(DeferredFrame, KeepsWhatLaterDrawingCovers) {
 TEST(DeferredFrame, ComposesNothingWhenNoFrameWasSkipped) {
     FakeHost host;
     Machine m(host);
-    m.game.fill(Qt::red);
-    const QImage before = m.game;
+    m.stage.game.fill(Qt::red);
+    const QImage before = m.stage.game;
     DeferredFrame frame;
     frame.BackBufferChanging(m, QRect(0, 0, 10, 10));
     frame.Compose(m);
-    EXPECT_TRUE(m.game == before);
+    EXPECT_TRUE(m.stage.game == before);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(ChangedValues, MarksOnlyTheRowsThatDifferAndNothingAfterAnotherProgram) {
     ProgramRun run({"переменная a", "переменная b", "a = 1"});
     run.Run();
     const std::vector<WatchedValue> before = WatchValues(run.m);
-    run.m.variables[2].value = QStringLiteral("7");
+    run.m.run.variables[2].value = QStringLiteral("7");
     const std::vector<bool> changed = ChangedValues(before, WatchValues(run.m));
     ASSERT_EQ(changed.size(), before.size());
     EXPECT_FALSE(changed[0]);

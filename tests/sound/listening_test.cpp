@@ -39,7 +39,7 @@ constexpr double SearchMs = 600;  // how far past its command a sound is looked 
 constexpr double MinMatch = 0.8;  // how closely the loudness must follow the file's
 
 // Different files, one repeated quickly, and sounds that cut others short.
-const char* const Program =
+const char* const ProgramText =
     "пауза 300\n"
     "звук = ой.wav\n"
     "пауза 1000\n"
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
         if (int(asked.size()) == SoundsInProgram)
             QTimer::singleShot(1200, &w, [&] { StopRun(w.machine()); });
     });
-    w.host().SetEditorText(QString::fromUtf8(Program));
+    w.host().SetEditorText(QString::fromUtf8(ProgramText));
     w.RequestRun();
     Wait([&] { return int(asked.size()) == SoundsInProgram && !w.machine().run.running; }, 30000);
     const double end = double(clock.nsecsElapsed()) / 1e6;

@@ -52,7 +52,7 @@ struct ProgramRunOn {
     // The whole run, from the Run command to its end.
     ProgramRunOn& Run() {
         StartRun(m);
-        EXPECT_EQ(m.blockDepth, 0) << "every RunBlock returned";
+        EXPECT_EQ(m.run.blockDepth, 0) << "every RunBlock returned";
         return *this;
     }
     // Only the load pass.
@@ -69,10 +69,10 @@ struct ProgramRunOn {
     }
     // The loaded program's lines run as the main program's block.
     ProgramRunOn& RunMainBlock() {
-        EXPECT_FALSE(m.loadFailed) << Message().toStdString();
+        EXPECT_FALSE(m.program.loadFailed) << Message().toStdString();
         m.run.running = true;
-        RunLines(1, m.LineCount(), MainPerformer);
-        EXPECT_EQ(m.blockDepth, 0) << "every RunBlock returned";
+        RunLines(1, m.program.LineCount(), MainPerformer);
+        EXPECT_EQ(m.run.blockDepth, 0) << "every RunBlock returned";
         return *this;
     }
     void RunLines(int first, int last, Performer performer) {
@@ -87,7 +87,7 @@ struct ProgramRunOn {
     QString Message() const { return host.messages.value(0); }
     // The value of the last variable of that name, "(none)" when none is declared.
     QString Variable(const QString& name) const {
-        for (const VariableRow& row : m.variables)
+        for (const VariableRow& row : m.run.variables)
             if (row.name == name) return row.value;
         return QStringLiteral("(none)");
     }

@@ -142,9 +142,9 @@ void InstantSpeedTest::runEndsWithTheSamePixelsAsAtFast() {
         long long framesAtEnd = -1;
         RunUntil(speed, QString::fromUtf8(Drawing), [&] {
             if (!m().pace.mainDone) return false;
-            if (framesAtEnd < 0) framesAtEnd = m().framesComposed;
+            if (framesAtEnd < 0) framesAtEnd = m().run.framesComposed;
             // A few frames of the frame loop after the main program.
-            if (m().framesComposed < framesAtEnd + 3) return false;
+            if (m().run.framesComposed < framesAtEnd + 3) return false;
             shown[speed == RunSpeed::Instant] = Shown();
             return true;
         });
@@ -162,7 +162,7 @@ void InstantSpeedTest::heldKeysRunTheirEventsAndAreShown() {
         "n = n + 1\r\n"
         "вперед 1\r\n"
         "конец события");
-    auto counter = [this] { return m().variables[1].value.trimmed().toInt(); };
+    auto counter = [this] { return m().run.variables[1].value.trimmed().toInt(); };
     bool pressed = false, released = false;
     long long framesAtRelease = 0;
     QImage shown, composed;
@@ -174,20 +174,20 @@ void InstantSpeedTest::heldKeysRunTheirEventsAndAreShown() {
         } else if (!released && counter() > 10) {
             QTest::keyRelease(w_->windowHandle(), Qt::Key_Up);
             released = true;
-            framesAtRelease = m().framesComposed;
-        } else if (released && m().framesComposed > framesAtRelease + 2) {
+            framesAtRelease = m().run.framesComposed;
+        } else if (released && m().run.framesComposed > framesAtRelease + 2) {
             // The screen shows where the events moved the turtle: the frame
             // composed now, from the machine as it is.
             shown = Shown();
-            CopyBackBuffer(m());
-            DrawSprites(m());
-            composed = m().game.copy();
+            CopyBackBuffer(m().stage);
+            DrawSprites(m().stage);
+            composed = m().stage.game.copy();
             return true;
         }
         return false;
     });
     QVERIFY(counter() > 10);
-    QCOMPARE(m().turtle.y, 290.0 - counter());
+    QCOMPARE(m().stage.turtle.y, 290.0 - counter());
     QVERIFY(!shown.isNull());
     QVERIFY(shown == composed);
 }

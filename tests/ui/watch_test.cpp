@@ -110,7 +110,7 @@ void WatchTest::squareTakesItsTimeAtEachSpeed() {
             QVERIFY2(
                 ended - began >= expected - FramePeriod && ended - began <= expected + 1000,
                 qPrintable(QStringLiteral("%1 ms, %2 expected").arg(ended - began).arg(expected)));
-        QVERIFY(qAbs(m().turtle.y - 300) < 1e-3);
+        QVERIFY(qAbs(m().stage.turtle.y - 300) < 1e-3);
         // The speed holds for the next run, and its button shows it.
         QCOMPARE(m().pace.speed, speed);
         QCOMPARE(w_->speedControl()->speedButton(speed)->pictureUp().toImage(),
@@ -128,7 +128,7 @@ void WatchTest::pauseStepAndEscWhilePaused() {
         "событие нажата клавиша 38\r\n"
         "n = n + 1\r\n"
         "конец события");
-    auto counter = [this] { return m().variables[1].value.toInt(); };
+    auto counter = [this] { return m().run.variables[1].value.toInt(); };
     GraphicButton* step = w_->speedControl()->stepButton();
     double pressed = 0;
     std::vector<Move> moves = {// "По шагам" begins paused before the first line.
@@ -141,7 +141,7 @@ void WatchTest::pauseStepAndEscWhilePaused() {
                                {[&] { return Now() > pressed + 300; },
                                 [&] {
                                     QVERIFY2(counter() > 5, "keyboard events run while paused");
-                                    QCOMPARE(m().turtle.y, 300.0);
+                                    QCOMPARE(m().stage.turtle.y, 300.0);
                                     QCOMPARE(Strip(), QStringLiteral("1: переменная n"));
                                     Release(step);
                                 }}};
@@ -154,7 +154,7 @@ void WatchTest::pauseStepAndEscWhilePaused() {
     for (const auto& line : lines)
         moves.push_back({[&] { return Strip() == QString::fromUtf8(line.strip); },
                          [&, last = &line == &lines[2]] {
-                             QCOMPARE(m().turtle.y, line.y);
+                             QCOMPARE(m().stage.turtle.y, line.y);
                              QVERIFY(m().pace.paused);
                              if (!last) Release(step);
                          }});
@@ -193,8 +193,8 @@ void WatchTest::stripIsOnTheScreenOnly() {
          {{[&] { return Strip() == QStringLiteral("1: вперед 10"); },
            [&] {
                shown = w_->gameScreen()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-               game = m().game.copy(strip);
-               back = m().backBuffer.image().copy(strip);
+               game = m().stage.game.copy(strip);
+               back = m().stage.backBuffer.image().copy(strip);
                Release(w_->gameScreen()->snapshotButton());
                Esc();
            }}});

@@ -47,39 +47,41 @@ void WorkbenchHostTest::onlyChangedFramesAreComposed() {
     PictureRow row;
     row.name = QStringLiteral("кот");
     row.file = QStringLiteral("кот.bmp");
-    m.pictures.push_back(row);
-    m.sprites.assign(2, QImage(8, 8, QImage::Format_RGB32));
+    m.stage.pictures.push_back(row);
+    m.stage.sprites.assign(2, QImage(8, 8, QImage::Format_RGB32));
     QVERIFY(host.FrameWanted());
-    host.ShowFrame(m.game);
+    host.ShowFrame(m.stage.game);
     QVERIFY(!host.FrameWanted());
-    host.ShowFrame(m.game);
+    host.ShowFrame(m.stage.game);
     QVERIFY(!host.FrameWanted());
 
     const struct {
         const char* what;
         std::function<void()> change;
     } changes[] = {
-        {"a dot on the back buffer", [&] { DrawDot(m.backBuffer.ForDot(5, 5, 1), 5, 5, 0xFF, 1); }},
-        {"a new back buffer", [&] { m.backBuffer.Replace(m.backBuffer.image().copy()); }},
-        {"the turtle turned", [&] { m.turtle.heading = 90; }},
-        {"the turtle's row moved", [&] { m.pictures[0].x = QStringLiteral("17"); }},
+        {"a dot on the back buffer",
+         [&] { DrawDot(m.stage.backBuffer.ForDot(5, 5, 1), 5, 5, 0xFF, 1); }},
+        {"a new back buffer",
+         [&] { m.stage.backBuffer.Replace(m.stage.backBuffer.image().copy()); }},
+        {"the turtle turned", [&] { m.stage.turtle.heading = 90; }},
+        {"the turtle's row moved", [&] { m.stage.pictures[0].x = QStringLiteral("17"); }},
         {"the turtle moved with its pen up",
          [&] {
-             m.turtle.penDown = false;
-             TurtleForward(m, 30);  // its row is written only when drawn
+             m.stage.turtle.penDown = false;
+             TurtleForward(m.stage, 30);  // its row is written only when drawn
          }},
-        {"the turtle hidden", [&] { m.pictures[0].visible = QStringLiteral("0"); }},
-        {"a picture moved", [&] { m.pictures[1].y = QStringLiteral("40"); }},
-        {"a picture resized", [&] { m.pictures[1].width = QStringLiteral("4"); }},
-        {"a picture's file", [&] { m.pictures[1].file = QStringLiteral("пёс.bmp"); }},
-        {"a picture's image", [&] { m.sprites[1].fill(Qt::red); }},
-        {"a picture added", [&] { m.pictures.push_back(PictureRow{}); }},
-        {"the screen drawn on", [&] { m.game.fill(Qt::black); }},
+        {"the turtle hidden", [&] { m.stage.pictures[0].visible = QStringLiteral("0"); }},
+        {"a picture moved", [&] { m.stage.pictures[1].y = QStringLiteral("40"); }},
+        {"a picture resized", [&] { m.stage.pictures[1].width = QStringLiteral("4"); }},
+        {"a picture's file", [&] { m.stage.pictures[1].file = QStringLiteral("пёс.bmp"); }},
+        {"a picture's image", [&] { m.stage.sprites[1].fill(Qt::red); }},
+        {"a picture added", [&] { m.stage.pictures.push_back(PictureRow{}); }},
+        {"the screen drawn on", [&] { m.stage.game.fill(Qt::black); }},
     };
     for (const auto& c : changes) {
         c.change();
         QVERIFY2(host.FrameWanted(), c.what);
-        host.ShowFrame(m.game);
+        host.ShowFrame(m.stage.game);
         QVERIFY2(!host.FrameWanted(), c.what);
     }
 }
@@ -89,14 +91,14 @@ void WorkbenchHostTest::instantFramesWaitForTheScreenAndKeepTheirPixels() {
     WorkbenchHost& host = w.host();
     Machine& m = w.machine();
     // The turtle in its place, as a run begins.
-    PictureRow& turtle = m.pictures[0];
+    PictureRow& turtle = m.stage.pictures[0];
     turtle.file = QStringLiteral("turtle.bmp");
     turtle.x = QStringLiteral("388");
     turtle.y = QStringLiteral("288");
     turtle.width = turtle.height = QStringLiteral("24");
     turtle.visible = QStringLiteral("1");
-    TurtleReset(m);
-    m.backBuffer.Fill(Qt::black);
+    TurtleReset(m.stage);
+    m.stage.backBuffer.Fill(Qt::black);
     SetRunSpeed(m, RunSpeed::Instant);
 
     // What the run does after a frame, before the screen is refreshed.
@@ -104,49 +106,49 @@ void WorkbenchHostTest::instantFramesWaitForTheScreenAndKeepTheirPixels() {
         const char* what;
         std::function<void()> change;
     } changes[] = {
-        {"a thin line", [&] { TurtleForward(m, 120); }},
+        {"a thin line", [&] { TurtleForward(m.stage, 120); }},
         {"a wide line",
          [&] {
-             TurtlePenWidth(m, 5);
-             TurtleTurnRight(m, 60);
-             TurtleForward(m, 90);
-             TurtlePenWidth(m, 1);
+             TurtlePenWidth(m.stage, 5);
+             TurtleTurnRight(m.stage, 60);
+             TurtleForward(m.stage, 90);
+             TurtlePenWidth(m.stage, 1);
          }},
-        {"a dot", [&] { TurtleDot(m, 50, 60); }},
-        {"printed text", [&] { PrintText(m, QStringLiteral("привет"), true, 30, 40); }},
-        {"a new background", [&] { m.backBuffer.Fill(Qt::darkBlue); }},
+        {"a dot", [&] { TurtleDot(m.stage, 50, 60); }},
+        {"printed text", [&] { PrintText(m.stage, QStringLiteral("привет"), true, 30, 40); }},
+        {"a new background", [&] { m.stage.backBuffer.Fill(Qt::darkBlue); }},
         {"the turtle turned and moved with its pen up",
          [&] {
-             TurtlePenUp(m);
-             TurtleTurnLeft(m, 35);
-             TurtleForward(m, 40);
-             TurtlePenDown(m);
+             TurtlePenUp(m.stage);
+             TurtleTurnLeft(m.stage, 35);
+             TurtleForward(m.stage, 40);
+             TurtlePenDown(m.stage);
          }},
     };
     for (const auto& c : changes) {
         // The frame as "Быстро" would compose it at this point.
-        CopyBackBuffer(m);
-        DrawSprites(m);
-        const QImage expected = m.game.copy();
+        CopyBackBuffer(m.stage);
+        DrawSprites(m.stage);
+        const QImage expected = m.stage.game.copy();
         QVERIFY2(!host.FrameWanted(), c.what);
-        host.ShowFrame(m.game);
-        m.game.fill(Qt::green);  // what the screen showed before
+        host.ShowFrame(m.stage.game);
+        m.stage.game.fill(Qt::green);  // what the screen showed before
         c.change();
         host.ComposeWaitingFrame();
-        QVERIFY2(m.game == expected, c.what);
+        QVERIFY2(m.stage.game == expected, c.what);
     }
 
     // Back at "Быстро", a frame still waiting is composed before the next.
-    CopyBackBuffer(m);
-    DrawSprites(m);
-    const QImage waiting = m.game.copy();
+    CopyBackBuffer(m.stage);
+    DrawSprites(m.stage);
+    const QImage waiting = m.stage.game.copy();
     QVERIFY(!host.FrameWanted());
-    host.ShowFrame(m.game);
-    m.game.fill(Qt::green);
+    host.ShowFrame(m.stage.game);
+    m.stage.game.fill(Qt::green);
     SetRunSpeed(m, RunSpeed::Fast);
     QVERIFY(!host.FrameWanted());  // nothing changed since
-    QVERIFY(m.game == waiting);
-    TurtleForward(m, 10);
+    QVERIFY(m.stage.game == waiting);
+    TurtleForward(m.stage, 10);
     QVERIFY(host.FrameWanted());
 }
 

@@ -33,13 +33,13 @@ QString PrepareExpression(Machine& m, const QString& text) {
             t.remove(picture);
         }
         // Every form of the position begins with a point.
-        if (IndexOf(t, u'.') >= 0) SubstituteTurtlePosition(m, t);
+        if (IndexOf(t, u'.') >= 0) SubstituteTurtlePosition(m.stage, t);
     }
     // So does every property of a picture after its name.
-    if (IndexOf(t, u'.') >= 0) SubstitutePictures(m, t);
+    if (IndexOf(t, u'.') >= 0) SubstitutePictures(m.stage, t);
     SubstituteVariables(m, t);
     if (HasRussianLetter(t)) {  // ".угол", "датчик", "случайное" and the like
-        SubstituteHeading(m, t);
+        SubstituteHeading(m.stage, t);
         SubstituteSensor(m, t);
         SubstituteRandomWords(m, t);
     }
@@ -66,11 +66,11 @@ bool IsPlainNumber(QStringView t) {
 
 }  // namespace
 
-std::optional<double> PlainNumberValue(const Machine& m, QStringView text) {
+std::optional<double> PlainNumberValue(const RunState& run, QStringView text) {
     if (!IsPlainNumber(text)) return std::nullopt;
     // Every other reference needs a letter, a sign or a blank in the text.
-    for (int i = 1; i <= m.VariableCount(); ++i) {
-        const QString& name = m.variables[i].name;
+    for (int i = 1; i <= run.VariableCount(); ++i) {
+        const QString& name = run.variables[i].name;
         if (!name.isEmpty() && OnlyDigitsAndPoints(name)) return std::nullopt;
     }
     return LeadingNumber(text);
@@ -79,22 +79,25 @@ std::optional<double> PlainNumberValue(const Machine& m, QStringView text) {
 bool PreparationIsFixed(const Machine& m, QStringView text) {
     if (HasRussianLetter(text) || FindText(text, u".x") >= 0 || FindText(text, u".y") >= 0)
         return false;
-    for (int i = 1; i <= m.VariableCount(); ++i)
-        if (m.variables[i].name.isEmpty() || FindText(text, m.variables[i].name) >= 0) return false;
-    for (int i = 1; i <= m.PictureCount(); ++i)
-        if (m.pictures[i].name.isEmpty() || FindText(text, m.pictures[i].name) >= 0) return false;
+    for (int i = 1; i <= m.run.VariableCount(); ++i)
+        if (m.run.variables[i].name.isEmpty() || FindText(text, m.run.variables[i].name) >= 0)
+            return false;
+    for (int i = 1; i <= m.stage.PictureCount(); ++i)
+        if (m.stage.pictures[i].name.isEmpty() || FindText(text, m.stage.pictures[i].name) >= 0)
+            return false;
     return true;
 }
 
-double EvaluateExpression(Machine& m, const QString& text) {
+ExpressionResult EvaluateExpression(Machine& m, const QString& text) {
     return EvaluatePrepared(m, PrepareExpression(m, text));
 }
 
-double EvaluatePrepared(Machine& m, const QString& prepared) {
+double PreparedValue(Machine& m, const QString& prepared) {
     if (IsPlainNumber(prepared)) return LeadingNumber(prepared);
     ExpressionEvaluator evaluator(m);
-    if (!m.expressionPrograms) m.expressionPrograms = std::make_shared<ExpressionPrograms>();
-    ExpressionPrograms& programs = *m.expressionPrograms;
+    if (!m.program.expressionPrograms)
+        m.program.expressionPrograms = std::make_shared<ExpressionPrograms>();
+    ExpressionPrograms& programs = *m.program.expressionPrograms;
     if (!programs.ReadShape(prepared)) {
         evaluator.SetExpression(prepared);
         return evaluator.Evaluate();

@@ -15,9 +15,9 @@ QString PrepareExpression(Machine& m, const QString& text);
 
 // ".x", ".х", ".y", ".у" of the turtle, at the start or after a blank, an
 // operator or "(".
-void SubstituteTurtlePosition(const Machine& m, QString& t);
+void SubstituteTurtlePosition(const Stage& stage, QString& t);
 // name.угол, name.видимость, name.x and name.y of every picture.
-void SubstitutePictures(const Machine& m, QString& t);
+void SubstitutePictures(const Stage& stage, QString& t);
 // A variable is recognised before one of these characters.
 inline constexpr QStringView CharactersAfterVariable = u" +-*/^)";
 // Every variable at the end of the text or before a blank, an operator or ")".
@@ -26,7 +26,7 @@ void SubstituteVariables(const Machine& m, QString& t);
 void SubstituteVariablesWith(const Machine& m, std::span<const int> rows,
                              std::span<const QString> values, QString& t);
 // ".угол" is the turtle's heading.
-void SubstituteHeading(const Machine& m, QString& t);
+void SubstituteHeading(const Stage& stage, QString& t);
 // Each "датчик" is a fresh reading of the brightness under the turtle.
 void SubstituteSensor(Machine& m, QString& t);
 // Each random word is a fresh number in [0, 1), written "0," and its digits.

@@ -33,7 +33,7 @@ void ReplaceEach(QString& t, QStringView word, Fresh fresh) {
 
 // A number in [0, 1) with the 24 bits of a single-precision fraction.
 float NextRandom(Machine& m) {
-    return float(m.random() >> 8) * (1.0f / 16777216.0f);
+    return float(m.run.random() >> 8) * (1.0f / 16777216.0f);
 }
 
 // The number as its single-precision text (7 significant digits) is read back
@@ -55,10 +55,10 @@ QString RandomText(float r) {
 
 }  // namespace
 
-void SubstituteHeading(const Machine& m, QString& t) {
+void SubstituteHeading(const Stage& stage, QString& t) {
     static const QString key = keyword::Heading.Text().toString();
     if (t.size() <= 1 || FindText(t, key) < 0) return;
-    const QString value = TrimmedNumberText(m.turtle.heading);
+    const QString value = TrimmedNumberText(stage.turtle.heading);
     if (t == key)
         t = value;
     else
@@ -67,8 +67,8 @@ void SubstituteHeading(const Machine& m, QString& t) {
 
 void SubstituteSensor(Machine& m, QString& t) {
     ReplaceEach(t, Listed(u"датчик"), [&] {
-        return QString::number(
-            TurtleSensor(m, RoundHalfEven(m.turtle.x), RoundHalfEven(m.turtle.y)));
+        return QString::number(TurtleSensor(m.stage, RoundHalfEven(m.stage.turtle.x),
+                                            RoundHalfEven(m.stage.turtle.y)));
     });
 }
 

@@ -112,7 +112,7 @@ void ReplaceVariableInOnePass(QString& t, QStringView name, QStringView value) {
 
 }  // namespace
 
-void SubstituteTurtlePosition(const Machine& m, QString& t) {
+void SubstituteTurtlePosition(const Stage& stage, QString& t) {
     const struct {
         QStringView key;
         bool x;
@@ -123,7 +123,7 @@ void SubstituteTurtlePosition(const Machine& m, QString& t) {
         const Pattern key{QChar(), k.key, {}, notFollowedBy};
         const qsizetype first = key.Find(t);
         if (first < 0) continue;
-        const QString value = TrimmedNumberText(k.x ? m.turtle.x : m.turtle.y);
+        const QString value = TrimmedNumberText(k.x ? stage.turtle.x : stage.turtle.y);
         if (t == k.key) {
             t = value;
             return;
@@ -138,9 +138,9 @@ void SubstituteTurtlePosition(const Machine& m, QString& t) {
     }
 }
 
-void SubstitutePictures(const Machine& m, QString& t) {
-    for (int i = 1; i <= m.PictureCount(); ++i) {
-        const PictureRow& p = m.pictures[i];
+void SubstitutePictures(const Stage& stage, QString& t) {
+    for (int i = 1; i <= stage.PictureCount(); ++i) {
+        const PictureRow& p = stage.pictures[i];
         const QStringView name = p.name;
         if (name.isEmpty() || Pattern{QChar(), name, u".", {}}.Find(t) < 0) continue;
         if (IsNameWith(t, name, u".х") || IsNameWith(t, name, u".x")) {
@@ -176,8 +176,8 @@ namespace {
 template <typename ValueOf>
 void SubstituteEach(const Machine& m, QString& t, ValueOf valueOf) {
     CharFilter present(t);
-    for (int i = 1; i <= m.VariableCount(); ++i) {
-        const QStringView name = m.variables[i].name;
+    for (int i = 1; i <= m.run.VariableCount(); ++i) {
+        const QStringView name = m.run.variables[i].name;
         const QString& value = valueOf(i);
         if (name.isEmpty() || !present.MayHold(name) || FindText(t, name) < 0) continue;
         if (t == name) {
@@ -217,7 +217,7 @@ void SubstituteEach(const Machine& m, QString& t, ValueOf valueOf) {
 }  // namespace
 
 void SubstituteVariables(const Machine& m, QString& t) {
-    SubstituteEach(m, t, [&m](int row) -> const QString& { return m.variables[row].value; });
+    SubstituteEach(m, t, [&m](int row) -> const QString& { return m.run.variables[row].value; });
 }
 
 void SubstituteVariablesWith(const Machine& m, std::span<const int> rows,
@@ -225,7 +225,7 @@ void SubstituteVariablesWith(const Machine& m, std::span<const int> rows,
     SubstituteEach(m, t, [&](int row) -> const QString& {
         for (std::size_t j = 0; j < rows.size(); ++j)
             if (rows[j] == row) return values[j];
-        return m.variables[row].value;
+        return m.run.variables[row].value;
     });
 }
 

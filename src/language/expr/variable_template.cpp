@@ -55,8 +55,8 @@ std::unique_ptr<const VariableTemplate> VariableTemplate::For(const Machine& m,
         if ((c.unicode() >= 0x400 && c.unicode() <= 0x4FF) || c == u'.' || IsMark(c))
             return nullptr;
     std::vector<int> rows;
-    for (int i = 1; i <= m.VariableCount(); ++i) {
-        const QString& name = m.variables[i].name;
+    for (int i = 1; i <= m.run.VariableCount(); ++i) {
+        const QString& name = m.run.variables[i].name;
         if (!OutsideValues(name)) return nullptr;
         if (FindText(trimmed, name) >= 0) rows.push_back(i);
     }
@@ -64,7 +64,7 @@ std::unique_ptr<const VariableTemplate> VariableTemplate::For(const Machine& m,
     std::unique_ptr<VariableTemplate> made(new VariableTemplate);
     made->text = std::move(trimmed);
     made->rows = std::move(rows);
-    made->declarations = m.variableDeclarations;
+    made->declarations = m.program.variableDeclarations;
     return made;
 }
 
@@ -87,12 +87,12 @@ const VariableTemplate::Marked* VariableTemplate::MarkedFor(const Machine& m,
 }
 
 const QString& VariableTemplate::Prepared(Machine& m) const {
-    if (m.variableDeclarations != declarations) return Full(m);
+    if (m.program.variableDeclarations != declarations) return Full(m);
     const qsizetype count = qsizetype(rows.size());
     QVarLengthArray<QChar, 8> firsts(count);
     QVarLengthArray<QStringView, 8> spliced(count);  // what goes in at each mark
     for (qsizetype j = 0; j < count; ++j) {
-        const QString& value = m.variables[rows[j]].value;
+        const QString& value = m.run.variables[rows[j]].value;
         if (value.isEmpty()) return Full(m);
         for (QChar c : value)
             if (!IsValueCharacter(c)) return Full(m);

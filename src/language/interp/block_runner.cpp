@@ -23,7 +23,7 @@ const QString NotUnderstood = QStringLiteral("Неизвестная коман�
 
 // How a pass ends: exhausted passes let an event interpreter clear its Busy mark.
 void FinishBlock(Machine& m, Performer performer) {
-    if (performer != MainPerformer) m.eventInterpreters[performer].busy = false;
+    if (performer != MainPerformer) m.run.eventInterpreters[performer].busy = false;
 }
 
 // Starts the next pass. False when the block is done (or failed).
@@ -36,7 +36,7 @@ bool StartPass(Machine& m, BlockRun& b, Performer performer, int variableRow, in
             }
             return true;
         case BlockMode::ForLoop: {
-            QString& value = m.variables[variableRow].value;
+            QString& value = m.run.variables[variableRow].value;
             if (pass == 0) {
                 SetTrimmedNumberText(value, b.fromValue);
                 return true;
@@ -78,15 +78,7 @@ void SkipEventBody(LineContext& c, const BlockEnds& ends) {
 
 int& PendingJumpOf(Machine& m, Performer performer) {
     return performer == MainPerformer ? m.run.pendingJump
-                                      : m.eventInterpreters[performer].pendingJump;
-}
-
-double CommandNumber(Machine& m, QStringView text) {
-    while (!text.isEmpty() && text.front() == u' ') text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ') text.chop(1);
-    if (const std::optional<double> plain = PlainNumberValue(m, text))
-        return NumberAsWritten(*plain);
-    return NumberAsWritten(EvaluateExpression(m, text.toString()));
+                                      : m.run.eventInterpreters[performer].pendingJump;
 }
 
 bool PrepareAndDispatch(LineContext& c, QString text) {
@@ -117,43 +109,43 @@ bool DispatchStatement(LineContext& c, const Statement& s) {
             TurtlePoint(m, s.ArgumentText());
             break;
         case K::Forward:
-            TurtleForward(m, ArgumentNumber(m, s));
+            TurtleForward(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::Back:
-            TurtleBack(m, ArgumentNumber(m, s));
+            TurtleBack(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::TurnLeft:
-            TurtleTurnLeft(m, ArgumentNumber(m, s));
+            TurtleTurnLeft(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::TurnRight:
-            TurtleTurnRight(m, ArgumentNumber(m, s));
+            TurtleTurnRight(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::SetX:
-            TurtleSetX(m, ArgumentNumber(m, s));
+            TurtleSetX(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::SetY:
-            TurtleSetY(m, ArgumentNumber(m, s));
+            TurtleSetY(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::Heading:
-            TurtleSetHeading(m, ArgumentNumber(m, s));
+            TurtleSetHeading(m.stage, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case K::Place:
             TurtlePlace(m, s.ArgumentText());
             break;
         case K::Home:
-            TurtleHome(m);
+            TurtleHome(m.stage);
             break;
         case K::Colour:
             TurtleColour(m, s.ArgumentText());
             break;
         case K::PenWidth:
-            TurtlePenWidth(m, RoundHalfEven(ArgumentNumber(m, s)));
+            TurtlePenWidth(m.stage, RoundHalfEven(GoOnWithZero(ArgumentNumber(m, s))));
             break;
         case K::PenUp:
-            TurtlePenUp(m);
+            TurtlePenUp(m.stage);
             break;
         case K::PenDown:
-            TurtlePenDown(m);
+            TurtlePenDown(m.stage);
             break;
         case K::Hide:
             HideObject(c, TrimBlanks(s.ArgumentText()));
@@ -175,7 +167,7 @@ bool DispatchStatement(LineContext& c, const Statement& s) {
             WriteCommand(c, s.ArgumentText());
             break;
         case K::Event:
-            SkipEventBody(c, StatementsOf(m).ends);
+            SkipEventBody(c, m.program.statements->ends);
             break;
         case K::Jump:
             JumpCommand(c, s.text);
@@ -196,8 +188,9 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
     const bool event = performer != MainPerformer;
     int variableRow = 0;
     if (b.mode == BlockMode::ForLoop) {
-        for (int i = 1; i <= m.VariableCount(); ++i)
-            if (m.variables[i].name == b.blockText) variableRow = i;  // the last one that matches
+        for (int i = 1; i <= m.run.VariableCount(); ++i)
+            if (m.run.variables[i].name == b.blockText)
+                variableRow = i;  // the last one that matches
         if (variableRow == 0) {
             ReportStandaloneError(m, QStringLiteral("Ошибка цикла.") + CrLf +
                                          QStringLiteral("Не объявлена переменная цикла."));
@@ -205,8 +198,7 @@ void RunBlock(Machine& m, BlockRun b, Performer performer) {
         }
     }
     // Held for the whole block: the table outlives a load pass run meanwhile.
-    StatementsOf(m);
-    const std::shared_ptr<const StatementTable> table = m.statements;
+    const std::shared_ptr<const StatementTable> table = m.program.statements;
     for (int pass = 0;; ++pass) {
         if (!StartPass(m, b, performer, variableRow, pass)) return;
         if (m.loop.InputWaiting()) ProcessMessages(m);

@@ -49,7 +49,4 @@ bool PrepareAndDispatch(LineContext& c, QString text);
 // The pending jump of the interpreter: the run's own for the main program.
 int& PendingJumpOf(Machine& m, Performer performer);
 
-// Command number: LeadingNumber of NumberText of EvaluateExpression of the text.
-double CommandNumber(Machine& m, QStringView text);
-
 }  // namespace ziglet

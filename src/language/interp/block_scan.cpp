@@ -6,7 +6,7 @@
 namespace ziglet {
 
 void ReportMissingEnd(LineContext& c, const QString& text) {
-    if (c.block.lastLine == c.m.LineCount())
+    if (c.block.lastLine == c.m.program.LineCount())
         ReportRunError(c.m, text);
     else
         ReportRunError(c.m, text + CrLf + QStringLiteral("Выход за операторные скобки."));

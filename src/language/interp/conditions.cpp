@@ -26,7 +26,7 @@ bool FindBlock(LineContext& c, const ConditionParts& parts, ConditionBlock& bloc
         block.endLine = c.k;
         return true;
     }
-    const BlockEnds& ends = StatementsOf(c.m).ends;
+    const BlockEnds& ends = c.m.program.statements->ends;
     block.endLine = ends.conditionEnd[c.k];
     if (block.endLine == 0 || block.endLine > c.block.lastLine) {
         ReportMissingEnd(c, QStringLiteral("Не найден \"конец условия\"."));

@@ -31,7 +31,7 @@ qsizetype SplittingComma(const QString& s) {
 // An argument as the graphics commands read it: through the pupil's number
 // text, which is written with a decimal comma.
 QString PupilNumber(Machine& m, const QString& text) {
-    return ShortNumberText(EvaluateExpression(m, TrimBlanks(text)));
+    return ShortNumberText(GoOnWithZero(EvaluateExpression(m, text)));
 }
 
 // The point of a "место" or "точка" argument; an invalid one is reported with
@@ -57,14 +57,14 @@ std::optional<QPointF> ParsePointArgument(Machine& m, const QString& argument) {
 void TurtlePlace(Machine& m, const QString& argument) {
     if (const auto point = PointOrReport(m, argument, QStringLiteral("Место "),
                                          QStringLiteral(" задано неверно.")))
-        TurtleMoveTo(m, point->x(), point->y());
+        TurtleMoveTo(m.stage, point->x(), point->y());
 }
 
 void TurtlePoint(Machine& m, const QString& argument) {
     if (const auto point = PointOrReport(m, argument, QStringLiteral("Место точки +"),
                                          QStringLiteral("+ задано неверно."))) {
         const long long x = RoundHalfEven(point->x()), y = RoundHalfEven(point->y());
-        TurtleDot(m, x, y);
+        TurtleDot(m.stage, x, y);
     }
 }
 
@@ -98,7 +98,7 @@ void TurtleColour(Machine& m, const QString& argument) {
         if (!(v >= 0 && v <= 15)) return;
         colour = StandardPalette[size_t(RoundHalfEven(v))];
     }
-    TurtleSetColour(m, colour);
+    TurtleSetColour(m.stage, colour);
 }
 
 void PicturePlace(Machine& m, int row, const QString& argument) {

@@ -8,7 +8,7 @@ namespace ziglet {
 
 void ComposeFrame(Machine& m) {
     if (!m.run.screenReady) return;
-    const long long frame = ++m.framesComposed;
+    const long long frame = ++m.run.framesComposed;
     m.screen.FrameStarting(frame);
     try {
         if (m.run.turbo && !m.run.keyPollBusy) {
@@ -16,8 +16,8 @@ void ComposeFrame(Machine& m) {
             PollKeyEvents(m);
         }
         if (m.run.screenReady) {
-            if (m.screen.FrameWanted()) ComposeScreen(m);
-            m.screen.ShowFrame(m.game);
+            if (m.screen.FrameWanted()) ComposeScreen(m.stage);
+            m.screen.ShowFrame(m.stage.game);
         }
     } catch (const PlatformFailure&) {
         // This frame's composition ends quietly; the next one tries again.

@@ -14,9 +14,9 @@ namespace ziglet {
 namespace {
 
 // Does an event body contain both the running block and the line?
-bool SameEventBody(const Machine& m, const BlockRun& block, int line) {
-    for (int e = 1; e <= m.EventCount(); ++e) {
-        const EventRow& row = m.events[e];
+bool SameEventBody(const Program& program, const BlockRun& block, int line) {
+    for (int e = 1; e <= program.EventCount(); ++e) {
+        const EventRow& row = program.events[e];
         if (row.lastLine >= block.lastLine && block.firstLine >= row.firstLine &&
             row.firstLine <= line && line <= row.lastLine)
             return true;
@@ -36,8 +36,8 @@ void JumpCommand(LineContext& c, const QString& text) {
     int& pending = PendingJumpOf(m, c.performer);
     pending = 0;
     int label = 0;
-    for (int i = 1; i <= m.LineCount() && label == 0; ++i)
-        if (CodeOf(m.lines[i]).startsWith(target)) label = i;
+    for (int i = 1; i <= m.program.LineCount() && label == 0; ++i)
+        if (CodeOf(m.program.lines[i]).startsWith(target)) label = i;
     if (label == 0) {
         ReportStandaloneError(
             m, QStringLiteral("Метка ") + Quote + name + Quote + QStringLiteral(" не найдена."));
@@ -50,7 +50,7 @@ void JumpCommand(LineContext& c, const QString& text) {
     }
     // The main program's block holds every line, so its jumps always end there.
     // An event body's jump may leave only blocks of the same body.
-    if (c.performer != MainPerformer && !SameEventBody(m, c.block, label)) {
+    if (c.performer != MainPerformer && !SameEventBody(m.program, c.block, label)) {
         ReportRunError(m, QStringLiteral("Выход метки за операторные скобки события."));
         c.leaveBlock = true;
         return;

@@ -27,9 +27,9 @@ void RunEventBody(Machine& m, const EventRow& e, Performer performer) {
 }
 
 // The first event interpreter that is not busy, or 0 when all four are.
-Performer FreeInterpreter(const Machine& m) {
+Performer FreeInterpreter(const RunState& run) {
     for (Performer n = 1; n <= EventInterpreterCount; ++n)
-        if (!m.eventInterpreters[n].busy) return n;
+        if (!run.eventInterpreters[n].busy) return n;
     return 0;
 }
 
@@ -62,16 +62,16 @@ void SetTurbo(Machine& m, bool on) {
 
 void PollKeyEvents(Machine& m) {
     // Without keyboard events there is nothing to look up for any key.
-    const int first = m.EventCount() == 0 ? LastPolledKey + 1 : FirstPolledKey;
+    const int first = m.program.EventCount() == 0 ? LastPolledKey + 1 : FirstPolledKey;
     for (int c = first; c <= LastPolledKey && m.run.running; ++c) {
         const int held = m.run.keyStates[c];
         if (held < 1) continue;
-        for (int e = 1; e <= m.EventCount(); ++e) {
-            if (m.events[e].key != held || !HasBody(m.events[e])) continue;
-            const Performer n = FreeInterpreter(m);
+        for (int e = 1; e <= m.program.EventCount(); ++e) {
+            if (m.program.events[e].key != held || !HasBody(m.program.events[e])) continue;
+            const Performer n = FreeInterpreter(m.run);
             if (n == 0) continue;  // all four are busy: this event waits for a later frame
-            m.eventInterpreters[n].busy = true;
-            RunEventBody(m, m.events[e], n);
+            m.run.eventInterpreters[n].busy = true;
+            RunEventBody(m, m.program.events[e], n);
             break;
         }
     }
@@ -85,10 +85,10 @@ void RunKeyDownEvents(Machine& m) {
     // A key pressed while the body runs starts its own events; it must not
     // also run here.
     const int code = m.run.lastKeyDown;
-    for (int e = 1; e <= m.EventCount(); ++e) {
-        if (m.events[e].key != code || !HasBody(m.events[e])) continue;
+    for (int e = 1; e <= m.program.EventCount(); ++e) {
+        if (m.program.events[e].key != code || !HasBody(m.program.events[e])) continue;
         try {
-            RunEventBody(m, m.events[e], 1);
+            RunEventBody(m, m.program.events[e], 1);
         } catch (const PlatformFailure&) {
             // No frame or run loop is there to absorb it: the event ends, and
             // so does the run, as if Esc had been pressed.
@@ -104,7 +104,7 @@ void RunKeyDownEvents(Machine& m) {
 
 void ResetKeyEvents(Machine& m) {
     m.run.keyPollBusy = false;
-    for (EventInterpreter& interpreter : m.eventInterpreters) interpreter = EventInterpreter{};
+    for (EventInterpreter& interpreter : m.run.eventInterpreters) interpreter = EventInterpreter{};
 }
 
 }  // namespace ziglet

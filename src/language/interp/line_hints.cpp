@@ -37,8 +37,10 @@ std::vector<QStringList> LineBeginnings(const Machine& m) {
         if ((word.use == WordUse::Command || word.use == WordUse::Prefix) &&
             word.colour != Colouring::AfterPoint)
             AddSpellings(candidates, word);
-    for (int i = 1; i <= m.VariableCount(); ++i) candidates.push_back({m.variables[i].name});
-    for (int i = 1; i <= m.PictureCount(); ++i) candidates.push_back({m.pictures[i].name});
+    for (int i = 1; i <= m.run.VariableCount(); ++i)
+        candidates.push_back({m.run.variables[i].name});
+    for (int i = 1; i <= m.stage.PictureCount(); ++i)
+        candidates.push_back({m.stage.pictures[i].name});
     return candidates;
 }
 
@@ -53,8 +55,8 @@ std::vector<QStringList> PropertyWords() {
 }
 
 bool IsPicture(const Machine& m, QStringView name) {
-    for (int i = 1; i <= m.PictureCount(); ++i)
-        if (m.pictures[i].name == name) return true;
+    for (int i = 1; i <= m.stage.PictureCount(); ++i)
+        if (m.stage.pictures[i].name == name) return true;
     return false;
 }
 

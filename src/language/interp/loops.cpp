@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/stop.h"
 #include "core/text.h"
+#include "expr/command_number.h"
 #include "expr/expression.h"
 #include "interp/block_scan.h"
 #include "interp/commands.h"
@@ -25,7 +26,7 @@ void ReportLoopError(LineContext& c, const QString& text) {
 }
 
 long long RoundedValue(Machine& m, const QString& text) {
-    return RoundHalfEven(EvaluateExpression(m, TrimBlanks(text)));
+    return RoundHalfEven(GoOnWithZero(EvaluateExpression(m, text)));
 }
 
 // "для имя = начало до конец [шаг шаг]". "до" and "шаг" are their first
@@ -79,7 +80,7 @@ bool ParseHeader(LineContext& c, const QString& text, BlockRun& run, double& cou
         return true;
     }
     run.mode = BlockMode::Counted;
-    count = CommandNumber(c.m, h);
+    count = GoOnWithZero(CommandNumber(c.m, h));
     return true;
 }
 
@@ -89,12 +90,13 @@ bool ParseHeader(LineContext& c, const QString& text, BlockRun& run, double& cou
 // line's own "}" does not close the loop. The table knows where the braces
 // are; the block being run decides whether they are within reach.
 int FindBody(LineContext& c, const QString& headerText) {
-    const BlockEnds& ends = StatementsOf(c.m).ends;
+    const BlockEnds& ends = c.m.program.statements->ends;
     const int last = c.block.lastLine;
     int braceLine = c.k;
     if (!BracesOf(headerText).opening) {
         braceLine = ends.nextCode[c.k];
-        if (braceLine != 0 && braceLine <= last && !BracesOf(c.m.lines[braceLine]).opening) {
+        if (braceLine != 0 && braceLine <= last &&
+            !BracesOf(c.m.program.lines[braceLine]).opening) {
             ReportLoopError(c, NoOpeningBrace + CrLf +
                                    QStringLiteral("Присутствие операторов после \"повторить\"."));
             return 0;

@@ -4,7 +4,7 @@
 
 namespace ziglet {
 
-NestingLevel::NestingLevel(Machine& m) : m_(m), admitted_(++m.blockDepth <= MaxBlockDepth) {
+NestingLevel::NestingLevel(Machine& m) : m_(m), admitted_(++m.run.blockDepth <= MaxBlockDepth) {
     if (!admitted_) ReportRunError(m, QStringLiteral("Слишком глубокая вложенность блоков."));
 }
 

@@ -20,7 +20,7 @@ public:
     // One level too many reports "Слишком глубокая вложенность блоков." naming the
     // current line, and stops the run.
     explicit NestingLevel(Machine& m);
-    ~NestingLevel() { --m_.blockDepth; }
+    ~NestingLevel() { --m_.run.blockDepth; }
     NestingLevel(const NestingLevel&) = delete;
     NestingLevel& operator=(const NestingLevel&) = delete;
 

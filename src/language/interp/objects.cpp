@@ -25,24 +25,25 @@ QString AfterEquals(const QString& text, const QString& otherwise) {
 }
 
 // The first picture row called `name`, or 0.
-int PictureRowNamed(const Machine& m, const QString& name) {
-    for (int i = 1; i <= m.PictureCount(); ++i)
-        if (m.pictures[i].name == name) return i;
+int PictureRowNamed(const Stage& stage, const QString& name) {
+    for (int i = 1; i <= stage.PictureCount(); ++i)
+        if (stage.pictures[i].name == name) return i;
     return 0;
 }
 
-// A coordinate store keeps NumberText's blank; an arithmetic fault (which stops
-// the run) leaves the cell alone.
+// A coordinate store keeps NumberText's blank; after a fault the cell stays
+// as it was, unlike a variable's.
 void StoreExpression(Machine& m, QString& cell, const QString& expression) {
-    const double value = EvaluateExpression(m, TrimBlanks(expression));
-    if (m.run.running) cell = NumberText(value);
+    if (const auto value = ValueUnder(OnFault::LeaveAlone, EvaluateExpression(m, expression)))
+        cell = NumberText(*value);
 }
 
 void SetVisibility(LineContext& c, int row, const QString& expression) {
-    const QString v = TrimBlanks(NumberText(EvaluateExpression(c.m, TrimBlanks(expression))));
-    if (!c.m.run.running) return;
+    const auto value = ValueUnder(OnFault::LeaveAlone, EvaluateExpression(c.m, expression));
+    if (!value) return;
+    const QString v = TrimBlanks(NumberText(*value));
     if (v == u"0" || v == u"1") {
-        c.m.pictures[row].visible = v;
+        c.m.stage.pictures[row].visible = v;
         return;
     }
     ReportRunError(c.m, QStringLiteral("Видимость задана неверно.") + CrLf +
@@ -51,11 +52,11 @@ void SetVisibility(LineContext& c, int row, const QString& expression) {
 
 // Sets visibility "0" or "1" of a picture, else of the turtle for names that begin with "черепах".
 void SetObjectVisible(LineContext& c, const QString& name, const QString& visible) {
-    const int row = PictureRowNamed(c.m, name);
+    const int row = PictureRowNamed(c.m.stage, name);
     if (row != 0)
-        c.m.pictures[row].visible = visible;
+        c.m.stage.pictures[row].visible = visible;
     else if (name.startsWith(keyword::TurtleObject.Text()))
-        c.m.pictures[0].visible = visible;
+        c.m.stage.pictures[0].visible = visible;
     else
         ReportRunError(c.m, UnknownObject);
 }
@@ -65,13 +66,13 @@ void SetObjectVisible(LineContext& c, const QString& name, const QString& visibl
 void PictureCommand(LineContext& c, const Statement& s) {
     Machine& m = c.m;
     const int row = s.row;
-    PictureRow& p = m.pictures[row];
+    PictureRow& p = m.stage.pictures[row];
     switch (s.form) {
         case PictureForm::Assign:
             AssignPictureFile(m, row, TrimBlanks(AfterEquals(s.text, QString())));
             break;
         case PictureForm::Heading:
-            PictureSetHeading(m, row, ArgumentNumber(m, s));
+            PictureSetHeading(m, row, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case PictureForm::X:
             StoreExpression(m, p.x, s.ArgumentText());
@@ -80,16 +81,16 @@ void PictureCommand(LineContext& c, const Statement& s) {
             StoreExpression(m, p.y, s.ArgumentText());
             break;
         case PictureForm::Forward:
-            PictureForward(m, row, ArgumentNumber(m, s));
+            PictureForward(m, row, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case PictureForm::Back:
-            PictureBack(m, row, ArgumentNumber(m, s));
+            PictureBack(m, row, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case PictureForm::TurnLeft:
-            PictureTurnLeft(m, row, ArgumentNumber(m, s));
+            PictureTurnLeft(m, row, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case PictureForm::TurnRight:
-            PictureTurnRight(m, row, ArgumentNumber(m, s));
+            PictureTurnRight(m, row, GoOnWithZero(ArgumentNumber(m, s)));
             break;
         case PictureForm::Place:
             PicturePlace(m, row, TrimBlanks(s.ArgumentText()));
@@ -111,8 +112,8 @@ void SetBackground(LineContext& c, const QString& text) {
     QImage picture(ScreenWidth, ScreenHeight, QImage::Format_RGB32);
     picture.fill(ToQRgb(BackBufferColour));
     QPainter(&picture).drawImage(0, 0, image);
-    m.backPicture = picture;
-    m.backBuffer.Replace(picture);
+    m.stage.backPicture = picture;
+    m.stage.backBuffer.Replace(picture);
 }
 
 void HideObject(LineContext& c, const QString& name) {
@@ -126,10 +127,10 @@ void ShowObject(LineContext& c, const QString& name) {
 void ClearObject(LineContext& c, const QString& name) {
     Machine& m = c.m;
     if (name == keyword::Background.Text()) {
-        ClearBackground(m);
+        ClearBackground(m.stage);
         return;
     }
-    if (const int row = PictureRowNamed(m, name))
+    if (const int row = PictureRowNamed(m.stage, name))
         ReloadPictureImage(m, row);
     else if (name.startsWith(keyword::TurtleObject.Text()))
         ReportRunError(m, QStringLiteral("Черепаху нельзя очистить."));
@@ -141,7 +142,7 @@ void PlaySoundCommand(LineContext& c, const QString& text) {
     Machine& m = c.m;
     const QString name = TrimBlanks(AfterEquals(text, QString()));
     const QString found = FindResourceFile(m.workbench.ProgramFolder(), SoundsFolder, name);
-    const WaveSound sound = found.isEmpty() ? WaveSound() : m.sounds.Load(found);
+    const WaveSound sound = found.isEmpty() ? WaveSound() : m.stage.sounds.Load(found);
     m.loop.ResourceRead();
     m.speaker.PlaySound(name, sound.playable() ? found : QString(), sound);
     // A missing sound, or one that cannot be played, is not an error: the

@@ -4,6 +4,7 @@
 #include "core/messages.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "expr/command_number.h"
 #include "interp/commands.h"
 
 namespace ziglet {
@@ -16,10 +17,10 @@ constexpr int LongestPause = 65535;  // milliseconds the pause timer can hold
 
 void PauseCommand(LineContext& c, const QString& argument) {
     Machine& m = c.m;
-    QString text = TrimBlanks(argument);
-    if (text.isEmpty()) text = QStringLiteral("0");
+    QStringView text = TrimBlanks(QStringView(argument));
+    if (text.isEmpty()) text = u"0";
     int& left = m.run.pauseLeft;
-    left = int(RoundHalfEven(CommandNumber(m, text)));
+    left = int(RoundHalfEven(GoOnWithZero(CommandNumber(m, text))));
     if (left < 0 || left > LongestPause) throw PlatformFailure();
     // One pause at a time, as with one timer: a pause started meanwhile (by an
     // event body) replaces this one, and its end ends both. The wait also ends

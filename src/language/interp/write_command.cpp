@@ -17,7 +17,8 @@ const QString JoinError =
 // Where a positioned print goes: the value's printed text read back, so a
 // fraction after the decimal comma is dropped.
 int PrintPosition(Machine& m, const QString& expression) {
-    return int(RoundHalfEven(LeadingNumber(ShortNumberText(EvaluateExpression(m, expression)))));
+    return int(RoundHalfEven(
+        LeadingNumber(ShortNumberText(GoOnWithZero(EvaluateExpression(m, expression))))));
 }
 
 // The text with every quoted literal taken out, quotes included.
@@ -53,7 +54,8 @@ std::optional<QString> JoinText(Machine& m, const QString& text) {
             // Between two literals the expression needs a "+" on each side.
             if (!before.endsWith(u'+') || (joined && !before.startsWith(u'+')))
                 return Fail(m, JoinError);
-            if (before != u"+") result += ShortNumberText(EvaluateExpression(m, before));
+            if (before != u"+")
+                result += ShortNumberText(GoOnWithZero(EvaluateExpression(m, before)));
         } else if (joined) {
             return Fail(m, JoinError);
         }
@@ -62,7 +64,8 @@ std::optional<QString> JoinText(Machine& m, const QString& text) {
         joined = true;
     }
     if (after.isEmpty()) return result;
-    if (after.startsWith(u'+')) return result + ShortNumberText(EvaluateExpression(m, after));
+    if (after.startsWith(u'+'))
+        return result + ShortNumberText(GoOnWithZero(EvaluateExpression(m, after)));
     return Fail(m, JoinError);
 }
 
@@ -81,7 +84,8 @@ void WriteCommand(LineContext& c, const QString& argument) {
     }
     if (!t.contains(Quote)) {
         if (!t.contains(u',')) {
-            PrintText(m, ShortNumberText(EvaluateExpression(m, t)), false, 0, 0);
+            PrintText(m.stage, ShortNumberText(GoOnWithZero(EvaluateExpression(m, t))), false, 0,
+                      0);
             return;
         }
         const QStringList parts = t.split(u',');
@@ -90,10 +94,10 @@ void WriteCommand(LineContext& c, const QString& argument) {
             return;
         }
         // The value first: the order shows when the expressions draw random numbers.
-        const double value = EvaluateExpression(m, parts[2]);
+        const double value = GoOnWithZero(EvaluateExpression(m, parts[2]));
         const int x = PrintPosition(m, parts[0]);
         const int y = PrintPosition(m, parts[1]);
-        PrintText(m, ShortNumberText(value), true, x, y);
+        PrintText(m.stage, ShortNumberText(value), true, x, y);
         return;
     }
     if (t.count(Quote) % 2 != 0) {
@@ -103,7 +107,7 @@ void WriteCommand(LineContext& c, const QString& argument) {
     // A comma inside the first literal is part of the text, not a position.
     const qsizetype comma = t.indexOf(u',');
     if (comma < 0 || t.left(comma).contains(Quote)) {
-        if (const auto joined = JoinText(m, t)) PrintText(m, *joined, false, 0, 0);
+        if (const auto joined = JoinText(m, t)) PrintText(m.stage, *joined, false, 0, 0);
         return;
     }
     const QString r = t.mid(comma + 1);
@@ -114,7 +118,7 @@ void WriteCommand(LineContext& c, const QString& argument) {
     }
     const int x = PrintPosition(m, t.left(comma));
     const int y = PrintPosition(m, r.left(second));
-    if (const auto joined = JoinText(m, r.mid(second + 1))) PrintText(m, *joined, true, x, y);
+    if (const auto joined = JoinText(m, r.mid(second + 1))) PrintText(m.stage, *joined, true, x, y);
 }
 
 }  // namespace ziglet

@@ -15,8 +15,8 @@ Comparison SplitComparison(const QString& text, std::initializer_list<QStringVie
 }
 
 bool CompareSides(Machine& m, const Comparison& comparison) {
-    const double right = EvaluateExpression(m, comparison.right);
-    const double left = EvaluateExpression(m, comparison.left);
+    const double right = GoOnWithZero(EvaluateExpression(m, comparison.right));
+    const double left = GoOnWithZero(EvaluateExpression(m, comparison.left));
     const QString& op = comparison.op;
     if (op == u"=") return left == right;
     if (op == u"<>") return left != right;

@@ -30,8 +30,8 @@ void Declare(Machine& m, Rows& rows, const QString& keyword, const QString& notP
     using Row = typename Rows::value_type;
     rows.assign(1, Row{});
     QSet<QString> names;  // a search of the rows for each name would take the square of their count
-    for (int k = 1; k <= m.LineCount(); ++k) {
-        const QString line = StripComment(m.lines[k]);
+    for (int k = 1; k <= m.program.LineCount(); ++k) {
+        const QString line = StripComment(m.program.lines[k]);
         if (!line.startsWith(keyword)) continue;
         if (!notPrefix.isEmpty() && line.startsWith(notPrefix)) continue;
         const QString name = TrimBlanks(line.mid(keyword.size()));
@@ -59,19 +59,19 @@ bool CheckName(Machine& m, const QString& name) {
     for (QChar c : name)
         if (ForbiddenCharacters.contains(c)) valid = false;
     if (IsReservedWord(name)) valid = false;
-    if (!valid) m.loadFailed = true;
+    if (!valid) m.program.loadFailed = true;
     return valid;
 }
 
 void DeclareVariables(Machine& m) {
-    ++m.variableDeclarations;
-    Declare(m, m.variables, keyword::Variable.Text().toString(), QString(),
+    ++m.program.variableDeclarations;
+    Declare(m, m.run.variables, keyword::Variable.Text().toString(), QString(),
             QStringLiteral("Недопустимое имя переменной."),
             QStringLiteral("Повторяющееся имя переменной."));
 }
 
 void DeclarePictures(Machine& m) {
-    Declare(m, m.pictures, keyword::Picture.Text().toString(),
+    Declare(m, m.stage.pictures, keyword::Picture.Text().toString(),
             keyword::PicturePrefix.Text().toString(), QStringLiteral("Недопустимое имя картинки."),
             QStringLiteral("Повторяющееся имя картинки."));
 }

@@ -10,7 +10,7 @@ namespace ziglet {
 
 // False for a name the language cannot use: one that begins with a positive
 // number, holds a forbidden character or is a reserved word. An invalid name
-// sets m.loadFailed; the caller reports it. The empty name passes (the
+// sets m.program.loadFailed; the caller reports it. The empty name passes (the
 // declaration passes reject it themselves).
 bool CheckName(Machine& m, const QString& name);
 

@@ -26,43 +26,44 @@ int ReadEventKind(Machine& m, const QString& kind) {
 }
 
 void CollectEvents(Machine& m) {
-    m.events.assign(1, EventRow{});
+    m.program.events.assign(1, EventRow{});
     const QString header = keyword::Event.Text().toString();
     const QString end = keyword::EventEnd.Text().toString();
-    for (int j = 1; j <= m.LineCount(); ++j) {
+    for (int j = 1; j <= m.program.LineCount(); ++j) {
         m.run.currentLine = j;
-        const QString& h = m.lines[j];
+        const QString& h = m.program.lines[j];
         if (!h.startsWith(header)) continue;
         const int key = ReadEventKind(m, TrimBlanks(h.mid(header.size())));
         int i = j + 1;
         for (;; ++i) {
-            if (i > m.LineCount()) {
+            if (i > m.program.LineCount()) {
                 ReportLoadError(m, j, QStringLiteral("Не найден \"конец события\"."));
                 return;
             }
-            const QString body = StripComment(m.lines[i]);
+            const QString body = StripComment(m.program.lines[i]);
             if (body.contains(header)) {
                 ReportLoadError(m, j, QStringLiteral("Вложенные события."));
                 return;
             }
             if (body.contains(end)) break;
         }
-        for (int e = 1; e <= m.EventCount(); ++e) {
-            if (m.events[e].key == key) {
+        for (int e = 1; e <= m.program.EventCount(); ++e) {
+            if (m.program.events[e].key == key) {
                 ReportLoadError(m, j, QStringLiteral("Повторяющееся событие."));
                 return;
             }
         }
-        m.events.push_back(EventRow{key, j + 1, i - 1});
+        m.program.events.push_back(EventRow{key, j + 1, i - 1});
         j = i;
     }
 }
 
 void CollectLabels(Machine& m) {
-    m.labels.clear();
-    QSet<QString> names;  // m.labels searched for each label would take the square of their count
-    for (int k = 1; k <= m.LineCount(); ++k) {
-        const QString l = StripComment(m.lines[k]);
+    m.program.labels.clear();
+    QSet<QString>
+        names;  // m.program.labels searched for each label would take the square of their count
+    for (int k = 1; k <= m.program.LineCount(); ++k) {
+        const QString l = StripComment(m.program.lines[k]);
         if (l.isEmpty() || l.indexOf(u':') != l.size() - 1) continue;
         const QString name = TrimBlanks(l.left(l.size() - 1));
         if (!CheckName(m, name)) {
@@ -74,7 +75,7 @@ void CollectLabels(Machine& m) {
             return;
         }
         names.insert(name);
-        m.labels.append(name);
+        m.program.labels.append(name);
     }
 }
 

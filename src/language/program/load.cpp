@@ -54,8 +54,8 @@ void WriteBackup(Machine& m, int lineCount) {
 void ReportLoadError(Machine& m, int line, const QString& text) {
     m.speaker.ShowMessage(LineMessage(line, text));
     MoveCaretToLine(m.editor, line);
-    m.loadFailed = true;
-    m.loadFailedLine = line;
+    m.program.loadFailed = true;
+    m.program.loadFailedLine = line;
 }
 
 void LoadProgram(Machine& m) {
@@ -64,8 +64,8 @@ void LoadProgram(Machine& m) {
     int lineCount = EditorLineCount(text);
     WriteBackup(m, lineCount);
     const bool wasModified = m.editor.TextModified();
-    m.loadFailed = false;
-    m.loadFailedLine = 0;
+    m.program.loadFailed = false;
+    m.program.loadFailedLine = 0;
 
     // A program always ends with an empty line.
     if (!TrimBlanks(ReadEditorLine(text, lineCount).text).isEmpty()) {
@@ -75,8 +75,8 @@ void LoadProgram(Machine& m) {
 
     QString kept;
     kept.reserve(text.size());
-    m.lines.assign(1, QString());
-    m.lines.reserve(lineCount + 1);
+    m.program.lines.assign(1, QString());
+    m.program.lines.reserve(lineCount + 1);
     qsizetype start = 0;
     for (int k = 1; k <= lineCount; ++k) {
         qsizetype end = text.indexOf(CrLf, start);
@@ -84,7 +84,7 @@ void LoadProgram(Machine& m) {
         const QString line = CollapseBlanks(text.mid(start, end - start));
         if (k > 1) kept += CrLf;
         kept += line;
-        m.lines.push_back(LowerProgramText(TrimBlanks(RemoveTabs(line))));
+        m.program.lines.push_back(LowerProgramText(TrimBlanks(RemoveTabs(line))));
         start = end + 2;
     }
     if (kept != m.editor.EditorText()) {
@@ -94,13 +94,13 @@ void LoadProgram(Machine& m) {
     }
 
     DeclareVariables(m);
-    if (m.loadFailed) return;
+    if (m.program.loadFailed) return;
     DeclarePictures(m);
-    if (m.loadFailed) return;
+    if (m.program.loadFailed) return;
     CollectEvents(m);
-    if (m.loadFailed) return;
+    if (m.program.loadFailed) return;
     CollectLabels(m);
-    if (!m.loadFailed) MakeStatementTable(m);
+    if (!m.program.loadFailed) MakeStatementTable(m);
 }
 
 }  // namespace ziglet

@@ -10,7 +10,7 @@ namespace ziglet {
 
 // Writes backup.txt, normalises the editor text into the
 // program lines and runs the declaration, event and label passes, stopping at
-// the first that reports an error (m.loadFailed).
+// the first that reports an error (m.program.loadFailed).
 void LoadProgram(Machine& m);
 
 // Trimmed, with every tab deleted (nothing takes its place).

@@ -4,6 +4,7 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "expr/command_number.h"
 #include "expr/expression.h"
 #include "expr/preparation.h"
 #include "program/line_scan.h"
@@ -24,18 +25,12 @@ qsizetype AfterEqualsAt(const QString& text, qsizetype otherwise) {
     return at < 0 ? otherwise : at + 1;
 }
 
-QStringView TrimmedView(QStringView text) {
-    while (!text.isEmpty() && text.front() == u' ') text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ') text.chop(1);
-    return text;
-}
-
 // The kind, with its argument's start and its plain number when it has one.
 void Set(Machine& m, Statement& s, StatementKind kind, qsizetype argument) {
     s.kind = kind;
     s.argument = argument;
-    const QStringView trimmed = TrimmedView(s.Argument());
-    s.number = PlainNumberValue(m, trimmed);
+    const QStringView trimmed = TrimBlanks(s.Argument());
+    s.number = PlainNumberValue(m.run, trimmed);
     if (s.number) return;
     s.expression = trimmed.toString();
     s.fixed = PreparationIsFixed(m, s.expression);
@@ -47,8 +42,8 @@ void Set(Machine& m, Statement& s, StatementKind kind, qsizetype argument) {
 
 bool ClassifyPicture(Machine& m, Statement& s) {
     const QString& text = s.text;
-    for (int i = 1; i <= m.PictureCount(); ++i) {
-        const QString& n = m.pictures[i].name;
+    for (int i = 1; i <= m.stage.PictureCount(); ++i) {
+        const QString& n = m.stage.pictures[i].name;
         if (!text.startsWith(n)) continue;
         const QStringView rest = QStringView(text).mid(n.size());
         for (const PictureWord& p : PictureWords) {
@@ -135,8 +130,8 @@ Statement Classify(Machine& m, QString text, int depth) {
 
     // Names win over keywords: a variable first, then the pictures.
     const QChar first = t.isEmpty() ? QChar() : t.front();
-    for (int i = 1; i <= m.VariableCount(); ++i) {
-        const QString& n = m.variables[i].name;
+    for (int i = 1; i <= m.run.VariableCount(); ++i) {
+        const QString& n = m.run.variables[i].name;
         if (n.isEmpty() || n.front() != first || !t.startsWith(n)) continue;
         const QStringView rest = QStringView(t).mid(n.size());
         if (rest.startsWith(u'=') || rest.startsWith(u" =")) {
@@ -179,8 +174,8 @@ Statement Classify(Machine& m, QString text, int depth) {
 // one below its value at that line (0: none). A block whose lines each open,
 // close or leave the depth alone ends there; one walk from the end finds all.
 template <typename Step>
-std::vector<int> FirstFallAfter(const Machine& m, Step step, std::vector<int>* sums = nullptr) {
-    const int n = m.LineCount();
+std::vector<int> FirstFallAfter(const Program& p, Step step, std::vector<int>* sums = nullptr) {
+    const int n = p.LineCount();
     std::vector<int> sum(n + 1, 0);
     for (int k = 1; k <= n; ++k) sum[k] = sum[k - 1] + step(k);
     std::vector<int> latest(2 * n + 3, 0);  // by sum + n + 1: the nearest line after with it
@@ -197,8 +192,8 @@ bool IsElseLine(QStringView t) {
     return t.startsWith(keyword::Else.Text()) && !t.contains(keyword::If.Text());
 }
 
-BlockEnds FindBlockEnds(const Machine& m) {
-    const int n = m.LineCount();
+BlockEnds FindBlockEnds(const Program& p) {
+    const int n = p.LineCount();
     BlockEnds ends;
     ends.nextCode.assign(n + 1, 0);
     ends.eventEnd.assign(n + 1, 0);
@@ -207,21 +202,21 @@ BlockEnds FindBlockEnds(const Machine& m) {
         ends.nextCode[k] = nextCode;
         ends.eventEnd[k] = nextEventEnd;
         if (k == 0) break;
-        if (!OnlyBlanks(CodeOf(m.lines[k]))) nextCode = k;
-        if (StripComment(m.lines[k]) == keyword::EventEnd.Text()) nextEventEnd = k;
+        if (!OnlyBlanks(CodeOf(p.lines[k]))) nextCode = k;
+        if (StripComment(p.lines[k]) == keyword::EventEnd.Text()) nextEventEnd = k;
     }
 
-    ends.loopClosing = FirstFallAfter(m, [&](int k) {
-        const Braces braces = BracesOf(m.lines[k]);
+    ends.loopClosing = FirstFallAfter(p, [&](int k) {
+        const Braces braces = BracesOf(p.lines[k]);
         return int(braces.opening) - int(braces.closing);
     });
 
     // A condition's depth changes only on lines that open or end one.
     std::vector<int> depth;
     ends.conditionEnd = FirstFallAfter(
-        m,
+        p,
         [&](int k) {
-            const QStringView t = CodeOf(m.lines[k]);
+            const QStringView t = CodeOf(p.lines[k]);
             if (OpensConditionBlock(t)) return 1;
             return t.startsWith(keyword::ConditionEnd.Text()) ? -1 : 0;
         },
@@ -229,7 +224,7 @@ BlockEnds FindBlockEnds(const Machine& m) {
     // A block's own "иначе" is the last one at its depth before its end.
     std::vector<std::vector<int>> elseLines(2 * n + 3);  // by depth + n + 1, ascending
     for (int k = 1; k <= n; ++k)
-        if (IsElseLine(CodeOf(m.lines[k]))) elseLines[depth[k] + n + 1].push_back(k);
+        if (IsElseLine(CodeOf(p.lines[k]))) elseLines[depth[k] + n + 1].push_back(k);
     ends.conditionElse.assign(n + 1, 0);
     for (int k = 1; k <= n; ++k) {
         const int end = ends.conditionEnd[k];
@@ -243,21 +238,16 @@ BlockEnds FindBlockEnds(const Machine& m) {
 
 }  // namespace
 
-double ExpressionValue(Machine& m, const Statement& s) {
+double ArgumentValue(Machine& m, const Statement& s) {
     if (s.number) return *s.number;
-    if (s.variables) return EvaluatePrepared(m, s.variables->Prepared(m));
-    if (!s.fixed) return EvaluateExpression(m, s.expression);
+    if (s.variables) return PreparedValue(m, s.variables->Prepared(m));
+    if (!s.fixed) return EvaluateExpression(m, s.expression).value;
     if (s.fixedValue) return *s.fixedValue;
     const bool running = m.run.running;
-    const double value = EvaluatePrepared(m, s.prepared);
+    const double value = PreparedValue(m, s.prepared);
     // A fault stops the run; without one the same text always gives the same value.
     if (running && m.run.running) s.fixedValue = value;
     return value;
-}
-
-double ArgumentNumber(Machine& m, const Statement& s) {
-    // CommandNumber, with the trimming done at load.
-    return NumberAsWritten(ExpressionValue(m, s));
 }
 
 Statement ClassifyStatement(Machine& m, QString text) {
@@ -266,20 +256,15 @@ Statement ClassifyStatement(Machine& m, QString text) {
 
 void MakeStatementTable(Machine& m) {
     auto table = std::make_shared<StatementTable>();
-    table->lines.resize(m.lines.size());
-    table->blank.assign(m.lines.size(), true);
-    for (int k = 1; k <= m.LineCount(); ++k) {
-        QString code = StripComment(m.lines[k]);
+    table->lines.resize(m.program.lines.size());
+    table->blank.assign(m.program.lines.size(), true);
+    for (int k = 1; k <= m.program.LineCount(); ++k) {
+        QString code = StripComment(m.program.lines[k]);
         table->blank[k] = code.isEmpty();
         table->lines[k] = ClassifyStatement(m, std::move(code));
     }
-    table->ends = FindBlockEnds(m);
-    m.statements = std::move(table);
-}
-
-const StatementTable& StatementsOf(Machine& m) {
-    if (!m.statements || m.statements->lines.size() != m.lines.size()) MakeStatementTable(m);
-    return *m.statements;
+    table->ends = FindBlockEnds(m.program);
+    m.program.statements = std::move(table);
 }
 
 }  // namespace ziglet

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/machine.h"
+#include "expr/command_number.h"
 #include "expr/variable_template.h"
 #include "program/comparison.h"
 #include "words/words.h"
@@ -74,23 +75,28 @@ struct BlockEnds {
 };
 
 struct StatementTable {
-    std::vector<Statement> lines;  // index 0 unused, as in Machine::lines
+    std::vector<Statement> lines;  // index 0 unused, as in Program::lines
     std::vector<bool> blank;       // nothing to run: not waited for by the main program
     BlockEnds ends;
 };
 
-// The value of the argument as an expression: EvaluateExpression's.
-double ExpressionValue(Machine& m, const Statement& s);
-// The command's number from its argument: CommandNumber's.
-double ArgumentNumber(Machine& m, const Statement& s);
+// The value alone of ExpressionValue, 0 after a fault.
+double ArgumentValue(Machine& m, const Statement& s);
+// The value of the argument as an expression: EvaluateExpression's. Inline,
+// so that a command that goes on with the value does not pay for the flag.
+inline ExpressionResult ExpressionValue(Machine& m, const Statement& s) {
+    const double value = ArgumentValue(m, s);
+    return {value, !m.run.running};
+}
+// The command's number from its argument: CommandNumber's, with the trimming done at load.
+inline ExpressionResult ArgumentNumber(Machine& m, const Statement& s) {
+    return CommandNumber(ExpressionValue(m, s));
+}
 
 // Classifies a line (or part of one) before its comment as the dispatch reads it.
 Statement ClassifyStatement(Machine& m, QString text);
 
 // The table of the machine's lines, variables and pictures.
 void MakeStatementTable(Machine& m);
-
-// The machine's table, made now when the lines were filled in without the load pass.
-const StatementTable& StatementsOf(Machine& m);
 
 }  // namespace ziglet

@@ -19,9 +19,9 @@ namespace {
 class Preparation : public RunningMachine {
 protected:
     Preparation() : RunningMachine(3) {
-        m.turtle.x = 400;
-        m.turtle.y = 300;
-        m.turtle.heading = 90;
+        m.stage.turtle.x = 400;
+        m.stage.turtle.y = 300;
+        m.stage.turtle.heading = 90;
         AddPicture("котик", "100", "7", "0", "0");
         AddPicture("кот", "15", " 20", "30", "1");
         for (const auto& [name, value] : {std::pair{"tiny", " 1.5E-06"},
@@ -34,7 +34,7 @@ protected:
             VariableRow row;
             row.name = U(name);
             row.value = U(value);
-            m.variables.push_back(row);
+            m.run.variables.push_back(row);
         }
     }
 
@@ -46,7 +46,7 @@ protected:
         row.y = U(y);
         row.angle = U(angle);
         row.visible = U(visible);
-        m.pictures.push_back(row);
+        m.stage.pictures.push_back(row);
     }
 };
 
@@ -104,37 +104,37 @@ TEST_F(Preparation, SubstitutesReferencesAndRewritesSigns) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PrepareExpression(m, U(c.text)), U(c.prepared)) << c.text;
-        EXPECT_DOUBLE_EQ(EvaluateExpression(m, U(c.text)), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(EvaluateExpression(m, U(c.text)).value, c.value) << c.text;
     }
     EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join(u'\n').toStdString();
 }
 
 TEST_F(Preparation, AMinusBeforeAGroupBecomesADivisionByZero) {
     EXPECT_EQ(PrepareExpression(m, U("2/-(3)")), U("2/(0-)(3)"));
-    EXPECT_EQ(EvaluateExpression(m, U("2/-(3)")), 0);
+    EXPECT_EQ(EvaluateExpression(m, U("2/-(3)")).value, 0);
     EXPECT_EQ(host.messages, QStringList{U("Ошибка в 3 строке\r\nНомер ошибки 11. "
                                            "Несоответствие типа или ошибка в выражении.")});
     EXPECT_FALSE(m.run.running);
 }
 
 TEST_F(Preparation, DrawsAFreshRandomNumberForEachWord) {
-    m.random.seed(7);
+    m.run.random.seed(7);
     const QString prepared = PrepareExpression(m, U("случайное*10+случайная-случайный"));
     const QRegularExpression form(QStringLiteral(R"(^(0(?:\.\d{1,7})?)\*10\+(.+)-(.+)$)"));
     const auto match = form.match(prepared);
     ASSERT_TRUE(match.hasMatch()) << prepared.toStdString();
     EXPECT_NE(match.captured(2), match.captured(3));
     for (int i = 0; i < 200; ++i) {
-        const double r = EvaluateExpression(m, U("случайное*10"));
+        const double r = EvaluateExpression(m, U("случайное*10")).value;
         EXPECT_TRUE(r >= 0 && r < 10) << r;
-        const double alone = EvaluateExpression(m, U("случайный"));
+        const double alone = EvaluateExpression(m, U("случайный")).value;
         EXPECT_TRUE(alone >= 0 && alone < 1) << alone;
     }
     EXPECT_EQ(PrepareExpression(m, U("случайно")), U("случайно"));  // no random word
 }
 
 TEST_F(Preparation, TakesASensorReadingForEachWord) {
-    const QString reading = QString::number(TurtleSensor(m, 400, 300));
+    const QString reading = QString::number(TurtleSensor(m.stage, 400, 300));
     EXPECT_EQ(PrepareExpression(m, U("датчик + датчик")), reading + u'+' + reading);
 }
 
@@ -143,21 +143,21 @@ TEST_F(Preparation, StopsAtAValueThatHoldsItsOwnName) {
     VariableRow zero;
     zero.name = U("0");
     zero.value = U(" 10");
-    m.variables.push_back(zero);
-    EXPECT_EQ(EvaluateExpression(m, U("0+1")), 11);
+    m.run.variables.push_back(zero);
+    EXPECT_EQ(EvaluateExpression(m, U("0+1")).value, 11);
     AddPicture("0", "10", "0", "0", "1");
     QString t = U("0.x.x");
-    SubstitutePictures(m, t);
+    SubstitutePictures(m.stage, t);
     EXPECT_EQ(t, U("10.x"));
 }
 
 TEST_F(Preparation, ReplacesThousandsOfReferencesInOneLine) {
     QString sum = U("x");
     for (int i = 1; i < 20000; ++i) sum += U("+x");
-    EXPECT_EQ(EvaluateExpression(m, sum), 100000);
+    EXPECT_EQ(EvaluateExpression(m, sum).value, 100000);
     QString turtles = U("черепаха.x");
     for (int i = 1; i < 20000; ++i) turtles += U("-черепаха.x*-1");
-    EXPECT_EQ(EvaluateExpression(m, turtles), 20000 * 400);
+    EXPECT_EQ(EvaluateExpression(m, turtles).value, 20000 * 400);
     EXPECT_TRUE(host.messages.isEmpty());
 }
 
@@ -172,10 +172,10 @@ TEST_F(Preparation, PlainNumbersComeOutAsTheEvaluatorGivesThem) {
         ExpressionEvaluator evaluator(m);
         evaluator.SetExpression(prepared);
         const double expected = evaluator.Evaluate();
-        EXPECT_EQ(EvaluateExpression(m, U(text)), expected) << text;
+        EXPECT_EQ(EvaluateExpression(m, U(text)).value, expected) << text;
     }
     const QString huge = QString(400, u'9');  // beyond a double: fault 6
-    EXPECT_EQ(EvaluateExpression(m, huge), 0);
+    EXPECT_EQ(EvaluateExpression(m, huge).value, 0);
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_TRUE(host.messages[0].contains(U("Номер ошибки 6"))) << host.messages[0].toStdString();
 }
@@ -185,19 +185,19 @@ TEST_F(Preparation, PlainNumbersComeOutAsTheEvaluatorGivesThem) {
 TEST_F(Preparation, PlainNumbersNeedNoPreparationUnlessANameIsANumber) {
     const char* const texts[] = {"89", "007", "2.5", ".5", "1.", "1.2.3", "0", "10.05"};
     for (const char* text : texts) {
-        const std::optional<double> plain = PlainNumberValue(m, U(text));
+        const std::optional<double> plain = PlainNumberValue(m.run, U(text));
         ASSERT_TRUE(plain.has_value()) << text;
-        EXPECT_EQ(*plain, EvaluateExpression(m, U(text))) << text;
+        EXPECT_EQ(*plain, EvaluateExpression(m, U(text)).value) << text;
     }
     for (const char* text : {"x", "1+2", " 89", "-3", "1,5", "", "."})
-        EXPECT_FALSE(PlainNumberValue(m, U(text)).has_value()) << text;
+        EXPECT_FALSE(PlainNumberValue(m.run, U(text)).has_value()) << text;
     for (const char* name : {"0", "1.", ".."}) {
         VariableRow row;
         row.name = U(name);
         row.value = U(" 5");
-        m.variables.push_back(row);
-        EXPECT_FALSE(PlainNumberValue(m, U("10.05")).has_value()) << name;
-        m.variables.pop_back();
+        m.run.variables.push_back(row);
+        EXPECT_FALSE(PlainNumberValue(m.run, U("10.05")).has_value()) << name;
+        m.run.variables.pop_back();
     }
 }
 
@@ -217,10 +217,10 @@ TEST_F(Preparation, AFixedPreparationIsTheSameWhateverTheRunsState) {
         EXPECT_EQ(PreparationIsFixed(m, U(c.text)), c.fixed) << c.text;
         before.push_back(PrepareExpression(m, U(c.text)));
     }
-    m.turtle.x = 17;
-    m.turtle.heading = 3;
-    for (VariableRow& row : m.variables) row.value = U("-8");
-    for (PictureRow& row : m.pictures) row.x = U("9");
+    m.stage.turtle.x = 17;
+    m.stage.turtle.heading = 3;
+    for (VariableRow& row : m.run.variables) row.value = U("-8");
+    for (PictureRow& row : m.stage.pictures) row.x = U("9");
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         if (cases[i].fixed) {
             EXPECT_EQ(PrepareExpression(m, U(cases[i].text)), before[i]) << cases[i].text;

@@ -33,7 +33,7 @@ protected:
     Outcome Shared(const QString& text) {
         host.messages.clear();
         m.run.running = true;
-        const double value = EvaluatePrepared(m, text);
+        const double value = EvaluatePrepared(m, text).value;
         return {value, host.messages, m.run.running};
     }
 

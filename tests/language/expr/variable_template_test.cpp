@@ -21,12 +21,12 @@ protected:
         for (const char* name : {"aba", "ab", "aa", "кот", "a", "b", "i"}) {
             VariableRow row;
             row.name = U(name);
-            m.variables.push_back(row);
+            m.run.variables.push_back(row);
         }
     }
 
     void Set(const char* name, const char* value) {
-        for (VariableRow& row : m.variables)
+        for (VariableRow& row : m.run.variables)
             if (row.name == U(name)) row.value = U(value);
     }
 };
@@ -96,7 +96,7 @@ TEST_F(Template, OtherReferencesAndUnsafeNamesArePreparedInFull) {
         Machine other(host);
         VariableRow row;
         row.name = U(name);
-        other.variables.push_back(row);
+        other.run.variables.push_back(row);
         EXPECT_FALSE(VariableTemplate::For(other, U("1 + ") + U(name))) << name;
     }
 
@@ -110,8 +110,8 @@ TEST_F(Template, OtherReferencesAndUnsafeNamesArePreparedInFull) {
     // Names declared again since (another program loaded): fewer rows, other names.
     Set("a", " 2");
     EXPECT_EQ(made->Prepared(m).toStdString(), "2+1");
-    m.variables.resize(2);
-    m.variables[1].name = U("a +");
-    ++m.variableDeclarations;
+    m.run.variables.resize(2);
+    m.run.variables[1].name = U("a +");
+    ++m.program.variableDeclarations;
     EXPECT_EQ(made->Prepared(m), PrepareExpression(m, U("a + 1")));
 }

@@ -40,13 +40,13 @@ public:
 
 // A program loaded from its lines and run as the main program's block,
 // without a game screen.
-struct Program : ProgramRunOn<TestHost> {
+struct TestRun : ProgramRunOn<TestHost> {
     template <typename Text>
-    explicit Program(const Text& text) : ProgramRunOn(text) {
+    explicit TestRun(const Text& text) : ProgramRunOn(text) {
         Load();
     }
-    Program(std::initializer_list<const char*> lines) : ProgramRunOn(lines) { Load(); }
-    Program& Run() {
+    TestRun(std::initializer_list<const char*> lines) : ProgramRunOn(lines) { Load(); }
+    TestRun& Run() {
         RunMainBlock();
         return *this;
     }
@@ -106,7 +106,7 @@ TEST(ControlFlow, ReportsEachMistakeWithItsLine) {
         {{"повторить 2 {", "перейти к нет", "}"}, U("Метка \"нет\" не найдена.")},
     };
     for (const auto& c : cases) {
-        Program p(c.program);
+        TestRun p(c.program);
         p.Run();
         EXPECT_EQ(p.Message(), c.message) << p.host.text.toStdString();
         EXPECT_EQ(p.m.run.running, c.message.isEmpty()) << p.host.text.toStdString();
@@ -114,38 +114,38 @@ TEST(ControlFlow, ReportsEachMistakeWithItsLine) {
 }
 
 TEST(ControlFlow, EventBodyJumpsStayInTheirBody) {
-    Program p({"событие нажата клавиша 38", "повторить 3 {", "направо 1", "перейти к тут", "}",
+    TestRun p({"событие нажата клавиша 38", "повторить 3 {", "направо 1", "перейти к тут", "}",
                "тут:", "направо 10", "перейти к там", "конец события", "там:"});
     p.m.run.running = true;
-    const EventRow body = p.m.events[1];
+    const EventRow body = p.m.program.events[1];
     p.RunLines(body.firstLine, body.lastLine, 1);
     // Out of the loop to a label of the same body, then out of the body.
-    EXPECT_EQ(p.m.turtle.heading, 11);
+    EXPECT_EQ(p.m.stage.turtle.heading, 11);
     EXPECT_EQ(p.Message(), LineError(8, "Выход метки за операторные скобки события."));
-    EXPECT_EQ(p.m.eventInterpreters[1].pendingJump, 0);
+    EXPECT_EQ(p.m.run.eventInterpreters[1].pendingJump, 0);
     EXPECT_EQ(p.m.run.pendingJump, 0);
 }
 
 TEST(Pause, WaitsOnTheClockAndAnEmptyPauseGoesOnAtOnce) {
-    Program p({"пауза 1000", "направо 1", "пауза", "направо 1", "пауза 0"});
+    TestRun p({"пауза 1000", "направо 1", "пауза", "направо 1", "пауза 0"});
     p.Run();
     EXPECT_GE(p.host.clock, 1000);
     EXPECT_LE(p.host.clock, 1001);
-    EXPECT_EQ(p.m.turtle.heading, 2);
+    EXPECT_EQ(p.m.stage.turtle.heading, 2);
     EXPECT_EQ(p.m.run.pauseLeft, 0);
 }
 
 TEST(Pause, EscEndsThePauseAtOnce) {
-    Program p({"пауза 60000", "направо 1"});
+    TestRun p({"пауза 60000", "направо 1"});
     p.host.escAt = 300;
     p.Run();
     EXPECT_EQ(p.host.clock, 300);  // not a minute later
-    EXPECT_EQ(p.m.turtle.heading, 0);
+    EXPECT_EQ(p.m.stage.turtle.heading, 0);
     EXPECT_EQ(p.m.run.pauseLeft, 0);
 }
 
 TEST(Pause, APauseStartedDuringAnotherEndsBoth) {
-    Program p({"пауза 1000"});
+    TestRun p({"пауза 1000"});
     // As a keyboard event with Turbo off would, while the first pause waits.
     p.host.onMessages = [&p] {
         int k = 1;
@@ -159,11 +159,11 @@ TEST(Pause, APauseStartedDuringAnotherEndsBoth) {
 
 TEST(Pause, LengthsTheTimerCannotHoldFailTheRun) {
     for (const char* line : {"пауза 65536", "пауза -1", "пауза 1e12"}) {
-        Program p({line});
+        TestRun p({line});
         EXPECT_THROW(p.Run(), PlatformFailure) << line;
-        EXPECT_EQ(p.m.blockDepth, 0) << line;
+        EXPECT_EQ(p.m.run.blockDepth, 0) << line;
     }
-    Program longest({"пауза 65535"});
+    TestRun longest({"пауза 65535"});
     longest.Run();
     EXPECT_EQ(longest.host.clock, 65536);
 }
@@ -185,30 +185,27 @@ QStringList Nested(Nest kind, int depth) {
 TEST(Nesting, RunsUpToTheLimitAndNamesTheLineBeyondIt) {
     // The main program is the first level.
     for (Nest kind : {Nest::Loops, Nest::Blocks, Nest::OneLine}) {
-        Program fits(Nested(kind, MaxBlockDepth - 1));
+        TestRun fits(Nested(kind, MaxBlockDepth - 1));
         fits.Run();
         EXPECT_EQ(fits.Message(), QString());
-        EXPECT_EQ(fits.m.turtle.heading, 1);
+        EXPECT_EQ(fits.m.stage.turtle.heading, 1);
 
-        Program deeper(Nested(kind, MaxBlockDepth));
+        TestRun deeper(Nested(kind, MaxBlockDepth));
         deeper.Run();
         const int line = kind == Nest::OneLine ? 1 : MaxBlockDepth;
         EXPECT_EQ(deeper.Message(), LineError(line, "Слишком глубокая вложенность блоков."));
-        EXPECT_EQ(deeper.m.turtle.heading, 0);
+        EXPECT_EQ(deeper.m.stage.turtle.heading, 0);
     }
 }
 
 TEST(Nesting, NestingFarBeyondTheStackStopsWithAMessage) {
     // As recursion, twenty thousand levels would need more than a main thread's
-    // stack. The lines are filled in directly: the load pass is not tested here.
-    ProgramRunOn<TestHost> p(QString{});
-    for (const QString& line : Nested(Nest::Loops, 20000)) p.m.lines.push_back(line);
-    p.m.lines.push_back(QString());
-    p.m.run.running = true;
-    p.RunLines(1, p.m.LineCount(), MainPerformer);
+    // stack.
+    ProgramRunOn<TestHost> p(Nested(Nest::Loops, 20000));
+    p.Load().RunMainBlock();
     EXPECT_EQ(p.host.messages,
               QStringList{LineError(MaxBlockDepth, "Слишком глубокая вложенность блоков.")});
-    EXPECT_EQ(p.m.blockDepth, 0);
+    EXPECT_EQ(p.m.run.blockDepth, 0);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ template <typename RunHost = KeyHost>
 struct Running : ProgramRunOn<RunHost> {
     explicit Running(const char* program) : ProgramRunOn<RunHost>(program) { this->LoadRunning(); }
     using ProgramRunOn<RunHost>::m;
-    double Y() const { return m.turtle.y; }
-    bool Busy(int n) const { return m.eventInterpreters[n].busy; }
+    double Y() const { return m.stage.turtle.y; }
+    bool Busy(int n) const { return m.run.eventInterpreters[n].busy; }
 };
 
 // Each run of the event moves the turtle up by one pixel.
@@ -49,7 +49,7 @@ const char* const UpOnArrow =
 TEST(PollKeyEvents, RunsAHeldKeyInTheFirstFreeInterpreterAndFreesIt) {
     for (int busy = 0; busy <= EventInterpreterCount; ++busy) {
         Running r(UpOnArrow);
-        for (int n = 1; n <= busy; ++n) r.m.eventInterpreters[n].busy = true;
+        for (int n = 1; n <= busy; ++n) r.m.run.eventInterpreters[n].busy = true;
         WindowKeyDown(r.m, 38);
         r.m.run.keyPollBusy = true;
         PollKeyEvents(r.m);
@@ -141,7 +141,7 @@ TEST(WindowKeyDown, StoresTheKeyThenGoesNoFurtherThanTheWorkbenchLets) {
 TEST(RunKeyDownEvents, WithoutTurboEachKeyDownRunsTheEventInInterpreterOne) {
     Running r(UpOnArrow);
     r.m.run.turbo = false;
-    for (int n = 1; n <= EventInterpreterCount; ++n) r.m.eventInterpreters[n].busy = true;
+    for (int n = 1; n <= EventInterpreterCount; ++n) r.m.run.eventInterpreters[n].busy = true;
     WindowKeyDown(r.m, 38);  // busy marks do not matter here
     WindowKeyDown(r.m, 38);  // the keyboard's auto-repeat
     EXPECT_EQ(r.Y(), 298);
@@ -193,18 +193,18 @@ TEST(PollKeyEvents, ARunawayBodyEndsWhenTheHostStopsTheRunBeforeALine) {
     PollKeyEvents(m);
     EXPECT_FALSE(m.run.running);
     EXPECT_EQ(r.host.lines, 1000);
-    EXPECT_EQ(m.variables[1].value, NumberText(499));  // the header, then two lines a pass
+    EXPECT_EQ(m.run.variables[1].value, NumberText(499));  // the header, then two lines a pass
 }
 
 TEST(StartRun, FreesTheEventInterpretersThatThePreviousRunLeftBusy) {
     ProgramRunOn<KeyHost> run(UpOnArrow);
     Machine& m = run.m;
-    for (EventInterpreter& e : m.eventInterpreters) e = {true, 7};
+    for (EventInterpreter& e : m.run.eventInterpreters) e = {true, 7};
     m.run.keyPollBusy = true;
     run.Run();
     for (int n = 1; n <= EventInterpreterCount; ++n) {
-        EXPECT_FALSE(m.eventInterpreters[n].busy);
-        EXPECT_EQ(m.eventInterpreters[n].pendingJump, 0);
+        EXPECT_FALSE(m.run.eventInterpreters[n].busy);
+        EXPECT_EQ(m.run.eventInterpreters[n].pendingJump, 0);
     }
     EXPECT_FALSE(m.run.keyPollBusy);
 }

@@ -18,7 +18,7 @@ struct Loaded : ProgramRun {
     }
     QStringList Lines() const {
         QStringList out;
-        for (int k = 1; k <= m.LineCount(); ++k) out << m.lines[k];
+        for (int k = 1; k <= m.program.LineCount(); ++k) out << m.program.lines[k];
         return out;
     }
 };
@@ -45,7 +45,7 @@ TEST(LoadProgram, NormalisesLinesAndTheEditorText) {
         Loaded l(U(c.editor));
         EXPECT_EQ(l.Lines(), c.lines) << c.editor;
         EXPECT_EQ(l.host.text, U(c.editorAfter)) << c.editor;
-        EXPECT_FALSE(l.m.loadFailed);
+        EXPECT_FALSE(l.m.program.loadFailed);
         EXPECT_FALSE(l.host.modified) << "normalisation alone never marks the program as changed";
     }
 }
@@ -90,7 +90,7 @@ TEST(LoadProgram, NeverWritesABackupLongerThanAFileMayHold) {
         ProgramRun run(text);
         ASSERT_TRUE(WriteFile(run.folder.filePath("backup.txt"), "old\r\n"));
         run.Load();
-        EXPECT_FALSE(run.m.loadFailed);
+        EXPECT_FALSE(run.m.program.loadFailed);
         QFile backup(run.folder.filePath("backup.txt"));
         ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
         if (c.fits)
@@ -125,10 +125,10 @@ TEST(LoadProgram, ReportsDeclarationErrorsOnTheirLine) {
     for (const auto& c : cases) {
         Loaded l(U(c.program));
         if (*c.message == 0) {
-            EXPECT_FALSE(l.m.loadFailed) << c.program;
+            EXPECT_FALSE(l.m.program.loadFailed) << c.program;
             EXPECT_TRUE(l.host.messages.isEmpty()) << c.program;
         } else {
-            EXPECT_TRUE(l.m.loadFailed) << c.program;
+            EXPECT_TRUE(l.m.program.loadFailed) << c.program;
             EXPECT_EQ(l.host.messages.value(0), U(c.message)) << c.program;
         }
     }
@@ -139,13 +139,13 @@ TEST(LoadProgram, SortsNamesLongestFirstKeepingDeclarationOrder) {
         U("переменная a\r\nпеременная bb\r\nпеременная c\r\nпеременная ddd\r\n"
           "картинка к\r\nкартинка кот\r\nкартинка м"));
     QStringList vars, pics;
-    for (int i = 1; i <= l.m.VariableCount(); ++i) vars << l.m.variables[i].name;
-    for (int i = 1; i <= l.m.PictureCount(); ++i) pics << l.m.pictures[i].name;
+    for (int i = 1; i <= l.m.run.VariableCount(); ++i) vars << l.m.run.variables[i].name;
+    for (int i = 1; i <= l.m.stage.PictureCount(); ++i) pics << l.m.stage.pictures[i].name;
     EXPECT_EQ(vars, (QStringList{"ddd", "bb", "a", "c"}));
     EXPECT_EQ(pics, (QStringList{U("кот"), U("к"), U("м")}));
-    EXPECT_EQ(l.m.variables[1].value, "0");
-    EXPECT_EQ(l.m.pictures[1].visible, "1");
-    EXPECT_TRUE(l.m.pictures[1].file.isEmpty());
+    EXPECT_EQ(l.m.run.variables[1].value, "0");
+    EXPECT_EQ(l.m.stage.pictures[1].visible, "1");
+    EXPECT_TRUE(l.m.stage.pictures[1].file.isEmpty());
 }
 
 TEST(LoadProgram, CollectsEventsAndLabels) {
@@ -173,9 +173,9 @@ TEST(LoadProgram, CollectsEventsAndLabels) {
     for (const auto& c : cases) {
         Loaded l(U(c.program));
         if (*c.message == 0) {
-            EXPECT_FALSE(l.m.loadFailed) << c.program;
+            EXPECT_FALSE(l.m.program.loadFailed) << c.program;
         } else {
-            EXPECT_TRUE(l.m.loadFailed) << c.program;
+            EXPECT_TRUE(l.m.program.loadFailed) << c.program;
             EXPECT_EQ(l.host.messages.value(l.host.messages.size() - 1), U(c.message)) << c.program;
             EXPECT_EQ(l.host.messages.size(), 1) << c.program;
         }
@@ -186,17 +186,17 @@ TEST(LoadProgram, EventRowsHoldKeyAndBodyRange) {
     Loaded l(
         U("вперед 1\r\n\r\nсобытие нажата клавиша 38\r\nвперед 10\r\nконец события\r\n"
           "событие нажата клавиша 39\r\nконец события"));
-    ASSERT_EQ(l.m.EventCount(), 2);
-    EXPECT_EQ(l.m.events[1].key, 38);
-    EXPECT_EQ(l.m.events[1].firstLine, 4);
-    EXPECT_EQ(l.m.events[1].lastLine, 4);
-    EXPECT_EQ(l.m.events[2].firstLine, 7);
-    EXPECT_EQ(l.m.events[2].lastLine, 6);  // an empty body
+    ASSERT_EQ(l.m.program.EventCount(), 2);
+    EXPECT_EQ(l.m.program.events[1].key, 38);
+    EXPECT_EQ(l.m.program.events[1].firstLine, 4);
+    EXPECT_EQ(l.m.program.events[1].lastLine, 4);
+    EXPECT_EQ(l.m.program.events[2].firstLine, 7);
+    EXPECT_EQ(l.m.program.events[2].lastLine, 6);  // an empty body
 }
 
 TEST(LoadProgram, AnUnknownEventDoesNotEndThePass) {
     Loaded l(U("событие клавиша 1\r\nконец события\r\nсобытие нажата клавиша 0\r\nконец события"));
-    EXPECT_TRUE(l.m.loadFailed);
+    EXPECT_TRUE(l.m.program.loadFailed);
     // The unknown kind registers key 0; the second event on key 0 repeats it.
     EXPECT_EQ(l.host.messages, (QStringList{U("Ошибка в строке 1.\r\nНеизвестное событие."),
                                             U("Ошибка в строке 3.\r\nПовторяющееся событие.")}));

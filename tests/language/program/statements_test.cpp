@@ -23,8 +23,8 @@ QString U(const char* s) {
 // The program's table after its load pass, without a run.
 const StatementTable& Loaded(ProgramRun& p) {
     LoadProgram(p.m);
-    EXPECT_FALSE(p.m.loadFailed) << p.host.messages.value(0).toStdString();
-    return StatementsOf(p.m);
+    EXPECT_FALSE(p.m.program.loadFailed) << p.host.messages.value(0).toStdString();
+    return *p.m.program.statements;
 }
 
 TEST(StatementTable, ClassifiesEachLineAsTheDispatchReadsIt) {
@@ -97,7 +97,7 @@ TEST(StatementTable, KeepsTheConditionsPartsAndTheirCommands) {
 TEST(StatementTable, PlainNumbersAreReadOnceUnlessAVariableCouldChangeThem) {
     ProgramRun plain(QStringList{U("вперед 12.5"), U("вперед 1 + 2")});
     EXPECT_EQ(Loaded(plain).lines[1].number, 12.5);
-    EXPECT_EQ(StatementsOf(plain.m).lines[2].number, std::nullopt);
+    EXPECT_EQ(plain.m.program.statements->lines[2].number, std::nullopt);
     ProgramRun named(QStringList{U("переменная 0"), U("вперед 12.5")});
     EXPECT_EQ(Loaded(named).lines[2].number, std::nullopt);
 }
@@ -105,8 +105,8 @@ TEST(StatementTable, PlainNumbersAreReadOnceUnlessAVariableCouldChangeThem) {
 // The scans of the running program, as they read the lines from a header on.
 int ScanLoopClosing(const Machine& m, int brace) {
     int depth = 1;
-    for (int k = brace + 1; k <= m.LineCount(); ++k) {
-        const Braces b = BracesOf(m.lines[k]);
+    for (int k = brace + 1; k <= m.program.LineCount(); ++k) {
+        const Braces b = BracesOf(m.program.lines[k]);
         depth += int(b.opening) - int(b.closing);
         if (depth == 0) return k;
     }
@@ -116,8 +116,8 @@ int ScanLoopClosing(const Machine& m, int brace) {
 void ScanCondition(const Machine& m, int header, int& end, int& elseLine) {
     int depth = 1;
     end = elseLine = 0;
-    for (int k = header + 1; k <= m.LineCount(); ++k) {
-        const QStringView t = CodeOf(m.lines[k]);
+    for (int k = header + 1; k <= m.program.LineCount(); ++k) {
+        const QStringView t = CodeOf(m.program.lines[k]);
         const qsizetype then = t.indexOf(u" то");
         if (t.startsWith(u"если") && then >= 0 && OnlyBlanks(t.mid(then + 3)))
             ++depth;
@@ -150,11 +150,10 @@ TEST(StatementTable, BlockEndsAgreeWithAScanFromEachLine) {
         QStringList lines;
         const int count = 1 + int(random() % 40);
         for (int i = 0; i < count; ++i) lines << kinds[random() % kinds.size()];
-        FakeHost host;
-        Machine m(host);
-        for (const QString& line : lines) m.lines.push_back(line);
-        const BlockEnds& ends = StatementsOf(m).ends;
-        for (int k = 1; k <= m.LineCount(); ++k) {
+        ProgramRun p(lines);
+        const Machine& m = p.m;
+        const BlockEnds& ends = Loaded(p).ends;
+        for (int k = 1; k <= m.program.LineCount(); ++k) {
             EXPECT_EQ(ends.loopClosing[k], ScanLoopClosing(m, k)) << lines.join(u'|').toStdString();
             int end, elseLine;
             ScanCondition(m, k, end, elseLine);
@@ -187,7 +186,7 @@ TEST(StatementTable, AMissingEndIsReportedOnlyWhenTheRunReachesIt) {
     for (const auto& c : cases) {
         ProgramRun run(c.program);
         run.Run();
-        EXPECT_EQ(run.m.turtle.heading, c.heading) << c.program.join(u'|').toStdString();
+        EXPECT_EQ(run.m.stage.turtle.heading, c.heading) << c.program.join(u'|').toStdString();
         EXPECT_EQ(run.host.messages.value(0), c.message) << c.program.join(u'|').toStdString();
     }
 }

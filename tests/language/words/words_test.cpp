@@ -151,7 +151,7 @@ TEST(LanguageWords, TheLoadPassRefusesExactlyTheReservedWordsAsNames) {
             for (const auto& kind : kinds) {
                 ProgramRun p(U(kind.declaration) + name);
                 p.Load();
-                EXPECT_EQ(p.m.loadFailed, word.reserved) << name.toStdString();
+                EXPECT_EQ(p.m.program.loadFailed, word.reserved) << name.toStdString();
                 EXPECT_EQ(p.Message().contains(U(kind.refusal)), word.reserved)
                     << name.toStdString();
             }
@@ -212,8 +212,8 @@ TEST(LanguageWords, TheProgramGeneratorUsesEveryCommand) {
         program_generator::Generator(seed).Make(program, options);
         ProgramRun p(QString::fromStdString(program));
         p.Load();
-        if (p.m.loadFailed) continue;
-        for (const Statement& s : StatementsOf(p.m).lines) CollectKinds(s, made);
+        if (p.m.program.loadFailed) continue;
+        for (const Statement& s : p.m.program.statements->lines) CollectKinds(s, made);
     }
     for (const Word& word : LanguageWords) {
         if (word.use != WordUse::Command) continue;
