@@ -4,6 +4,7 @@
 #include "ui/values_panel.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,7 +32,7 @@ private slots:
     void init();
     void cleanup();
     void aCounterChangesAtEachStepAndIsHighlightedUntilTheNext();
-    void theGridNamesThePlaceUnderTheMouseAndACopiesTheCommand();
+    void theGridNamesThePlaceUnderTheMouseAndNoPanelIsInASnapshot();
     void valuesStayAfterAnErrorUntilEsc();
 
 private:
@@ -136,8 +137,9 @@ void ValuesPanelTest::aCounterChangesAtEachStepAndIsHighlightedUntilTheNext() {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
-void ValuesPanelTest::theGridNamesThePlaceUnderTheMouseAndACopiesTheCommand() {
+void ValuesPanelTest::theGridNamesThePlaceUnderTheMouseAndNoPanelIsInASnapshot() {
     QStringList problems;
+    QImage frame;
     Step(QStringLiteral("вперед 10"), [&](int) {
         Release(watch()->gridButton());
         GridOverlay* grid = watch()->grid();
@@ -157,9 +159,18 @@ void ValuesPanelTest::theGridNamesThePlaceUnderTheMouseAndACopiesTheCommand() {
         const QPoint button = watch()->mapTo(w_->gameScreen(), QPoint(9, 9));
         if (w_->gameScreen()->childAt(button) != watch()->valuesButton())
             problems << QStringLiteral("the grid covers the buttons");
+        // A snapshot with the grid and both panels over the screen is the frame alone.
+        if (!watch()->valuesPanel()->isVisible() || !watch()->codePanel()->isVisible())
+            problems << QStringLiteral("a panel is missing");
+        frame = m().stage.game.convertToFormat(QImage::Format_RGB32);
+        Release(w_->gameScreen()->snapshotButton());
         return false;
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    const QDir snapshots(window_->folder.path() + QStringLiteral("/Снимки"));
+    const QStringList files = snapshots.entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QImage(snapshots.filePath(files[0])).convertToFormat(QImage::Format_RGB32), frame);
     QVERIFY(!w_->gameScreen()->isVisible());
 }
 
