@@ -21,6 +21,7 @@
 #include "ui/colour_dialog.h"
 #include "ui/colour_row.h"
 #include "ui/command_palette.h"
+#include "ui/editor_offers.h"
 #include "ui/game_screen.h"
 #include "ui/game_snapshots.h"
 #include "ui/graphic_button.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     library_->move(653, 112);
     connect(this, &MainWindow::AfterStop, library_, &LibraryPanel::ShowLibraryPage);
     library_->programFolder = [this] { return host_.ProgramFolder(); };
+    editor_->offers()->programFolder = [this] { return host_.ProgramFolder(); };
     connect(library_, &LibraryPanel::MessageWanted, this, &MainWindow::ShowMessage);
     connect(library_, &LibraryPanel::InsertWanted, this, &MainWindow::InsertIntoEditor);
 

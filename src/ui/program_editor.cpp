@@ -1,13 +1,16 @@
 #include "ui/program_editor.h"
 
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 #include "ui/dropped_files.h"
+#include "ui/editor_offers.h"
 #include "ui/program_highlighter.h"
 #include "ui/ui_fonts.h"
 
@@ -57,7 +60,10 @@ private:
 };
 
 ProgramEditor::ProgramEditor(QWidget* parent)
-    : QPlainTextEdit(parent), margin_(new LineNumberMargin(this)) {
+    : QPlainTextEdit(parent),
+      margin_(new LineNumberMargin(this)),
+      offers_(new EditorOffers(this)),
+      settingFontSize_(EditorFont().pointSizeF()) {
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setWordWrapMode(QTextOption::NoWrap);
@@ -154,6 +160,39 @@ void ProgramEditor::MarkStopLine(int line, bool error) {
     margin_->update();
 }
 
+void ProgramEditor::setSettingFontSize(qreal points) {
+    settingFontSize_ = points;
+    SetFontSize(points);
+}
+
+void ProgramEditor::Zoom(int steps) {
+    SetFontSize(std::clamp(font().pointSizeF() + steps, MinZoom, MaxZoom));
+}
+
+void ProgramEditor::SetFontSize(qreal points) {
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+std::optional<int> ProgramEditor::ZoomKey(const QKeyEvent& event) {
+    // Plus is shifted on most keyboards: Ctrl+Shift+= is Ctrl+plus too.
+    const Qt::KeyboardModifiers mods =
+        event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::ControlModifier) return std::nullopt;
+    switch (event.key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            return 1;
+        case Qt::Key_Minus:
+            return -1;
+        case Qt::Key_0:
+            return 0;
+        default:
+            return std::nullopt;
+    }
+}
+
 int ProgramEditor::lineNumberWidth() const {
     const int digits = std::max(2, int(QString::number(blockCount()).size()));
     return 8 + fontMetrics().horizontalAdvance(u'9') * digits;
@@ -203,7 +242,45 @@ void ProgramEditor::keyPressEvent(QKeyEvent* event) {
         emit RunRequested();
         return;
     }
-    QPlainTextEdit::keyPressEvent(event);
+    if (const std::optional<int> zoom = ZoomKey(*event)) {
+        event->accept();
+        if (*zoom == 0)
+            SetFontSize(settingFontSize_);
+        else
+            Zoom(*zoom);
+        return;
+    }
+    if (offers_->TakeKey(*event)) {
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    using Edit = EditorOffers::Edit;
+    const Edit edit = !text.isEmpty() && text.front().isPrint() ? Edit::Typed
+                      : event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
+                          ? Edit::Erased
+                          : Edit::Other;
+    offers_->Follow(edit, [&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void ProgramEditor::inputMethodEvent(QInputMethodEvent* event) {
+    const EditorOffers::Edit edit =
+        event->commitString().isEmpty() ? EditorOffers::Edit::Other : EditorOffers::Edit::Typed;
+    offers_->Follow(edit, [&] { QPlainTextEdit::inputMethodEvent(event); });
+}
+
+void ProgramEditor::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        wheelZoom_ = 0;
+        return QPlainTextEdit::wheelEvent(event);
+    }
+    // A notch is 120; a touchpad sends its turn in small parts.
+    wheelZoom_ += event->angleDelta().y();
+    if (const int steps = wheelZoom_ / 120) {
+        wheelZoom_ -= steps * 120;
+        Zoom(steps);
+    }
+    event->accept();
 }
 
 void ProgramEditor::resizeEvent(QResizeEvent* event) {

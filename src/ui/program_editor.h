@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <optional>
 
 namespace ziglet {
 
+class EditorOffers;
 class LineNumberMargin;
 
 class ProgramEditor : public QPlainTextEdit {
@@ -33,6 +35,21 @@ public:
     int stopLine() const { return stopLine_; }
     bool stopLineIsError() const { return stopError_; }
 
+    // The size the settings chose, in points: the font's until a zoom, and
+    // where Ctrl+0 returns.
+    qreal settingFontSize() const { return settingFontSize_; }
+    void setSettingFontSize(qreal points);
+    // Ctrl+plus, Ctrl+minus and Ctrl+wheel: the font grows or shrinks by a
+    // point a step, within MinZoom and MaxZoom; the size holds until the
+    // workbench closes or the settings choose another.
+    static constexpr qreal MinZoom = 8;
+    static constexpr qreal MaxZoom = 48;
+    void Zoom(int steps);
+    bool zoomed() const { return font().pointSizeF() != settingFontSize_; }
+
+    // The words and files offered while typing.
+    EditorOffers* offers() const { return offers_; }
+
     int lineNumberWidth() const;
     void paintLineNumbers(QPaintEvent* event);
 
@@ -45,6 +62,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -53,8 +72,14 @@ protected:
 
 private:
     void UpdateMargin();
+    void SetFontSize(qreal points);
+    // The zoom a key asks for: +1, -1, 0 for Ctrl+0; none for other keys.
+    static std::optional<int> ZoomKey(const QKeyEvent& event);
 
     LineNumberMargin* margin_;
+    EditorOffers* offers_;
+    qreal settingFontSize_;
+    int wheelZoom_ = 0;  // the wheel's turn not yet a whole step
     mutable QString cache_;
     mutable bool cacheValid_ = false;
     int stopLine_ = 0;

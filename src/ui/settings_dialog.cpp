@@ -8,6 +8,7 @@
 
 #include "interp/key_events.h"
 #include "ui/art.h"
+#include "ui/editor_offers.h"
 #include "ui/graphic_button.h"
 #include "ui/panel_window.h"
 #include "ui/program_editor.h"
@@ -19,8 +20,9 @@ namespace {
 
 const QString GreyText = QStringLiteral("color: rgb(110, 110, 120); background: transparent;");
 
-// The frames drawn around the three groups: font size, caret, Turbo.
-const QRect Frames[] = {{20, 30, 132, 172}, {164, 58, 180, 66}, {380, 58, 110, 144}};
+// The frames drawn around the four groups: font size, caret, offers, Turbo.
+const QRect Frames[] = {
+    {20, 30, 132, 172}, {164, 58, 180, 66}, {164, 136, 180, 66}, {380, 58, 110, 144}};
 
 QLabel* Caption(QWidget* parent, const QString& text, const QRect& place, const QFont& font) {
     auto* label = new QLabel(text, parent);
@@ -46,8 +48,9 @@ void PictureToggle::paintEvent(QPaintEvent*) {
 
 SettingsDialog::SettingsDialog(PanelWindow& window)
     : ToolDialog(window, QRect(123, 153, 538, 284), QStringLiteral("Настройки")),
-      pendingFontSize_(int(std::lround(window.editor()->font().pointSizeF()))),
+      pendingFontSize_(int(std::lround(window.editor()->settingFontSize()))),
       cursorPosition_(new QCheckBox(this)),
+      wordOffers_(new QCheckBox(this)),
       turbo_(new PictureToggle(QStringLiteral("turbo_on"), QStringLiteral("turbo_off"), this)),
       ok_(FaceButton(this, QStringLiteral("ok"), QPoint(196, 222))) {
     Caption(this, QStringLiteral("Размер шрифта"), QRect(32, 37, 116, 20), WorkbenchFont(12, true));
@@ -81,6 +84,16 @@ SettingsDialog::SettingsDialog(PanelWindow& window)
                 QRect(200, 72, 129, 41), WorkbenchFont(10, false));
     caretCaption->setWordWrap(true);
 
+    wordOffers_->move(174, 151);
+    wordOffers_->setFocusPolicy(Qt::NoFocus);
+    wordOffers_->setChecked(window.editor()->offers()->enabled());
+    // Like Turbo, at once.
+    connect(wordOffers_, &QCheckBox::toggled, this,
+            [this](bool ticked) { window_.editor()->offers()->setEnabled(ticked); });
+    Caption(this, QStringLiteral("Подсказывать слова при наборе"), QRect(200, 150, 129, 41),
+            WorkbenchFont(10, false))
+        ->setWordWrap(true);
+
     turbo_->setGeometry(400, 80, 69, 65);
     turbo_->setChecked(window.machine().run.turbo);
     // Turbo takes effect at once, without OK.
@@ -99,9 +112,10 @@ bool SettingsDialog::caretToEndAfterRun() const {
 }
 
 void SettingsDialog::Ok() {
-    QFont font = window_.editor()->font();
-    font.setPointSizeF(pendingFontSize_);
-    window_.editor()->setFont(font);
+    ProgramEditor* editor = window_.editor();
+    // A zoom stays unless another size is chosen here.
+    if (!editor->zoomed() || pendingFontSize_ != std::lround(editor->settingFontSize()))
+        editor->setSettingFontSize(pendingFontSize_);
     CloseTool();
 }
 

@@ -1,6 +1,6 @@
 // The settings dialog: the editor's font size (applied by OK),
-// where the caret goes after a run, and Turbo (at once). Nothing is stored
-// between starts.
+// where the caret goes after a run, the offers while typing and Turbo (at
+// once). Nothing is stored between starts.
 #pragma once
 
 #include <QAbstractButton>
@@ -38,9 +38,10 @@ public:
     // After a run the caret goes to the end of the program.
     bool caretToEndAfterRun() const;
 
-    // The four font sizes, the caret after a run, Turbo.
+    // The four font sizes, the caret after a run, the offers, Turbo.
     QPushButton* option(int n) const { return options_[n - 1]; }
     QCheckBox* cursorPosition() const { return cursorPosition_; }
+    QCheckBox* wordOffers() const { return wordOffers_; }
     PictureToggle* turbo() const { return turbo_; }
     GraphicButton* okButton() const { return ok_; }
 
@@ -53,6 +54,7 @@ private:
     int pendingFontSize_;
     std::array<QPushButton*, 4> options_{};
     QCheckBox* cursorPosition_;
+    QCheckBox* wordOffers_;
     PictureToggle* turbo_;
     GraphicButton* ok_;
 };

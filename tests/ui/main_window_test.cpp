@@ -8,6 +8,7 @@
 
 #include "core/editor_lines.h"
 #include "mouse_release.h"
+#include "typing.h"
 #include "ui/colour_row.h"
 #include "ui/command_palette.h"
 #include "ui/game_screen.h"
@@ -21,18 +22,6 @@
 #include "version.h"
 
 using namespace ziglet;
-
-namespace {
-
-// Types text character by character, Cyrillic included.
-void Type(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-    }
-}
-
-}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
