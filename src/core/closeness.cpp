@@ -32,21 +32,24 @@ QChar Seen(QChar c) {
 }  // namespace
 
 int TypingDistance(QStringView typed, QStringView word) {
-    // Optimal string alignment: edits, each letter edited once, a swap of two neighbours one.
+    // Optimal string alignment: each letter edited once, a swap of two
+    // neighbours one edit. Three rows of the table: a swap looks two rows back.
     const qsizetype n = typed.size(), k = word.size();
-    std::vector<std::vector<int>> d(n + 1, std::vector<int>(k + 1, 0));
-    for (qsizetype i = 0; i <= n; ++i) d[i][0] = int(i);
-    for (qsizetype j = 0; j <= k; ++j) d[0][j] = int(j);
+    std::vector<int> before(k + 1), last(k + 1), row(k + 1);
+    for (qsizetype j = 0; j <= k; ++j) last[j] = int(j);
     for (qsizetype i = 1; i <= n; ++i) {
+        row[0] = int(i);
+        const QChar a = Seen(typed[i - 1]);
         for (qsizetype j = 1; j <= k; ++j) {
-            const int cost = Seen(typed[i - 1]) == Seen(word[j - 1]) ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-            if (i > 1 && j > 1 && Seen(typed[i - 1]) == Seen(word[j - 2]) &&
-                Seen(typed[i - 2]) == Seen(word[j - 1]))
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            const QChar b = Seen(word[j - 1]);
+            row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (a == b ? 0 : 1)});
+            if (i > 1 && j > 1 && a == Seen(word[j - 2]) && Seen(typed[i - 2]) == b)
+                row[j] = std::min(row[j], before[j - 2] + 1);
         }
+        std::swap(before, last);
+        std::swap(last, row);
     }
-    return d[n][k];
+    return last[k];
 }
 
 std::optional<QString> NearestWord(QStringView typed, const std::vector<QStringList>& candidates) {
@@ -59,7 +62,7 @@ std::optional<QString> NearestWord(QStringView typed, const std::vector<QStringL
         for (const QString& spelling : spellings) {
             if (spelling == typed) return std::nullopt;
             const int slips = TypingDistance(typed, spelling);
-            if (slips <= TypingSlack(spelling)) distance = std::min(distance, slips);
+            if (slips <= TypingSlack(spelling.size())) distance = std::min(distance, slips);
         }
         if (distance == std::numeric_limits<int>::max() || distance > best) continue;
         if (distance == best && nearest != spellings.first()) {

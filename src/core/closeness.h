@@ -14,9 +14,9 @@ namespace ziglet {
 
 int TypingDistance(QStringView typed, QStringView word);
 
-// The most slips a word of this length may carry and still be recognised.
-inline int TypingSlack(QStringView word) {
-    return word.size() <= 4 ? 1 : 2;
+// The most slips a word of this many letters may carry and still be recognised.
+constexpr int TypingSlack(qsizetype letters) {
+    return letters <= 4 ? 1 : 2;
 }
 
 // The candidate nearest to `typed` within its slack. A candidate is a list of

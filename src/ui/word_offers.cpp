@@ -3,28 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
+#include "core/closeness.h"
 #include "words/words.h"
 
 namespace ziglet {
-
-int TypoDistance(QStringView a, QStringView b) {
-    const qsizetype n = a.size(), m = b.size();
-    // Three rows of the table: a swap looks two rows back.
-    std::vector<int> before(m + 1), last(m + 1), row(m + 1);
-    for (qsizetype j = 0; j <= m; ++j) last[j] = int(j);
-    for (qsizetype i = 1; i <= n; ++i) {
-        row[0] = int(i);
-        for (qsizetype j = 1; j <= m; ++j) {
-            const int change = a[i - 1] == b[j - 1] ? 0 : 1;
-            row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + change});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                row[j] = std::min(row[j], before[j - 2] + 1);
-        }
-        std::swap(before, last);
-        std::swap(last, row);
-    }
-    return last[m];
-}
 
 RankedOffers RankOffers(QStringView typed, const std::vector<OfferCandidate>& candidates) {
     RankedOffers offers;
@@ -38,7 +20,7 @@ RankedOffers RankOffers(QStringView typed, const std::vector<OfferCandidate>& ca
     }
     offers.typedWhole = !spelledWhole.empty();
 
-    const int allowed = TyposAllowed(letters.size());
+    const int allowed = TypingSlack(letters.size());
     // (0 for a beginning, 1 for a typo; the typo's edits; the length; the candidate)
     std::vector<std::tuple<int, int, qsizetype, std::size_t>> found;
     for (std::size_t k = 0; k < candidates.size(); ++k) {
@@ -49,9 +31,10 @@ RankedOffers RankOffers(QStringView typed, const std::vector<OfferCandidate>& ca
             continue;
         }
         if (letters.size() < 3) continue;
-        int edits = TypoDistance(letters, word);
+        int edits = TypingDistance(letters, word);
         if (letters.size() >= 4 && word.size() > letters.size())
-            edits = std::min(edits, TypoDistance(letters, QStringView(word).left(letters.size())));
+            edits =
+                std::min(edits, TypingDistance(letters, QStringView(word).left(letters.size())));
         if (edits <= allowed) found.emplace_back(1, edits, word.size(), k);
     }
     std::ranges::sort(found);

@@ -20,14 +20,6 @@ struct RankedOffers {
     bool typedWhole = false;        // the letters already are one of the words
 };
 
-// Edits between two texts, a swapped neighbouring pair counting as one.
-int TypoDistance(QStringView a, QStringView b);
-
-// How many edits a word of `letters` letters may be from what was meant.
-constexpr int TyposAllowed(qsizetype letters) {
-    return letters <= 4 ? 1 : 2;
-}
-
 // Case is ignored. A word the letters already spell whole is not offered, nor
 // its other spellings. Typos are looked for from three letters on in the
 // whole word, from four also in its beginning as long as the letters (fewer
