@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "core/closeness.h"
+#include "platform/files.h"
 
 namespace ziglet {
 
@@ -11,8 +12,10 @@ QString MaybeHint(const QString& word) {
 }
 
 QString FileHint(Machine& m, const QString& folder, const QString& name) {
-    const QStringList files =
-        QDir(m.workbench.ProgramFolder() + u'/' + folder).entryList(QDir::Files, QDir::Name);
+    // The folder and its files as the run would find them: any case, regular files only.
+    const QString found = FindEntry(m.workbench.ProgramFolder(), folder, EntryKind::Folder);
+    if (found.isEmpty()) return {};
+    const QStringList files = RegularFileNames(found, QDir::Name);
     std::vector<QStringList> candidates;
     candidates.reserve(files.size());
     for (const QString& file : files) candidates.push_back({file.toLower()});

@@ -49,6 +49,14 @@ TEST(Hints, FollowTheMessageWithTheWordMeantAndOnlyWhenOneIsClose) {
     }
 }
 
+TEST(Hints, FindTheFolderAsTheRunDoesRegardlessOfCase) {
+    ProgramRunOn<HintingHost> run({"картинка кот", "кот = кто.bmp"});
+    QDir(run.folder.path()).mkpath(QStringLiteral("КАРТИНКИ"));
+    WriteFile(run.folder.path() + QStringLiteral("/КАРТИНКИ/Кот.BMP"), "not a picture");
+    run.Run();
+    EXPECT_EQ(run.host.hints, QStringList{U("Может быть, «Кот.BMP»?")});
+}
+
 TEST(Hints, AreNotWorkedOutForAHostThatDoesNotShowThem) {
     ProgramRun run({"вперд 100"});
     run.Run();
