@@ -2,6 +2,8 @@
 
 #include <QPixmapCache>
 
+#include "ui/graphic_button.h"
+
 // The pictures live in a static library; make sure they are registered.
 static void InitUiResources() {
     Q_INIT_RESOURCE(ui);
@@ -22,6 +24,11 @@ QPixmap UiArt(const QString& name) {
 ButtonFaces UiButtonFaces(const QString& name) {
     return {UiArt(name + QStringLiteral("_up")), UiArt(name + QStringLiteral("_down")),
             UiArt(name + QStringLiteral("_move"))};
+}
+
+void SetButtonFaces(GraphicButton* button, const QString& name) {
+    const ButtonFaces faces = UiButtonFaces(name);
+    button->setPictures(faces.up, faces.down, faces.move);
 }
 
 }  // namespace ziglet

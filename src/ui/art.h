@@ -15,4 +15,8 @@ struct ButtonFaces {
 };
 ButtonFaces UiButtonFaces(const QString& name);
 
+class GraphicButton;
+// The button shows the faces of NAME.
+void SetButtonFaces(GraphicButton* button, const QString& name);
+
 }  // namespace ziglet

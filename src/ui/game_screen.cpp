@@ -13,11 +13,9 @@ namespace ziglet {
 GameScreen::GameScreen(QWidget* window)
     : QWidget(window), exit_(new GraphicButton(this)), snapshot_(new GraphicButton(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const ButtonFaces faces = UiButtonFaces(QStringLiteral("close"));
-    exit_->setPictures(faces.up, faces.down, faces.move);
+    SetButtonFaces(exit_, QStringLiteral("close"));
     exit_->setToolTip(QStringLiteral(" Закрыть"));
-    const ButtonFaces camera = UiButtonFaces(QStringLiteral("snapshot"));
-    snapshot_->setPictures(camera.up, camera.down, camera.move);
+    SetButtonFaces(snapshot_, QStringLiteral("snapshot"));
     snapshot_->setToolTip(QStringLiteral(" Сохранить картинку в папке Снимки "));
     paintLater_.setSingleShot(true);
     paintLater_.setTimerType(Qt::PreciseTimer);

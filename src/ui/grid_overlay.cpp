@@ -36,8 +36,7 @@ QString GridOverlay::PlaceCommand(QPoint at) {
     return QStringLiteral("место %1, %2").arg(at.x()).arg(at.y());
 }
 
-QRect GridOverlay::ReadoutBox() const {
-    const QString text = copied_.isEmpty() ? readout() : copied_;
+QRect GridOverlay::ReadoutBox(const QString& text) const {
     const QFontMetrics metrics(WorkbenchFont(13, true));
     QRect box(0, 0, metrics.horizontalAdvance(text) + 12, metrics.height() + 6);
     // Beside the pointer, turned back inside the screen near its edges.
@@ -67,9 +66,9 @@ void GridOverlay::paintEvent(QPaintEvent*) {
     for (int y = Numbered; y < height(); y += Numbered)
         p.drawText(QPoint(3, y - 3), QStringLiteral("y ") + QString::number(y));
     p.drawText(QPoint(3, base), QStringLiteral("x 0"));
-    const QString text = copied_.isEmpty() ? readout() : copied_;
+    const QString text = Shown();
     if (text.isEmpty()) return;
-    const QRect box = ReadoutBox();
+    const QRect box = ReadoutBox(text);
     p.setPen(Qt::NoPen);
     p.setBrush(Back);
     p.drawRoundedRect(box, 4, 4);

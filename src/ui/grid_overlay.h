@@ -27,7 +27,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QRect ReadoutBox() const;
+    // The readout, or what the last click copied.
+    QString Shown() const { return copied_.isEmpty() ? readout() : copied_; }
+    QRect ReadoutBox(const QString& text) const;
     QPoint mouse_{-1, -1};
     QString copied_;  // the command the last click copied, shown until the mouse moves
 };

@@ -24,11 +24,6 @@ const RunSpeed SpeedOrder[] = {RunSpeed::Instant, RunSpeed::Fast, RunSpeed::Medi
                                RunSpeed::Steps};
 constexpr int SpeedCount = int(std::size(SpeedOrder));
 
-void SetFaces(GraphicButton* button, const QString& art) {
-    const ButtonFaces faces = UiButtonFaces(art);
-    button->setPictures(faces.up, faces.down, faces.move);
-}
-
 }  // namespace
 
 SpeedControl::SpeedControl(Machine& machine, QWidget* parent)
@@ -52,7 +47,7 @@ SpeedControl::SpeedControl(Machine& machine, QWidget* parent)
         Refresh();
     });
     step_->move((SpeedCount + 1) * Pitch + Gap, 0);
-    SetFaces(step_, QStringLiteral("pace_step"));
+    SetButtonFaces(step_, QStringLiteral("pace_step"));
     step_->setToolTip(QStringLiteral(" Шаг: выполнить одну строку "));
     connect(step_, &GraphicButton::MouseUp, this, [this] {
         StepOneLine(machine_);
@@ -69,9 +64,11 @@ void SpeedControl::Refresh() {
     shownSpeed_ = pace.speed;
     shownPaused_ = pace.paused;
     for (int i = 0; i < SpeedCount; ++i)
-        SetFaces(speeds_[i], QLatin1String(SpeedArt[i]) +
-                                 (RunSpeed(i) == shownSpeed_ ? QStringLiteral("_on") : QString()));
-    SetFaces(pause_, shownPaused_ ? QStringLiteral("pace_continue") : QStringLiteral("pace_pause"));
+        SetButtonFaces(speeds_[i],
+                       QLatin1String(SpeedArt[i]) +
+                           (RunSpeed(i) == shownSpeed_ ? QStringLiteral("_on") : QString()));
+    SetButtonFaces(pause_,
+                   shownPaused_ ? QStringLiteral("pace_continue") : QStringLiteral("pace_pause"));
     pause_->setToolTip(shownPaused_ ? QStringLiteral(" Дальше ") : QStringLiteral(" Пауза "));
 }
 

@@ -29,8 +29,7 @@ bool EnsureFolder(PanelWindow& window, const QString& name, const QString& messa
 
 GraphicButton* FaceButton(QWidget* parent, const QString& art, const QPoint& place) {
     auto* button = new GraphicButton(parent);
-    const ButtonFaces faces = UiButtonFaces(art);
-    button->setPictures(faces.up, faces.down, faces.move);
+    SetButtonFaces(button, art);
     button->move(place);
     button->setCursor(Qt::PointingHandCursor);
     return button;

@@ -21,9 +21,9 @@ constexpr int FastUpdatePeriod = 100;  // milliseconds between looks at Быст
 const QPoint ValuesPlace(10, 36);      // below the buttons' row, at the left
 constexpr int CodeMargin = 10;
 
-void SetFaces(GraphicButton* button, const QString& art, bool on) {
-    const ButtonFaces faces = UiButtonFaces(art + (on ? QStringLiteral("_on") : QString()));
-    button->setPictures(faces.up, faces.down, faces.move);
+// A toggle's faces: NAME, or NAME_on while its panel is shown.
+void SetToggleFaces(GraphicButton* button, const QString& art, bool on) {
+    SetButtonFaces(button, art + (on ? QStringLiteral("_on") : QString()));
 }
 
 // Is the line's text read at a pace a child can follow?
@@ -50,12 +50,7 @@ WatchControl::WatchControl(Machine& machine, Editor& editor, QWidget* window, QW
             [this] { SetValuesShown(!values_->isVisible()); });
     connect(gridButton_, &GraphicButton::MouseUp, this,
             [this] { SetGridShown(!grid_->isVisible()); });
-    connect(values_, &FloatingPanel::Closed, this, [this] {
-        valuesWanted_ = false;
-        closedThisRun_ = true;
-        KeepAfterRun(false);
-        RefreshFaces();
-    });
+    connect(values_, &FloatingPanel::Closed, this, [this] { SetValuesShown(false); });
     connect(code_, &FloatingPanel::Closed, this, [this] {
         // The strip shows the line at once instead.
         codeClosed_ = true;
@@ -77,8 +72,8 @@ WatchControl::~WatchControl() {
 }
 
 void WatchControl::RefreshFaces() {
-    SetFaces(valuesButton_, QStringLiteral("watch_values"), values_->isVisible());
-    SetFaces(gridButton_, QStringLiteral("watch_grid"), grid_->isVisible());
+    SetToggleFaces(valuesButton_, QStringLiteral("watch_values"), values_->isVisible());
+    SetToggleFaces(gridButton_, QStringLiteral("watch_grid"), grid_->isVisible());
 }
 
 void WatchControl::Refresh(bool markChanges) {
@@ -142,8 +137,10 @@ bool WatchControl::LineAhead(int line, const QList<QRect>& shown) {
         code_->hide();
         return false;
     }
+    // The editor's text once, not once for each of the lines shown.
+    const QString text = editor_.EditorText();
     code_->ShowAround(line, machine_.program.LineCount(),
-                      [this](int k) { return ReadEditorLine(editor_, k).text; });
+                      [&text](int k) { return ReadEditorLine(text, k).text; });
     if (!code_->movedByHand()) {
         // At the bottom right, or the top right while the turtle or a picture is there.
         const QRect bottom(gameScreen_->width() - code_->width() - CodeMargin,
