@@ -21,6 +21,7 @@ constexpr int TextIndent = 6;          // the list's frame and the item's paddin
 struct ProgramNames {
     std::vector<OfferCandidate> declared;  // each a word of its own, apart from the language's
     QSet<QString> pictures;
+    std::vector<OfferCandidate> labels;
 };
 
 // The names the program declares, except on the line being typed: its own
@@ -30,6 +31,10 @@ ProgramNames NamesIn(const QTextDocument& document, const QTextBlock& typing) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block == typing) continue;
         const QString text = block.text();
+        if (const QString label = LabelName(text); !label.isEmpty()) {
+            found.labels.push_back({label, int(found.labels.size())});
+            continue;
+        }
         const QString name = DeclaredName(text);
         if (name.isEmpty()) continue;
         found.declared.push_back({name, -1 - int(found.declared.size())});
@@ -149,6 +154,9 @@ void EditorOffers::Refresh(bool opens) {
     std::vector<OfferPopup::Entry> entries;
     if (place.kind == OfferKind::Files) {
         entries = FilesFor(place, &typedWhole);
+    } else if (place.kind == OfferKind::Labels) {
+        entries = Ranked(
+            place, names.labels, [](std::size_t) { return OfferStyle::Label; }, &typedWhole);
     } else {
         std::vector<OfferCandidate> candidates = LanguageOffers();
         const std::size_t words = candidates.size();

@@ -1,6 +1,7 @@
 // Offers while typing in the program editor: after two letters of a word, the
 // language's words and the program's names; after "кот = ", "фон = " or
-// "звук = ", the files of Картинки, Фоны or Звуки. Tab or Enter takes the
+// "звук = ", the files of Картинки, Фоны or Звуки; after "перейти к ", the
+// program's labels. Tab or Enter takes the
 // highlighted offer in place of the letters typed, Esc closes the list, and
 // typing on makes it follow or close.
 #pragma once

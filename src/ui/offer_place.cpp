@@ -23,6 +23,15 @@ QString FolderAssigned(QStringView head, const std::function<bool(const QString&
     return {};
 }
 
+// After "перейти к ", however many blanks, on its own or after "то".
+bool NamesALabel(QStringView before) {
+    if (before.isEmpty() || !before.back().isSpace()) return false;
+    const QStringView t = before.trimmed();
+    const QStringView jump = keyword::JumpTo.Text();
+    if (!t.endsWith(jump, Qt::CaseInsensitive)) return false;
+    return t.size() == jump.size() || t[t.size() - jump.size() - 1].isSpace();
+}
+
 // After "переменная " or "картинка ": the name being made.
 bool NamesADeclaration(QStringView before) {
     const QStringView t = before.trimmed();
@@ -54,6 +63,8 @@ OfferPlace OfferPlaceAt(QStringView line, int column,
     if (column < line.size() && IsWordCharacter(line[column])) return {};
     int start = column;
     while (start > 0 && IsWordCharacter(line[start - 1])) --start;
+    if (NamesALabel(line.left(start)))
+        return {OfferKind::Labels, start, line.mid(start, column - start).toString(), {}};
     if (column - start < LettersToOffer || !line[start].isLetter()) return {};
     if (NamesADeclaration(line.left(start))) return {};
     return {OfferKind::Words, start, line.mid(start, column - start).toString(), {}};

@@ -9,7 +9,7 @@
 
 namespace ziglet {
 
-enum class OfferKind { None, Words, Files };
+enum class OfferKind { None, Words, Files, Labels };
 
 struct OfferPlace {
     OfferKind kind = OfferKind::None;
@@ -22,8 +22,9 @@ struct OfferPlace {
 // The letters before `column` in `line`: two letters or more of a word that
 // starts with a letter and ends at the caret, outside texts, comments and the
 // name a declaration makes; or anything after "кот =", "фон =", "звук =" once
-// something (a blank) follows the "=". `isPicture` tells a declared
-// picture's name, in lower case.
+// something (a blank) follows the "="; or the letters of the word after
+// "перейти к ", none yet included, which name a label. `isPicture` tells a
+// declared picture's name, in lower case.
 OfferPlace OfferPlaceAt(QStringView line, int column,
                         const std::function<bool(const QString&)>& isPicture);
 

@@ -82,6 +82,10 @@ void OfferPopup::SetOffers(const std::vector<Entry>& entries, bool highlight, co
             case OfferStyle::File:
                 item->setForeground(QColor(FileColour));
                 break;
+            case OfferStyle::Label:
+                item->setForeground(WordColour(WordKind::Label));
+                item->setFont(bold);
+                break;
         }
     }
     if (highlight && list_->count() > 0) list_->setCurrentRow(0);

@@ -11,7 +11,7 @@ class QListWidget;
 
 namespace ziglet {
 
-enum class OfferStyle { Word, Name, File };
+enum class OfferStyle { Word, Name, File, Label };
 
 class OfferPopup : public QFrame {
     Q_OBJECT

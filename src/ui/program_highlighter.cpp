@@ -136,6 +136,13 @@ QColor WordColour(WordKind kind) {
     return {};
 }
 
+QString LabelName(QStringView line) {
+    const QStringView code = WithoutComment(line);
+    if (!IsLabelLine(code)) return {};
+    const QStringView t = code.trimmed();
+    return t.first(t.size() - 1).trimmed().toString();
+}
+
 QString DeclaredName(QStringView line) {
     QStringView t = WithoutComment(line).trimmed();
     for (const Keyword& declaring : {keyword::Variable, keyword::Picture}) {

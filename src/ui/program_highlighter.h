@@ -33,6 +33,8 @@ std::vector<WordSpan> ColouredSpans(QStringView line, const QSet<QString>& names
 
 // The name a line declares ("переменная кот" gives "кот"), lower case, or empty.
 QString DeclaredName(QStringView line);
+// The label a line makes ("круг:" gives "круг"), as written, or empty.
+QString LabelName(QStringView line);
 
 class ProgramHighlighter : public QSyntaxHighlighter {
     Q_OBJECT

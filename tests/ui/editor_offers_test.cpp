@@ -36,6 +36,8 @@ private slots:
     void arrowsMoveTheHighlight();
     void filesAfterEquals_data();
     void filesAfterEquals();
+    void labelsAfterAJump_data();
+    void labelsAfterAJump();
     void theListLeavesTheLineVisible();
     void closedByTheLockAndByTheSetting();
 
@@ -240,6 +242,32 @@ void EditorOffersTest::filesAfterEquals() {
     if (offered.isEmpty()) return;
     QTest::keyClick(editor(), Qt::Key_Tab);
     QCOMPARE(editor()->document()->lastBlock().text(), line + offered[0]);
+}
+
+void EditorOffersTest::labelsAfterAJump_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("offered");
+    const QString circle = QStringLiteral("круг"), end = QStringLiteral("Конец");
+    QTest::newRow("nothing typed yet") << QStringLiteral("перейти к ") << QStringList{circle, end};
+    QTest::newRow("letters") << QStringLiteral("перейти к кр") << QStringList{circle};
+    QTest::newRow("a letter typed wrong")
+        << QStringLiteral("перейти к кург") << QStringList{circle};
+    QTest::newRow("after a condition")
+        << QStringLiteral("если 1 = 1 то  Перейти К  ко") << QStringList{end};
+    QTest::newRow("before the blank") << QStringLiteral("перейти к") << QStringList();
+    QTest::newRow("a word ending as the jump") << QStringLiteral("уйти к ") << QStringList();
+}
+
+void EditorOffersTest::labelsAfterAJump() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, offered);
+    Start(QStringLiteral("|\r\nкруг:\r\nвперед 1 ' не метка:\r\n  Конец: ' в конце\r\n"));
+    Type(editor(), line);
+    QCOMPARE(offers()->offers(), offered);
+    if (offered.isEmpty()) return;
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    QCOMPARE(editor()->document()->firstBlock().text(),
+             line.left(line.lastIndexOf(u' ') + 1) + offered[0]);
 }
 
 void EditorOffersTest::theListLeavesTheLineVisible() {

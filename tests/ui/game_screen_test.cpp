@@ -67,8 +67,13 @@ void GameScreenTest::onlyTheChangedAreaIsPainted() {
     QTRY_COMPARE(screen.lastPaintedArea(), QRect(0, 0, 800, 600));
 
     const auto paintedAfter = [&](const std::function<void()>& show) {
-        QTest::qWait(30);  // past the refresh, so that the next frame is painted at once
-        const int before = screen.paintCount();
+        // Past the refresh and any paint of the window's showing still to come
+        // (late on a loaded machine), so that the next frame is painted at once, alone.
+        int before = 0;
+        do {
+            before = screen.paintCount();
+            QTest::qWait(30);
+        } while (screen.paintCount() != before);
         show();
         return QTest::qWaitFor([&] { return screen.paintCount() > before; })
                    ? screen.lastPaintedArea()

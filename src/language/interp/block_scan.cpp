@@ -5,11 +5,11 @@
 
 namespace ziglet {
 
-void ReportMissingEnd(LineContext& c, const QString& text) {
+void ReportMissingEnd(LineContext& c, const QString& text, const QString& hint) {
     if (c.block.lastLine == c.m.program.LineCount())
-        ReportRunError(c.m, text);
+        ReportRunError(c.m, text, hint);
     else
-        ReportRunError(c.m, text + CrLf + QStringLiteral("Выход за операторные скобки."));
+        ReportRunError(c.m, text + CrLf + QStringLiteral("Выход за операторные скобки."), hint);
     c.leaveBlock = true;
 }
 

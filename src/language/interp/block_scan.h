@@ -10,7 +10,8 @@ namespace ziglet {
 
 // Reports a search that ran past the last line of the running block and leaves
 // the block: the text alone when that line is the end of the program, with the
-// line "Выход за операторные скобки." when an enclosing block ended first.
-void ReportMissingEnd(LineContext& c, const QString& text);
+// line "Выход за операторные скобки." when an enclosing block ended first;
+// the hint goes under the message where hints are shown.
+void ReportMissingEnd(LineContext& c, const QString& text, const QString& hint = {});
 
 }  // namespace ziglet

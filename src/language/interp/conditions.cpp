@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "interp/block_scan.h"
 #include "interp/commands.h"
+#include "interp/missing_end_hint.h"
 #include "interp/nesting.h"
 #include "program/comparison.h"
 #include "program/statements.h"
@@ -29,7 +30,8 @@ bool FindBlock(LineContext& c, const ConditionParts& parts, ConditionBlock& bloc
     const BlockEnds& ends = c.m.program.statements->ends;
     block.endLine = ends.conditionEnd[c.k];
     if (block.endLine == 0 || block.endLine > c.block.lastLine) {
-        ReportMissingEnd(c, QStringLiteral("Не найден \"конец условия\"."));
+        ReportMissingEnd(c, QStringLiteral("Не найден \"конец условия\"."),
+                         MissingEndHint(c.m, OpenBlock::Condition, c.k, c.block.lastLine));
         return false;
     }
     block.elseLine = ends.conditionElse[c.k];

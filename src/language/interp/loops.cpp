@@ -9,6 +9,7 @@
 #include "expr/expression.h"
 #include "interp/block_scan.h"
 #include "interp/commands.h"
+#include "interp/missing_end_hint.h"
 #include "program/comparison.h"
 #include "program/statements.h"
 #include "words/keywords.h"
@@ -108,8 +109,10 @@ int FindBody(LineContext& c, const QString& headerText) {
     }
     const int closing = ends.loopClosing[braceLine];
     if (closing == 0 || closing > last) {
-        ReportMissingEnd(c, QStringLiteral("Не найден конец цикла.\r\n"
-                                           "Отсутствует закрывающая цикл скобка \"}\"."));
+        ReportMissingEnd(c,
+                         QStringLiteral("Не найден конец цикла.\r\n"
+                                        "Отсутствует закрывающая цикл скобка \"}\"."),
+                         MissingEndHint(c.m, OpenBlock::Loop, braceLine, last));
         return 0;
     }
     return closing;

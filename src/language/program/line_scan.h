@@ -35,4 +35,7 @@ inline bool OnlyBlanks(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == u' '; });
 }
 
+// Does the line's code open a block condition ("если …" with nothing after " то")?
+bool OpensConditionBlock(QStringView code);
+
 }  // namespace ziglet

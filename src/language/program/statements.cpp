@@ -64,14 +64,6 @@ bool ClassifyPicture(Machine& m, Statement& s) {
     return false;
 }
 
-// Does the line open a block condition ("если …" with nothing after " то")?
-bool OpensConditionBlock(QStringView t) {
-    static const QString Then = QString(u' ').append(keyword::Then.Text());
-    if (!t.startsWith(keyword::If.Text())) return false;
-    const qsizetype then = t.indexOf(Then);
-    return then >= 0 && OnlyBlanks(t.mid(then + Then.size()));
-}
-
 Statement Classify(Machine& m, QString text, int depth);
 
 // "если …": what the text decides before any comparison is made.

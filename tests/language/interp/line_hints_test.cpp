@@ -49,6 +49,40 @@ TEST(Hints, FollowTheMessageWithTheWordMeantAndOnlyWhenOneIsClose) {
     }
 }
 
+// Ends are matched by count, so the block reported is not always the one the
+// child left open; the indentation tells which one it was.
+TEST(Hints, NameTheBlockLeftOpen) {
+    const struct {
+        const char* program;  // lines joined by '|'
+        const char* hint;
+    } cases[] = {
+        {"повторить 4 {|  вперед 1|  повторить 2 {|    направо 90|  }|налево 5",
+         "Скобка «{» в строке 1 не закрыта."},
+        // The inner loop took the outer one's "}".
+        {"повторить 4 {|  вперед 1|  повторить 2 {|    направо 90||}",
+         "Скобка «{» в строке 3 не закрыта."},
+        // The innermost of two that took the wrong ends; its brace on a line of its own.
+        {"повторить 2 {|  повторить 3 {|    повторить 4|    {|      вперед 1|  }|}",
+         "Скобка «{» в строке 4 не закрыта."},
+        // A later block with its own end is not the one.
+        {"повторить 2 {|  повторить 3 {|    вперед 1|  повторить 4 {|    вперед 2|  }|}",
+         "Скобка «{» в строке 2 не закрыта."},
+        // Nothing indented: only the count to go by.
+        {"повторить 2 {|повторить 3 {|вперед 1|}", "Скобка «{» в строке 1 не закрыта."},
+        {"если 1 = 1 то|  если 2 = 2 то|    вперед 1|конец условия",
+         "Для условия в строке 2 нет «конец условия»."},
+        // Past the loop's end: the condition is the one reported and meant.
+        {"повторить 2 {|  если 1 = 1 то|    вперед 1|}|конец условия",
+         "Для условия в строке 2 нет «конец условия»."},
+    };
+    for (const auto& c : cases) {
+        ProgramRunOn<HintingHost> run(U(c.program).split(u'|'));
+        run.Run();
+        EXPECT_EQ(run.host.messages.size(), 1) << c.program;
+        EXPECT_EQ(run.host.hints.join(u'|'), U(c.hint)) << c.program;
+    }
+}
+
 TEST(Hints, FindTheFolderAsTheRunDoesRegardlessOfCase) {
     ProgramRunOn<HintingHost> run({"картинка кот", "кот = кто.bmp"});
     QDir(run.folder.path()).mkpath(QStringLiteral("КАРТИНКИ"));
