@@ -82,7 +82,7 @@ int& PendingJumpOf(Machine& m, Performer performer) {
 }
 
 bool PrepareAndDispatch(LineContext& c, QString text) {
-    return DispatchStatement(c, ClassifyStatement(c.m, std::move(text)));
+    return DispatchStatement(c, ClassifyConditionPart(c.m, std::move(text)));
 }
 
 // A kind of the table of words without its case here does not compile.

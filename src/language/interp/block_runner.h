@@ -43,7 +43,7 @@ struct Statement;
 // Runs the command of a line or of a part of one. Returns false when the line
 // is not understood. The one-line condition comes back here with its parts.
 bool DispatchStatement(LineContext& c, const Statement& s);
-// The same for a text classified now.
+// The same for a one-line condition's part the table did not prepare, classified now.
 bool PrepareAndDispatch(LineContext& c, QString text);
 
 // The pending jump of the interpreter: the run's own for the main program.

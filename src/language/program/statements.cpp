@@ -246,6 +246,10 @@ Statement ClassifyStatement(Machine& m, QString text) {
     return Classify(m, std::move(text), 0);
 }
 
+Statement ClassifyConditionPart(Machine& m, QString text) {
+    return Classify(m, std::move(text), PreparedConditionDepth);
+}
+
 void MakeStatementTable(Machine& m) {
     auto table = std::make_shared<StatementTable>();
     table->lines.resize(m.program.lines.size());

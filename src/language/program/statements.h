@@ -95,6 +95,11 @@ inline ExpressionResult ArgumentNumber(Machine& m, const Statement& s) {
 
 // Classifies a line (or part of one) before its comment as the dispatch reads it.
 Statement ClassifyStatement(Machine& m, QString text);
+// The same for a part of a one-line condition met while running, beyond the
+// depth the table prepared: only its own level, since each deeper one is
+// classified when it is reached (preparing them again at every level would
+// cost the square of the line's length).
+Statement ClassifyConditionPart(Machine& m, QString text);
 
 // The table of the machine's lines, variables and pictures.
 void MakeStatementTable(Machine& m);
