@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "ui/command_line.h"
+#include "ui/looks.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 
 int main(int argc, char** argv) {
     // Answered before Qt looks for a display, so that no plugin complains.
     if (const auto code = ziglet::AnswerWithoutWindow(argc, argv)) return *code;
+    // Qt reads its scale factor once, as the application is made.
+    ziglet::ApplyWindowScale(ziglet::ReadLooks(ziglet::UserLooksFile()));
     std::optional<QApplication> app;
     {
         ziglet::NoDesktopGuard guard;

@@ -1,18 +1,22 @@
 // The settings dialog: the editor's font size (applied by OK),
 // where the caret goes after a run, the offers while typing and Turbo (at
-// once). Nothing is stored between starts.
+// once), none of them kept between starts; its second page, "Вид…", the
+// looks, applied by OK and kept in a file (`looks.h`).
 #pragma once
 
 #include <QAbstractButton>
 #include <QPixmap>
 #include <array>
 
+#include "ui/looks.h"
 #include "ui/tool_dialog.h"
 
 class QCheckBox;
 class QPushButton;
 
 namespace ziglet {
+
+class LooksPage;
 
 // A check box shown as a picture: one face ticked, one not.
 class PictureToggle : public QAbstractButton {
@@ -44,19 +48,34 @@ public:
     QCheckBox* wordOffers() const { return wordOffers_; }
     PictureToggle* turbo() const { return turbo_; }
     GraphicButton* okButton() const { return ok_; }
+    QPushButton* looksButton() const { return looksButton_; }
+    LooksPage* looksPage() const { return looks_; }
+
+    // Reads the looks kept in `file`, applies them to the editor and keeps
+    // them there again at every OK. Without a file nothing is kept.
+    void KeepLooksIn(const QString& file);
+    const Looks& looks() const { return applied_; }
 
 protected:
+    void Opening() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void Ok();
+    void ShowLooks(bool shown);
+    void ApplyLooks(const Looks& looks);
 
     int pendingFontSize_;
+    QWidget* first_;  // the first page: the controls of the specified settings
     std::array<QPushButton*, 4> options_{};
     QCheckBox* cursorPosition_;
     QCheckBox* wordOffers_;
     PictureToggle* turbo_;
     GraphicButton* ok_;
+    QPushButton* looksButton_;
+    LooksPage* looks_;
+    Looks applied_;
+    QString looksFile_;
 };
 
 }  // namespace ziglet

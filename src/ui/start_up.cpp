@@ -7,9 +7,11 @@
 #include "ui/art.h"
 #include "ui/layout_indicator.h"
 #include "ui/library_panel.h"
+#include "ui/looks.h"
 #include "ui/main_window.h"
 #include "ui/program_files.h"
 #include "ui/program_folder.h"
+#include "ui/settings_dialog.h"
 #include "ui/workbench_dialogs.h"
 
 namespace ziglet {
@@ -23,6 +25,7 @@ std::unique_ptr<MainWindow> StartUp(const QByteArray& fileToOpen) {
 
     // The splash stays while the window is built, and not a moment longer.
     auto window = std::make_unique<MainWindow>();
+    window->dialogs()->settings()->KeepLooksIn(UserLooksFile());
     window->show();
     // Before the folder's messages, which lock the workbench until they are read.
     if (!fileToOpen.isEmpty()) window->dialogs()->files()->OpenGivenFile(fileToOpen);
