@@ -32,29 +32,17 @@ Triple Times(const Matrix& m, const Triple& v) {
     return out;
 }
 
-const Matrix& VisionMatrix(ColourVision vision) {
-    static constexpr Matrix Typical{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    static constexpr Matrix Protan{{{0.152286, 1.052583, -0.204868},
-                                    {0.114503, 0.786281, 0.099216},
-                                    {-0.003882, -0.048116, 1.051998}}};
-    static constexpr Matrix Deutan{{{0.367322, 0.860646, -0.227968},
-                                    {0.280085, 0.672501, 0.047413},
-                                    {-0.011820, 0.042940, 0.968881}}};
-    static constexpr Matrix Tritan{{{1.255528, -0.076749, -0.178779},
-                                    {-0.078411, 0.930809, 0.147602},
-                                    {0.004733, 0.691367, 0.303900}}};
-    switch (vision) {
-        case ColourVision::Protan:
-            return Protan;
-        case ColourVision::Deutan:
-            return Deutan;
-        case ColourVision::Tritan:
-            return Tritan;
-        case ColourVision::Typical:
-            break;
-    }
-    return Typical;
-}
+// In the order of ColourVision.
+constexpr Matrix VisionMatrices[] = {{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+                                     {{{0.152286, 1.052583, -0.204868},
+                                       {0.114503, 0.786281, 0.099216},
+                                       {-0.003882, -0.048116, 1.051998}}},
+                                     {{{0.367322, 0.860646, -0.227968},
+                                       {0.280085, 0.672501, 0.047413},
+                                       {-0.011820, 0.042940, 0.968881}}},
+                                     {{{1.255528, -0.076749, -0.178779},
+                                       {-0.078411, 0.930809, 0.147602},
+                                       {0.004733, 0.691367, 0.303900}}}};
 
 // CIELAB under D65.
 Triple Lab(const QColor& colour) {
@@ -83,7 +71,7 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 QColor SeenWith(ColourVision vision, const QColor& colour) {
-    const Triple seen = Times(VisionMatrix(vision), LinearRgb(colour));
+    const Triple seen = Times(VisionMatrices[size_t(vision)], LinearRgb(colour));
     return QColor(Encoded(seen[0]), Encoded(seen[1]), Encoded(seen[2]));
 }
 

@@ -54,15 +54,20 @@ bool WriteLooks(const QString& file, const Looks& looks) {
     return kept.status() == QSettings::NoError;
 }
 
-void ApplyWindowScale(const Looks& looks) {
-    if (looks.scalePercent == 100 || qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(looks.scalePercent / 100.0));
+WindowScale ApplyWindowScale(const Looks& looks) {
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        bool number = false;
+        const double users = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
+        return {number && users > 0 ? users : 1, false};
+    }
+    if (looks.scalePercent == 100) return {};
+    const double factor = looks.scalePercent / 100.0;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+    return {factor, true};
 }
 
-double ScaleFactorInEffect() {
-    bool ok = false;
-    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && factor > 0 ? factor : 1;
+void KeepScaleFromChildren(const WindowScale& scale) {
+    if (scale.ours) qunsetenv("QT_SCALE_FACTOR");
 }
 
 bool WindowFits(int percent, QSizeF available, double desktopRatio) {

@@ -27,12 +27,19 @@ Looks ReadLooks(const QString& file);
 // workbench never changed keeps nothing. False when it could not be written.
 bool WriteLooks(const QString& file, const Looks& looks);
 
+// The factor Qt scales the window by, and whether it is ours or the user's.
+struct WindowScale {
+    double factor = 1;
+    bool ours = false;
+};
 // Before the application is made: the kept scale becomes Qt's scale factor,
 // which scales the whole window, the game screen too, unless the user set
 // one of Qt's own.
-void ApplyWindowScale(const Looks& looks);
-// The factor Qt scales by, ours or the user's; 1 for none.
-double ScaleFactorInEffect();
+WindowScale ApplyWindowScale(const Looks& looks);
+// Once the application has read it: our factor leaves the environment, so
+// that programs started from the workbench (the browser) are not scaled by it.
+void KeepScaleFromChildren(const WindowScale& scale);
+
 // Whether the 800×600 window fits in `available` device pixels at `percent`,
 // `desktopRatio` being the device pixels of a pixel at 100 %.
 bool WindowFits(int percent, QSizeF available, double desktopRatio);

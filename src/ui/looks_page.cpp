@@ -150,7 +150,7 @@ void LooksPage::DisableScalesTooLarge() {
     const double ratio = shown->devicePixelRatio();
     const QSizeF available = QSizeF(shown->availableGeometry().size()) * ratio;
     for (size_t i = 0; i < scales_.size(); ++i) {
-        const bool fits = WindowFits(WindowScales[i], available, ratio / ScaleFactorInEffect());
+        const bool fits = WindowFits(WindowScales[i], available, ratio / scaleFactor_);
         // The scale in force stays, so that it still shows as chosen.
         scales_[i]->setEnabled(fits || scales_[i]->isChecked());
         scales_[i]->setToolTip(fits ? QString()

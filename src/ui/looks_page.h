@@ -22,6 +22,8 @@ public:
 
     Looks chosen() const;
     void Show(const Looks& looks);
+    // The factor Qt scales the window by now.
+    void setScaleFactor(double factor) { scaleFactor_ = factor; }
 
     QPushButton* scale(int percent) const;
     QPushButton* palette(PaletteChoice choice) const { return palettes_[size_t(choice)]; }
@@ -47,6 +49,7 @@ private:
     QLabel* scaleNote_;
     QLabel* fontNote_;
     QPushButton* back_;
+    double scaleFactor_ = 1;
 };
 
 }  // namespace ziglet

@@ -102,8 +102,9 @@ SettingsDialog::SettingsDialog(PanelWindow& window)
     connect(closeButton(), &GraphicButton::MouseUp, this, [this] { CloseTool(); });
 }
 
-void SettingsDialog::KeepLooksIn(const QString& file) {
+void SettingsDialog::KeepLooksIn(const QString& file, double scaleFactor) {
     looksFile_ = file;
+    looks_->setScaleFactor(scaleFactor);
     const Looks kept = ReadLooks(file);
     looks_->Show(kept);
     ApplyLooks(kept);

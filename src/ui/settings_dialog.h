@@ -52,8 +52,9 @@ public:
     LooksPage* looksPage() const { return looks_; }
 
     // Reads the looks kept in `file`, applies them to the editor and keeps
-    // them there again at every OK. Without a file nothing is kept.
-    void KeepLooksIn(const QString& file);
+    // them there again at every OK. Without a file nothing is kept. Qt scales
+    // the window by `scaleFactor`.
+    void KeepLooksIn(const QString& file, double scaleFactor = 1);
     const Looks& looks() const { return applied_; }
 
 protected:

@@ -47,28 +47,16 @@ const WordPalette ColourSafe{Grey,
 
 }  // namespace
 
+// In the order of PaletteChoice.
 const WordPalette& PaletteOf(PaletteChoice choice) {
-    switch (choice) {
-        case PaletteChoice::HighContrast:
-            return HighContrast;
-        case PaletteChoice::ColourSafe:
-            return ColourSafe;
-        case PaletteChoice::Usual:
-            break;
-    }
-    return Usual;
+    static const WordPalette* const palettes[] = {&Usual, &HighContrast, &ColourSafe};
+    return *palettes[size_t(choice)];
 }
 
 QString PaletteName(PaletteChoice choice) {
-    switch (choice) {
-        case PaletteChoice::HighContrast:
-            return QStringLiteral("Высокий контраст");
-        case PaletteChoice::ColourSafe:
-            return QStringLiteral("Для различения цветов");
-        case PaletteChoice::Usual:
-            break;
-    }
-    return QStringLiteral("Обычные");
+    static const char16_t* const names[] = {u"Обычные", u"Высокий контраст",
+                                            u"Для различения цветов"};
+    return QString::fromUtf16(names[size_t(choice)]);
 }
 
 }  // namespace ziglet

@@ -1,7 +1,7 @@
 // The looks of "Настройки": the window's scale, the palette and the reading
 // font, kept in a file and read back at the next start, applied to the editor
 // by OK and not by the close button, the scale handed to Qt before the
-// application is made.
+// application is made and taken back from the environment after.
 #include "ui/looks.h"
 
 #include <QCheckBox>
@@ -31,7 +31,9 @@ namespace {
 
 // The workbench as it starts, its looks kept in a file of the test's.
 struct LooksWindow : TestWindow {
-    explicit LooksWindow(const QString& file) { settings()->KeepLooksIn(file); }
+    explicit LooksWindow(const QString& file, double scaleFactor = 1) {
+        settings()->KeepLooksIn(file, scaleFactor);
+    }
     SettingsDialog* settings() { return window.dialogs()->settings(); }
     LooksPage* page() { return settings()->looksPage(); }
     void OpenLooks() {
@@ -66,6 +68,7 @@ private slots:
     void windowFits();
     void okAppliesAndKeeps();
     void closeButtonAppliesNothing();
+    void scalesTooLargeForTheScreenCannotBeChosen_data();
     void scalesTooLargeForTheScreenCannotBeChosen();
     void readingFontKeepsTheSize();
 
@@ -115,25 +118,34 @@ void LooksTest::valuesNotUnderstoodAreDefaults() {
 void LooksTest::scaleBecomesQtsFactor_data() {
     QTest::addColumn<int>("percent");
     QTest::addColumn<QByteArray>("users");   // the user's own factor; empty for none
-    QTest::addColumn<QByteArray>("factor");  // empty for none
-    QTest::newRow("100 %") << 100 << QByteArray() << QByteArray();
-    QTest::newRow("125 %") << 125 << QByteArray() << QByteArray("1.25");
-    QTest::newRow("200 %") << 200 << QByteArray() << QByteArray("2");
-    QTest::newRow("the user's own stays") << 150 << QByteArray("3") << QByteArray("3");
+    QTest::addColumn<QByteArray>("factor");  // Qt's, empty for none
+    QTest::addColumn<double>("inEffect");
+    QTest::addColumn<QByteArray>("forChildren");  // what programs started later see
+    QTest::newRow("100 %") << 100 << QByteArray() << QByteArray() << 1.0 << QByteArray();
+    QTest::newRow("125 %") << 125 << QByteArray() << QByteArray("1.25") << 1.25 << QByteArray();
+    QTest::newRow("200 %") << 200 << QByteArray() << QByteArray("2") << 2.0 << QByteArray();
+    QTest::newRow("the user's own stays")
+        << 150 << QByteArray("3") << QByteArray("3") << 3.0 << QByteArray("3");
+    QTest::newRow("the user's, not a number")
+        << 150 << QByteArray("big") << QByteArray("big") << 1.0 << QByteArray("big");
 }
 
 void LooksTest::scaleBecomesQtsFactor() {
     QFETCH(int, percent);
     QFETCH(QByteArray, users);
     QFETCH(QByteArray, factor);
+    QFETCH(double, inEffect);
+    QFETCH(QByteArray, forChildren);
     const ScaleFactorKept kept;
     if (users.isEmpty())
         qunsetenv("QT_SCALE_FACTOR");
     else
         qputenv("QT_SCALE_FACTOR", users);
-    ApplyWindowScale(Looks{percent, PaletteChoice::Usual, false});
+    const WindowScale scale = ApplyWindowScale(Looks{percent, PaletteChoice::Usual, false});
     QCOMPARE(qgetenv("QT_SCALE_FACTOR"), factor);
-    QCOMPARE(ScaleFactorInEffect(), factor.isEmpty() ? 1 : factor.toDouble());
+    QCOMPARE(scale.factor, inEffect);
+    KeepScaleFromChildren(scale);
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), forChildren);
 }
 
 void LooksTest::windowFits_data() {
@@ -200,8 +212,16 @@ void LooksTest::closeButtonAppliesNothing() {
     QVERIFY(t.settings()->option(2)->isVisible());
 }
 
+void LooksTest::scalesTooLargeForTheScreenCannotBeChosen_data() {
+    QTest::addColumn<double>("scaleFactor");
+    QTest::newRow("at 100 %") << 1.0;
+    // The window at 200 % already: the screen holds twice as much at 100 %.
+    QTest::newRow("at 200 %") << 2.0;
+}
+
 void LooksTest::scalesTooLargeForTheScreenCannotBeChosen() {
-    LooksWindow t(File());
+    QFETCH(double, scaleFactor);
+    LooksWindow t(File(), scaleFactor);
     t.OpenLooks();
     QVERIFY(t.page()->scale(100)->isChecked());
     QCOMPARE(t.page()->scaleNote()->text(),
@@ -211,7 +231,7 @@ void LooksTest::scalesTooLargeForTheScreenCannotBeChosen() {
     const double ratio = screen->devicePixelRatio();
     for (int percent : WindowScales) {
         const bool fits = WindowFits(percent, QSizeF(screen->availableGeometry().size()) * ratio,
-                                     ratio / ScaleFactorInEffect());
+                                     ratio / scaleFactor);
         QCOMPARE(t.page()->scale(percent)->isEnabled(), fits || percent == 100);
     }
 }
