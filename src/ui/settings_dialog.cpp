@@ -137,9 +137,11 @@ void SettingsDialog::Ok() {
     if (!editor->zoomed() || pendingFontSize_ != std::lround(editor->settingFontSize()))
         editor->setSettingFontSize(pendingFontSize_);
     const Looks chosen = looks_->chosen();
-    if (!looksFile_.isEmpty() && chosen != applied_) WriteLooks(looksFile_, chosen);
+    const bool kept = looksFile_.isEmpty() || chosen == applied_ || WriteLooks(looksFile_, chosen);
     ApplyLooks(chosen);
     CloseTool();
+    // The looks apply all the same, until the workbench closes.
+    if (!kept) window_.ShowMessage(LooksNotKeptMessage);
 }
 
 void SettingsDialog::paintEvent(QPaintEvent* event) {

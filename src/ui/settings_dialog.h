@@ -34,6 +34,10 @@ private:
 class SettingsDialog : public ToolDialog {
     Q_OBJECT
 public:
+    // After OK, when the file of the looks could not be written.
+    static inline const QString LooksNotKeptMessage = QStringLiteral(
+        "Вид не запомнится до следующего раза: не получилось записать файл настроек.");
+
     static constexpr int FontSizes[4] = {8, 10, 12, 14};
 
     explicit SettingsDialog(PanelWindow& window);
@@ -55,7 +59,6 @@ public:
     // them there again at every OK. Without a file nothing is kept. Qt scales
     // the window by `scaleFactor`.
     void KeepLooksIn(const QString& file, double scaleFactor = 1);
-    const Looks& looks() const { return applied_; }
 
 protected:
     void Opening() override;

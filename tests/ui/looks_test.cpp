@@ -17,6 +17,7 @@
 #include "test_window.h"
 #include "ui/graphic_button.h"
 #include "ui/looks_page.h"
+#include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/settings_dialog.h"
 #include "ui/ui_fonts.h"
@@ -68,6 +69,7 @@ private slots:
     void windowFits();
     void okAppliesAndKeeps();
     void closeButtonAppliesNothing();
+    void lookNotKeptIsSaid();
     void scalesTooLargeForTheScreenCannotBeChosen_data();
     void scalesTooLargeForTheScreenCannotBeChosen();
     void readingFontKeepsTheSize();
@@ -210,6 +212,19 @@ void LooksTest::closeButtonAppliesNothing() {
     t.page()->backButton()->click();
     QVERIFY(!t.page()->isVisible());
     QVERIFY(t.settings()->option(2)->isVisible());
+}
+
+// Where the file cannot be written (its folder is a file here), the looks
+// apply until the workbench closes, and a message says they were not kept.
+void LooksTest::lookNotKeptIsSaid() {
+    QVERIFY(WriteLooks(File(), Looks{125, PaletteChoice::Usual, false}));
+    LooksWindow t(File() + QStringLiteral("/looks.conf"));
+    t.OpenLooks();
+    t.page()->palette(PaletteChoice::HighContrast)->click();
+    Release(t.settings()->okButton());
+    QCOMPARE(t.window.editor()->paletteChoice(), PaletteChoice::HighContrast);
+    QVERIFY(t.window.messagePanel()->isVisible());
+    QCOMPARE(t.window.messagePanel()->text(), SettingsDialog::LooksNotKeptMessage);
 }
 
 void LooksTest::scalesTooLargeForTheScreenCannotBeChosen_data() {
