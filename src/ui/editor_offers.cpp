@@ -192,7 +192,7 @@ void EditorOffers::Show(const std::vector<OfferPopup::Entry>& entries, bool high
     }
     QFont font = editor_->font();
     font.setPointSizeF(std::min(font.pointSizeF(), LargestListFont));
-    popup_->SetOffers(entries, highlight, font);
+    popup_->SetOffers(entries, highlight, font, editor_->wordPalette());
 
     QTextCursor start = editor_->textCursor();
     start.setPosition(start.block().position() + place_.start);

@@ -71,7 +71,13 @@ void GameScreen::paintEvent(QPaintEvent* event) {
     lastPainted_ = event->rect();
     if (composeWaitingFrame) composeWaitingFrame();
     QPainter p(this);
-    if (image_ && !image_->isNull())
+    // Scaled for a projector, every pixel becomes a block of pixels, never a
+    // blur; the whole image is drawn under the paint's clip, so that parts
+    // painted apart are mapped alike and meet without a seam.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (image_ && !image_->isNull() && p.deviceTransform().type() > QTransform::TxTranslate)
+        p.drawImage(QPointF(0, 0), *image_);
+    else if (image_ && !image_->isNull())
         p.drawImage(event->rect(), *image_, event->rect());
     else
         p.fillRect(event->rect(), Qt::black);

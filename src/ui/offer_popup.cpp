@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/program_highlighter.h"
 #include "ui/ui_fonts.h"
+#include "ui/word_palette.h"
 
 namespace ziglet {
 
@@ -64,7 +64,8 @@ OfferPopup::OfferPopup(QWidget* parent)
     hide();
 }
 
-void OfferPopup::SetOffers(const std::vector<Entry>& entries, bool highlight, const QFont& font) {
+void OfferPopup::SetOffers(const std::vector<Entry>& entries, bool highlight, const QFont& font,
+                           const WordPalette& palette) {
     list_->clear();
     list_->setFont(font);
     QFont bold = font;
@@ -73,17 +74,17 @@ void OfferPopup::SetOffers(const std::vector<Entry>& entries, bool highlight, co
         auto* item = new QListWidgetItem(entry.text, list_);
         switch (entry.style) {
             case OfferStyle::Word:
-                item->setForeground(WordColour(WordKind::Keyword));
+                item->setForeground(palette[WordKind::Keyword].colour);
                 item->setFont(bold);
                 break;
             case OfferStyle::Name:
-                item->setForeground(WordColour(WordKind::Name));
+                item->setForeground(palette[WordKind::Name].colour);
                 break;
             case OfferStyle::File:
                 item->setForeground(QColor(FileColour));
                 break;
             case OfferStyle::Label:
-                item->setForeground(WordColour(WordKind::Label));
+                item->setForeground(palette[WordKind::Label].colour);
                 item->setFont(bold);
                 break;
         }

@@ -11,6 +11,8 @@ class QListWidget;
 
 namespace ziglet {
 
+struct WordPalette;
+
 enum class OfferStyle { Word, Name, File, Label };
 
 class OfferPopup : public QFrame {
@@ -24,8 +26,10 @@ public:
         QString text;
         OfferStyle style;
     };
-    // Fills the list; the first entry is highlighted when `highlight`.
-    void SetOffers(const std::vector<Entry>& entries, bool highlight, const QFont& font);
+    // Fills the list, words and names as the editor's palette writes them;
+    // the first entry is highlighted when `highlight`.
+    void SetOffers(const std::vector<Entry>& entries, bool highlight, const QFont& font,
+                   const WordPalette& palette);
     // Shows the list at `left` under `line` (both in the parent's coordinates),
     // or above the line when it would leave the parent at the bottom.
     void ShowAt(const QRect& line, int left);

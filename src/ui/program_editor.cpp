@@ -18,8 +18,6 @@ namespace ziglet {
 
 namespace {
 
-constexpr QRgb TextColour = qRgb(112, 112, 96);
-constexpr QRgb BackColour = qRgb(236, 236, 236);
 constexpr QRgb MarginColour = qRgb(221, 224, 236);
 constexpr QRgb NumberColour = qRgb(128, 136, 170);
 constexpr QRgb CurrentNumberColour = qRgb(64, 72, 140);
@@ -63,6 +61,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
     : QPlainTextEdit(parent),
       margin_(new LineNumberMargin(this)),
       offers_(new EditorOffers(this)),
+      highlighter_(new ProgramHighlighter(document())),
       settingFontSize_(EditorFont().pointSizeF()) {
     setFrameShape(QFrame::NoFrame);
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -70,13 +69,7 @@ ProgramEditor::ProgramEditor(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFont(EditorFont());
-    QPalette p = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Text, TextColour);
-        p.setColor(group, QPalette::Base, BackColour);
-    }
-    setPalette(p);
-    new ProgramHighlighter(document());
+    setPaletteChoice(PaletteChoice::Usual);
     connect(document(), &QTextDocument::contentsChange, this, [this] { cacheValid_ = false; });
     connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateMargin(); });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
@@ -158,6 +151,26 @@ void ProgramEditor::MarkStopLine(int line, bool error) {
     stopError_ = error && line > 0;
     stopText_ = stopLine_ > 0 ? crLfText() : QString();
     margin_->update();
+}
+
+void ProgramEditor::setPaletteChoice(PaletteChoice choice) {
+    paletteChoice_ = choice;
+    const WordPalette& colours = PaletteOf(choice);
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Text, colours.text);
+        p.setColor(group, QPalette::Base, colours.background);
+    }
+    setPalette(p);
+    highlighter_->setPalette(colours);
+}
+
+void ProgramEditor::setReadingFont(bool on) {
+    readingFont_ = on;
+    const qreal points = font().pointSizeF();
+    QFont f = on ? ReadingFont(points) : EditorFont();
+    f.setPointSizeF(points);
+    setFont(f);
 }
 
 void ProgramEditor::setSettingFontSize(qreal points) {

@@ -6,10 +6,13 @@
 #include <QPlainTextEdit>
 #include <optional>
 
+#include "ui/word_palette.h"
+
 namespace ziglet {
 
 class EditorOffers;
 class LineNumberMargin;
+class ProgramHighlighter;
 
 class ProgramEditor : public QPlainTextEdit {
     Q_OBJECT
@@ -50,6 +53,15 @@ public:
     // The words and files offered while typing.
     EditorOffers* offers() const { return offers_; }
 
+    // The palette and the reading font that "Настройки" chose; the font's
+    // size, zoomed or not, stays.
+    void setPaletteChoice(PaletteChoice choice);
+    PaletteChoice paletteChoice() const { return paletteChoice_; }
+    const WordPalette& wordPalette() const { return PaletteOf(paletteChoice_); }
+    void setReadingFont(bool on);
+    bool readingFont() const { return readingFont_; }
+    ProgramHighlighter* highlighter() const { return highlighter_; }
+
     int lineNumberWidth() const;
     void paintLineNumbers(QPaintEvent* event);
 
@@ -78,6 +90,9 @@ private:
 
     LineNumberMargin* margin_;
     EditorOffers* offers_;
+    ProgramHighlighter* highlighter_;
+    PaletteChoice paletteChoice_ = PaletteChoice::Usual;
+    bool readingFont_ = false;
     qreal settingFontSize_;
     int wheelZoom_ = 0;  // the wheel's turn not yet a whole step
     mutable QString cache_;

@@ -116,24 +116,13 @@ bool UsesAnyName(QStringView line, const QSet<QString>& names) {
 
 }  // namespace
 
-QColor WordColour(WordKind kind) {
-    switch (kind) {
-        case WordKind::Keyword:
-            return QColor(0, 70, 170);
-        case WordKind::Number:
-            return QColor(176, 0, 110);
-        case WordKind::Text:
-            return QColor(0, 112, 32);
-        case WordKind::Comment:
-            return QColor(30, 100, 110);
-        case WordKind::Label:
-            return QColor(160, 70, 0);
-        case WordKind::Brace:
-            return QColor(200, 0, 0);
-        case WordKind::Name:
-            return QColor(110, 50, 180);
-    }
-    return {};
+QTextCharFormat WordFormat(const WordStyle& style) {
+    QTextCharFormat format;
+    format.setForeground(style.colour);
+    if (style.bold) format.setFontWeight(QFont::Bold);
+    if (style.italic) format.setFontItalic(true);
+    if (style.underline) format.setFontUnderline(true);
+    return format;
 }
 
 QString LabelName(QStringView line) {
@@ -229,7 +218,8 @@ std::vector<WordSpan> ColouredSpans(QStringView line, const QSet<QString>& names
 }
 
 ProgramHighlighter::ProgramHighlighter(QTextDocument* document)
-    : QSyntaxHighlighter(static_cast<QObject*>(nullptr)) {
+    : QSyntaxHighlighter(static_cast<QObject*>(nullptr)),
+      palette_(PaletteOf(PaletteChoice::Usual)) {
     setParent(document);
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         if (const QString name = DeclaredName(block.text()); !name.isEmpty()) names_.insert(name);
@@ -245,16 +235,14 @@ ProgramHighlighter::~ProgramHighlighter() {
     if (document()) disconnect(document(), nullptr, this, nullptr);
 }
 
+void ProgramHighlighter::setPalette(const WordPalette& palette) {
+    palette_ = palette;
+    rehighlight();
+}
+
 void ProgramHighlighter::highlightBlock(const QString& text) {
-    for (const WordSpan& span : ColouredSpans(text, names_)) {
-        QTextCharFormat format;
-        format.setForeground(WordColour(span.kind));
-        if (span.kind == WordKind::Keyword || span.kind == WordKind::Label ||
-            span.kind == WordKind::Brace)
-            format.setFontWeight(QFont::Bold);
-        if (span.kind == WordKind::Comment) format.setFontItalic(true);
-        setFormat(span.start, span.length, format);
-    }
+    for (const WordSpan& span : ColouredSpans(text, names_))
+        setFormat(span.start, span.length, WordFormat(palette_[span.kind]));
 }
 
 void ProgramHighlighter::UpdateNames(int position, int /*removed*/, int added) {

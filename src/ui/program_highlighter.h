@@ -4,21 +4,14 @@
 // are the document's business and stay untouched.
 #pragma once
 
-#include <QColor>
 #include <QSet>
 #include <QStringView>
 #include <QSyntaxHighlighter>
 #include <vector>
 
+#include "ui/word_palette.h"
+
 namespace ziglet {
-
-enum class WordKind { Keyword, Number, Text, Comment, Label, Brace, Name };
-
-// The colour of each kind; every one reads on the editor's light grey.
-QColor WordColour(WordKind kind);
-inline constexpr WordKind AllWordKinds[] = {WordKind::Keyword, WordKind::Number, WordKind::Text,
-                                            WordKind::Comment, WordKind::Label,  WordKind::Brace,
-                                            WordKind::Name};
 
 struct WordSpan {
     int start;
@@ -30,6 +23,9 @@ struct WordSpan {
 // The coloured parts of one editor line, left to right; `names` are the
 // declared names in lower case. Uncoloured text keeps the editor's colour.
 std::vector<WordSpan> ColouredSpans(QStringView line, const QSet<QString>& names);
+
+// How the editor writes a word of a style.
+QTextCharFormat WordFormat(const WordStyle& style);
 
 // The name a line declares ("переменная кот" gives "кот"), lower case, or empty.
 QString DeclaredName(QStringView line);
@@ -43,6 +39,9 @@ public:
     ~ProgramHighlighter() override;
 
     const QSet<QString>& declaredNames() const { return names_; }
+    // How each kind of word is written; the usual palette until another is set.
+    const WordPalette& palette() const { return palette_; }
+    void setPalette(const WordPalette& palette);
 
 protected:
     void highlightBlock(const QString& text) override;
@@ -54,6 +53,7 @@ private:
     void UpdateNames(int position, int removed, int added);
 
     QSet<QString> names_;
+    WordPalette palette_;
 };
 
 }  // namespace ziglet

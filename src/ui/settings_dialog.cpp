@@ -10,27 +10,19 @@
 #include "ui/art.h"
 #include "ui/editor_offers.h"
 #include "ui/graphic_button.h"
+#include "ui/looks_page.h"
 #include "ui/panel_window.h"
 #include "ui/program_editor.h"
+#include "ui/settings_parts.h"
 #include "ui/ui_fonts.h"
 
 namespace ziglet {
 
 namespace {
 
-const QString GreyText = QStringLiteral("color: rgb(110, 110, 120); background: transparent;");
-
 // The frames drawn around the four groups: font size, caret, offers, Turbo.
 const QRect Frames[] = {
     {20, 30, 132, 172}, {164, 58, 180, 66}, {164, 136, 180, 66}, {380, 58, 110, 144}};
-
-QLabel* Caption(QWidget* parent, const QString& text, const QRect& place, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setStyleSheet(GreyText);
-    return label;
-}
 
 }  // namespace
 
@@ -49,28 +41,24 @@ void PictureToggle::paintEvent(QPaintEvent*) {
 SettingsDialog::SettingsDialog(PanelWindow& window)
     : ToolDialog(window, QRect(123, 153, 538, 284), QStringLiteral("Настройки")),
       pendingFontSize_(int(std::lround(window.editor()->settingFontSize()))),
-      cursorPosition_(new QCheckBox(this)),
-      wordOffers_(new QCheckBox(this)),
-      turbo_(new PictureToggle(QStringLiteral("turbo_on"), QStringLiteral("turbo_off"), this)),
-      ok_(FaceButton(this, QStringLiteral("ok"), QPoint(196, 222))) {
-    Caption(this, QStringLiteral("Размер шрифта"), QRect(32, 37, 116, 20), WorkbenchFont(12, true));
+      first_(new QWidget(this)),
+      cursorPosition_(new QCheckBox(first_)),
+      wordOffers_(new QCheckBox(first_)),
+      turbo_(new PictureToggle(QStringLiteral("turbo_on"), QStringLiteral("turbo_off"), first_)),
+      ok_(FaceButton(this, QStringLiteral("ok"), QPoint(196, 222))),
+      looksButton_(ChoiceButton(first_, QStringLiteral("Вид…"), QRect(380, 229, 110, 27),
+                                WorkbenchFont(12, true))),
+      looks_(new LooksPage(this)) {
+    first_->setGeometry(rect());
+    GreyCaption(first_, QStringLiteral("Размер шрифта"), QRect(32, 37, 116, 20),
+                WorkbenchFont(12, true));
     // Captions in the size each button stands for: 8.25, 9.75, 12 and 13.5 points.
     const int captionPixels[] = {11, 13, 16, 18};
     for (int i = 0; i < 4; ++i) {
-        auto* option = new QPushButton(QString::number(FontSizes[i]), this);
-        option->setGeometry(48, 64 + 32 * i, 71, 27);
-        option->setCheckable(true);
-        option->setAutoExclusive(true);
-        option->setFocusPolicy(Qt::NoFocus);
-        option->setCursor(Qt::PointingHandCursor);
+        QPushButton* option =
+            ChoiceButton(first_, QString::number(FontSizes[i]), QRect(48, 64 + 32 * i, 71, 27),
+                         WorkbenchFont(captionPixels[i], true));
         option->setToolTip(QStringLiteral("Размер шрифта"));
-        option->setFont(WorkbenchFont(captionPixels[i], true));
-        option->setStyleSheet(
-            QStringLiteral("QPushButton { background: rgb(192, 192, 255); color: rgb(40, 40, 90);"
-                           " border: 1px solid rgb(120, 120, 200); border-radius: 5px; }"
-                           "QPushButton:hover { border: 2px solid white; }"
-                           "QPushButton:checked { background: rgb(120, 120, 225); color: white;"
-                           " border: 2px solid rgb(60, 60, 150); }"));
         option->setChecked(FontSizes[i] == pendingFontSize_);
         connect(option, &QPushButton::clicked, this,
                 [this, i] { pendingFontSize_ = FontSizes[i]; });
@@ -79,9 +67,9 @@ SettingsDialog::SettingsDialog(PanelWindow& window)
 
     cursorPosition_->move(174, 73);
     cursorPosition_->setFocusPolicy(Qt::NoFocus);
-    QLabel* caretCaption =
-        Caption(this, QStringLiteral("После выполнения программы переходить в конец листинга"),
-                QRect(200, 72, 129, 41), WorkbenchFont(10, false));
+    QLabel* caretCaption = GreyCaption(
+        first_, QStringLiteral("После выполнения программы переходить в конец листинга"),
+        QRect(200, 72, 129, 41), WorkbenchFont(10, false));
     caretCaption->setWordWrap(true);
 
     wordOffers_->move(174, 151);
@@ -90,8 +78,8 @@ SettingsDialog::SettingsDialog(PanelWindow& window)
     // Like Turbo, at once.
     connect(wordOffers_, &QCheckBox::toggled, this,
             [this](bool ticked) { window_.editor()->offers()->setEnabled(ticked); });
-    Caption(this, QStringLiteral("Подсказывать слова при наборе"), QRect(200, 150, 129, 41),
-            WorkbenchFont(10, false))
+    GreyCaption(first_, QStringLiteral("Подсказывать слова при наборе"), QRect(200, 150, 129, 41),
+                WorkbenchFont(10, false))
         ->setWordWrap(true);
 
     turbo_->setGeometry(400, 80, 69, 65);
@@ -99,12 +87,44 @@ SettingsDialog::SettingsDialog(PanelWindow& window)
     // Turbo takes effect at once, without OK.
     connect(turbo_, &QAbstractButton::clicked, this,
             [this](bool ticked) { SetTurbo(window_.machine(), ticked); });
-    QLabel* turboCaption =
-        Caption(this, QStringLiteral("Турбо"), QRect(400, 152, 69, 20), WorkbenchFont(13, true));
+    QLabel* turboCaption = GreyCaption(first_, QStringLiteral("Турбо"), QRect(400, 152, 69, 20),
+                                       WorkbenchFont(13, true));
     turboCaption->setAlignment(Qt::AlignCenter);
 
+    looksButton_->setCheckable(false);
+    looksButton_->setToolTip(QStringLiteral("Масштаб окна, цвета слов, шрифт"));
+    connect(looksButton_, &QPushButton::clicked, this, [this] { ShowLooks(true); });
+    connect(looks_->backButton(), &QPushButton::clicked, this, [this] { ShowLooks(false); });
+    looks_->Show(applied_);
+
+    ok_->raise();
     connect(ok_, &GraphicButton::MouseUp, this, [this] { Ok(); });
     connect(closeButton(), &GraphicButton::MouseUp, this, [this] { CloseTool(); });
+}
+
+void SettingsDialog::KeepLooksIn(const QString& file, double scaleFactor) {
+    looksFile_ = file;
+    looks_->setScaleFactor(scaleFactor);
+    const Looks kept = ReadLooks(file);
+    looks_->Show(kept);
+    ApplyLooks(kept);
+}
+
+void SettingsDialog::Opening() {
+    ShowLooks(false);
+}
+
+void SettingsDialog::ShowLooks(bool shown) {
+    first_->setVisible(!shown);
+    looks_->setVisible(shown);
+    update();
+}
+
+void SettingsDialog::ApplyLooks(const Looks& looks) {
+    ProgramEditor* editor = window_.editor();
+    if (looks.palette != editor->paletteChoice()) editor->setPaletteChoice(looks.palette);
+    if (looks.readingFont != editor->readingFont()) editor->setReadingFont(looks.readingFont);
+    applied_ = looks;
 }
 
 bool SettingsDialog::caretToEndAfterRun() const {
@@ -116,16 +136,17 @@ void SettingsDialog::Ok() {
     // A zoom stays unless another size is chosen here.
     if (!editor->zoomed() || pendingFontSize_ != std::lround(editor->settingFontSize()))
         editor->setSettingFontSize(pendingFontSize_);
+    const Looks chosen = looks_->chosen();
+    const bool kept = looksFile_.isEmpty() || chosen == applied_ || WriteLooks(looksFile_, chosen);
+    ApplyLooks(chosen);
     CloseTool();
+    // The looks apply all the same, until the workbench closes.
+    if (!kept) window_.ShowMessage(LooksNotKeptMessage);
 }
 
 void SettingsDialog::paintEvent(QPaintEvent* event) {
     DialogPanel::paintEvent(event);
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(160, 160, 170), 1));
-    p.setBrush(Qt::NoBrush);
-    for (const QRect& frame : Frames) p.drawRoundedRect(QRectF(frame).translated(0.5, 0.5), 6, 6);
+    if (first_->isVisible()) PaintGroupFrames(this, Frames);
 }
 
 }  // namespace ziglet

@@ -7,14 +7,16 @@
 #include "ui/art.h"
 #include "ui/layout_indicator.h"
 #include "ui/library_panel.h"
+#include "ui/looks.h"
 #include "ui/main_window.h"
 #include "ui/program_files.h"
 #include "ui/program_folder.h"
+#include "ui/settings_dialog.h"
 #include "ui/workbench_dialogs.h"
 
 namespace ziglet {
 
-std::unique_ptr<MainWindow> StartUp(const QByteArray& fileToOpen) {
+std::unique_ptr<MainWindow> StartUp(const QByteArray& fileToOpen, double scaleFactor) {
     // The splash: 471×404, no border, centred, not in the task bar.
     QSplashScreen splash(UiArt(QStringLiteral("splash")));
     splash.show();
@@ -23,6 +25,7 @@ std::unique_ptr<MainWindow> StartUp(const QByteArray& fileToOpen) {
 
     // The splash stays while the window is built, and not a moment longer.
     auto window = std::make_unique<MainWindow>();
+    window->dialogs()->settings()->KeepLooksIn(UserLooksFile(), scaleFactor);
     window->show();
     // Before the folder's messages, which lock the workbench until they are read.
     if (!fileToOpen.isEmpty()) window->dialogs()->files()->OpenGivenFile(fileToOpen);

@@ -13,8 +13,10 @@ class MainWindow;
 // Shows the splash, builds and shows the main window with its start-up duties
 // done, closes the splash. The window lives as long as the returned pointer.
 // A file given (the command line's, as the system's bytes) is opened as the
-// open dialog would open it.
-std::unique_ptr<MainWindow> StartUp(const QByteArray& fileToOpen = QByteArray());
+// open dialog would open it. The looks are the user's, the window scaled by
+// `scaleFactor`.
+std::unique_ptr<MainWindow> StartUp(const QByteArray& fileToOpen = QByteArray(),
+                                    double scaleFactor = 1);
 
 // The main window's activation at start-up, with the program folder chosen:
 // the picture library (its folder made when missing, with a message), the

@@ -1,5 +1,6 @@
 #include "ui/ui_fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace ziglet {
@@ -36,6 +37,18 @@ QFont EditorFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(9.75);
     return font;
+}
+
+QFont ReadingFont(qreal points) {
+    QFont font = EditorFont();
+    if (ReadingFontInstalled())
+        font.setFamilies({QStringLiteral("OpenDyslexic"), QStringLiteral("Andika")});
+    font.setPointSizeF(points);
+    return font;
+}
+
+bool ReadingFontInstalled() {
+    return QFontDatabase::hasFamily(QStringLiteral("OpenDyslexic"));
 }
 
 }  // namespace ziglet

@@ -14,4 +14,11 @@ QFont PaletteFont(bool large);
 // The editor's font at 9.75 points.
 QFont EditorFont();
 
+// The reading font for children who find letters hard to tell apart:
+// OpenDyslexic, its missing Cyrillic letters taken from Andika, a font made
+// for learning to read. The editor's usual font when OpenDyslexic is not
+// installed.
+QFont ReadingFont(qreal points);
+bool ReadingFontInstalled();
+
 }  // namespace ziglet

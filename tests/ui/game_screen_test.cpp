@@ -1,7 +1,7 @@
 // The game screen paints at the display's pace, not the run's: a run that
 // shows frames faster than the display refreshes gets one paint a refresh,
 // and the last frame shown is always painted; only what a frame changed is
-// painted again.
+// painted again. Scaled for a projector, its pixels stay whole, never blurred.
 #include "ui/game_screen.h"
 
 #include <QElapsedTimer>
@@ -17,6 +17,8 @@ class GameScreenTest : public QObject {
 private slots:
     void framesFasterThanTheDisplayArePaintedOnceARefresh();
     void onlyTheChangedAreaIsPainted();
+    void scaledPixelsStayWhole_data();
+    void scaledPixelsStayWhole();
 };
 
 void GameScreenTest::framesFasterThanTheDisplayArePaintedOnceARefresh() {
@@ -95,6 +97,43 @@ void GameScreenTest::onlyTheChangedAreaIsPainted() {
     screen.ShowImage(&other, QRect());
     QTest::qWait(50);
     QCOMPARE(screen.paintCount(), before);
+}
+
+void GameScreenTest::scaledPixelsStayWhole_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
+// A frame of black and white pixels in turn, painted at the window's scale:
+// every pixel on the display is black or white (a blur would make greys), at
+// 200 % each a square of four.
+void GameScreenTest::scaledPixelsStayWhole() {
+    QFETCH(double, ratio);
+    QWidget window;
+    window.resize(800, 600);
+    GameScreen screen(&window);
+    screen.Prepare(800, 600);
+    QImage frame(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) frame.setPixel(x, y, (x + y) % 2 ? 0xFFFFFFFF : 0xFF000000);
+    screen.ShowImage(&frame);
+    screen.show();
+
+    QImage shown(QSize(800, 600) * ratio, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    // The frame alone, without the buttons over it.
+    screen.render(&shown, {}, {}, QWidget::DrawWindowBackground);
+    const QSize size = shown.size();
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y) | 0xFF000000;
+            if (pixel != 0xFFFFFFFF && pixel != 0xFF000000)
+                QFAIL(qPrintable(QStringLiteral("a blend at %1,%2").arg(x).arg(y)));
+            if (ratio == 2.0 && pixel != frame.pixel(x / 2, y / 2))
+                QFAIL(qPrintable(QStringLiteral("not the frame's pixel at %1,%2").arg(x).arg(y)));
+        }
 }
 
 ZIGLET_UI_TEST(GameScreenTest)

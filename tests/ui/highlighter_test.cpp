@@ -1,16 +1,21 @@
 // Colours of the program text: which parts of a line get which colour, that
-// every colour reads on the editor's background, and that colouring leaves the
-// text, the caret and undo alone.
+// every colour of every palette reads on the editor's background, that words
+// written alike never differ by red against green alone where a palette
+// promises so, that a palette chosen recolours the editor, and that colouring
+// leaves the text, the caret and undo alone.
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
-#include <cmath>
+#include <optional>
 
+#include "ui/colour_contrast.h"
 #include "ui/program_editor.h"
 #include "ui/program_highlighter.h"
 #include "ui/ui_test_main.h"
 
 using namespace ziglet;
+
+Q_DECLARE_METATYPE(ziglet::PaletteChoice)
 
 namespace {
 
@@ -25,28 +30,22 @@ QString Marks(const QString& line, const QSet<QString>& names) {
     return marks;
 }
 
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-double Luminance(const QColor& colour) {
-    auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
-           0.0722 * channel(colour.blue());
+QColor Usual(WordKind kind) {
+    return PaletteOf(PaletteChoice::Usual)[kind].colour;
 }
 
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+// The format the editor shows at a character of a line; none for plain text.
+std::optional<QTextCharFormat> FormatAt(ProgramEditor& editor, int line, int column) {
+    const QTextBlock block = editor.document()->findBlockByNumber(line);
+    for (const QTextLayout::FormatRange& range : block.layout()->formats())
+        if (column >= range.start && column < range.start + range.length) return range.format;
+    return std::nullopt;
 }
 
 // The colour the editor shows at a character of a line.
 QColor ColourAt(ProgramEditor& editor, int line, int column) {
-    const QTextBlock block = editor.document()->findBlockByNumber(line);
-    for (const QTextLayout::FormatRange& range : block.layout()->formats())
-        if (column >= range.start && column < range.start + range.length)
-            return range.format.foreground().color();
-    return editor.palette().color(QPalette::Text);
+    const auto format = FormatAt(editor, line, column);
+    return format ? format->foreground().color() : editor.palette().color(QPalette::Text);
 }
 
 }  // namespace
@@ -58,7 +57,13 @@ private slots:
     void spans();
     void declaredNames_data();
     void declaredNames();
+    void everyColourReadsOnTheBackground_data();
     void everyColourReadsOnTheBackground();
+    void wordsWrittenAlikeDifferBeyondRedAndGreen_data();
+    void wordsWrittenAlikeDifferBeyondRedAndGreen();
+    void usualPaletteIsTheWorkbenchsOwn();
+    void chosenPaletteRecoloursTheEditor_data();
+    void chosenPaletteRecoloursTheEditor();
     void colouringLeavesTextCaretAndUndoAlone();
     void pastedNamesAreColouredEverywhere();
 };
@@ -131,14 +136,131 @@ void HighlighterTest::declaredNames() {
     QCOMPARE(DeclaredName(line), name);
 }
 
+void HighlighterTest::everyColourReadsOnTheBackground_data() {
+    QTest::addColumn<PaletteChoice>("choice");
+    for (PaletteChoice choice : AllPalettes)
+        QTest::newRow(qPrintable(PaletteName(choice))) << choice;
+}
+
 void HighlighterTest::everyColourReadsOnTheBackground() {
+    QFETCH(PaletteChoice, choice);
     ProgramEditor editor;
+    editor.setPaletteChoice(choice);
+    const WordPalette& palette = PaletteOf(choice);
     const QColor background = editor.palette().color(QPalette::Base);
+    QCOMPARE(background, palette.background);
     for (WordKind kind : AllWordKinds) {
-        const double contrast = Contrast(WordColour(kind), background);
-        QVERIFY2(contrast >= 4.5,
+        const double contrast = ContrastRatio(palette[kind].colour, background);
+        QVERIFY2(contrast >= palette.floor,
                  qPrintable(QStringLiteral("kind %1: %2").arg(int(kind)).arg(contrast)));
     }
+    // The usual plain text is the workbench's own, a little under 4.5:1; the
+    // other palettes hold it to their floor as well.
+    if (choice != PaletteChoice::Usual)
+        QVERIFY(ContrastRatio(editor.palette().color(QPalette::Text), background) >= palette.floor);
+}
+
+void HighlighterTest::wordsWrittenAlikeDifferBeyondRedAndGreen_data() {
+    QTest::addColumn<PaletteChoice>("choice");
+    QTest::addColumn<bool>("promised");
+    QTest::newRow("high contrast") << PaletteChoice::HighContrast << true;
+    QTest::newRow("colour-safe") << PaletteChoice::ColourSafe << true;
+    // The usual palette's labels and braces, both bold, are brown and red: to
+    // eyes without red or green cones nearly one colour. The check sees it.
+    QTest::newRow("usual") << PaletteChoice::Usual << false;
+}
+
+// Two kinds written with the same face must still look apart to eyes that
+// tell red from green poorly: at least 20 in CIELAB as those eyes see them.
+void HighlighterTest::wordsWrittenAlikeDifferBeyondRedAndGreen() {
+    QFETCH(PaletteChoice, choice);
+    QFETCH(bool, promised);
+    const WordPalette& palette = PaletteOf(choice);
+    QStringList tooClose;
+    for (WordKind a : AllWordKinds)
+        for (WordKind b : AllWordKinds) {
+            if (a >= b || !palette[a].SameFace(palette[b])) continue;
+            for (ColourVision vision : {ColourVision::Protan, ColourVision::Deutan}) {
+                const double apart = ColourDistance(SeenWith(vision, palette[a].colour),
+                                                    SeenWith(vision, palette[b].colour));
+                if (apart < 20)
+                    tooClose << QStringLiteral("%1/%2 %3: %4")
+                                    .arg(int(a))
+                                    .arg(int(b))
+                                    .arg(int(vision))
+                                    .arg(apart, 0, 'f', 1);
+            }
+        }
+    QVERIFY2(tooClose.isEmpty() == promised, qPrintable(tooClose.join(u", ")));
+}
+
+// The default palette is exactly the colours the editor always had.
+void HighlighterTest::usualPaletteIsTheWorkbenchsOwn() {
+    ProgramEditor editor;
+    QCOMPARE(editor.paletteChoice(), PaletteChoice::Usual);
+    QCOMPARE(editor.palette().color(QPalette::Base), QColor(236, 236, 236));
+    QCOMPARE(editor.palette().color(QPalette::Text), QColor(112, 112, 96));
+    struct Row {
+        WordKind kind;
+        QColor colour;
+        bool bold, italic;
+    };
+    const Row rows[] = {{WordKind::Keyword, QColor(0, 70, 170), true, false},
+                        {WordKind::Number, QColor(176, 0, 110), false, false},
+                        {WordKind::Text, QColor(0, 112, 32), false, false},
+                        {WordKind::Comment, QColor(30, 100, 110), false, true},
+                        {WordKind::Label, QColor(160, 70, 0), true, false},
+                        {WordKind::Brace, QColor(200, 0, 0), true, false},
+                        {WordKind::Name, QColor(110, 50, 180), false, false}};
+    for (const Row& row : rows) {
+        const WordStyle& style = editor.highlighter()->palette()[row.kind];
+        QCOMPARE(style.colour, row.colour);
+        QCOMPARE(style.bold, row.bold);
+        QCOMPARE(style.italic, row.italic);
+        QVERIFY(!style.underline);
+    }
+}
+
+void HighlighterTest::chosenPaletteRecoloursTheEditor_data() {
+    everyColourReadsOnTheBackground_data();
+}
+
+// Text typed before the choice is written anew in the palette's colours and faces.
+void HighlighterTest::chosenPaletteRecoloursTheEditor() {
+    QFETCH(PaletteChoice, choice);
+    ProgramEditor editor;
+    editor.show();
+    editor.setCrLfText(
+        QStringLiteral("переменная х\r\nметка1:\r\nповторить 4 { ' круг\r\n"
+                       "пиши \"да\"\r\nперейти к метка1\r\nх = х + 1 }"));
+    editor.setPaletteChoice(choice);
+    QCoreApplication::processEvents();
+    const WordPalette& palette = PaletteOf(choice);
+    struct Sample {
+        int line, column;
+        std::optional<WordKind> kind;  // none: plain text
+    };
+    const Sample samples[] = {{0, 0, WordKind::Keyword}, {0, 11, WordKind::Name},
+                              {1, 0, WordKind::Label},   {2, 10, WordKind::Number},
+                              {2, 12, WordKind::Brace},  {2, 16, WordKind::Comment},
+                              {3, 5, WordKind::Text},    {4, 10, WordKind::Label},
+                              {5, 2, std::nullopt},      {5, 8, WordKind::Number}};
+    for (const Sample& sample : samples) {
+        const auto format = FormatAt(editor, sample.line, sample.column);
+        const QString where = QStringLiteral("%1:%2").arg(sample.line).arg(sample.column);
+        if (!sample.kind) {
+            QVERIFY2(!format, qPrintable(where));
+            QCOMPARE(ColourAt(editor, sample.line, sample.column), palette.text);
+            continue;
+        }
+        QVERIFY2(format, qPrintable(where));
+        const WordStyle& style = palette[*sample.kind];
+        QCOMPARE(format->foreground().color(), style.colour);
+        QCOMPARE(format->fontWeight() == QFont::Bold, style.bold);
+        QCOMPARE(format->fontItalic(), style.italic);
+        QCOMPARE(format->fontUnderline(), style.underline);
+    }
+    QCOMPARE(editor.palette().color(QPalette::Base), palette.background);
 }
 
 void HighlighterTest::colouringLeavesTextCaretAndUndoAlone() {
@@ -149,14 +271,14 @@ void HighlighterTest::colouringLeavesTextCaretAndUndoAlone() {
     QCoreApplication::processEvents();
     const QColor plain = editor.palette().color(QPalette::Text);
     QCOMPARE(ColourAt(editor, 1, 0), plain);
-    QCOMPARE(ColourAt(editor, 2, 0), WordColour(WordKind::Keyword));
+    QCOMPARE(ColourAt(editor, 2, 0), Usual(WordKind::Keyword));
 
     // Typing the last letter of the declaration colours the name on the other lines.
     editor.setCaretOffset(13);
     const int undoSteps = editor.document()->availableUndoSteps();
     QTest::keyClick(&editor, 'c');
-    QCOMPARE(ColourAt(editor, 1, 0), WordColour(WordKind::Name));
-    QCOMPARE(ColourAt(editor, 2, 7), WordColour(WordKind::Name));
+    QCOMPARE(ColourAt(editor, 1, 0), Usual(WordKind::Name));
+    QCOMPARE(ColourAt(editor, 2, 7), Usual(WordKind::Name));
     QCOMPARE(editor.crLfText(), QStringLiteral("переменная abc\r\nabc = 5\r\nвперед abc\r\n"));
     QCOMPARE(editor.caretOffset(), 14);
     QCOMPARE(editor.document()->availableUndoSteps(), undoSteps + 1);
@@ -178,7 +300,7 @@ void HighlighterTest::pastedNamesAreColouredEverywhere() {
     const QColor plain = editor.palette().color(QPalette::Text);
     QTextCursor cursor(editor.document()->findBlockByNumber(1));
     cursor.insertText(QStringLiteral("переменная кот\nпеременная пес\nкот = пес"));
-    const QColor name = WordColour(WordKind::Name);
+    const QColor name = Usual(WordKind::Name);
     QCOMPARE(ColourAt(editor, 0, 7), name);
     QCOMPARE(ColourAt(editor, 3, 0), name);
     QCOMPARE(ColourAt(editor, 3, 6), name);

@@ -3,6 +3,7 @@
 #include "ui_test_main.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdio>
 #include <map>
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         for (const auto& [name, run] : cases) std::fprintf(stderr, "  %s\n", qPrintable(name));
         return 2;
     }
+    // The desktop's folders of settings and data are the tests' own, never the user's.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
     // QTest sees the program's name and the options after the case's name.
