@@ -13,20 +13,26 @@ namespace ziglet {
 
 namespace {
 
-const QString SnapshotsFolder = QStringLiteral("Снимки");
+const QString SnapshotsName = QStringLiteral("Снимки");
 
 }  // namespace
+
+SnapshotsFolder FindSnapshotsFolder(const QString& programFolder) {
+    const QString found = FindEntry(programFolder, SnapshotsName, EntryKind::Folder);
+    if (!found.isEmpty()) return {found, false};
+    const QString made = QDir(programFolder).filePath(SnapshotsName);
+    if (!QDir().mkpath(made)) return {};
+    return {made, true};
+}
 
 SavedSnapshot SaveGameSnapshot(const QImage& screen, const QString& programFolder,
                                const QDateTime& when) {
     SavedSnapshot saved;
-    QString folder = FindEntry(programFolder, SnapshotsFolder, EntryKind::Folder);
-    if (folder.isEmpty()) {
-        folder = QDir(programFolder).filePath(SnapshotsFolder);
-        saved.folderMade = QDir().mkpath(folder);
-        saved.folderFailed = !saved.folderMade;
-        if (saved.folderFailed) return saved;
-    }
+    const SnapshotsFolder found = FindSnapshotsFolder(programFolder);
+    saved.folderMade = found.made;
+    saved.folderFailed = found.path.isEmpty();
+    if (saved.folderFailed) return saved;
+    const QString& folder = found.path;
     // Colons are left out of the time: the name must also be valid on Windows.
     const QString stem =
         QStringLiteral("снимок ") + when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));

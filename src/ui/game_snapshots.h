@@ -15,6 +15,14 @@ namespace ziglet {
 class GraphicButton;
 class PanelWindow;
 
+// "Снимки" beside "Проекты" (any case), made when missing; an empty path
+// when it could not be made.
+struct SnapshotsFolder {
+    QString path;
+    bool made = false;
+};
+SnapshotsFolder FindSnapshotsFolder(const QString& programFolder);
+
 struct SavedSnapshot {
     QString name;  // the file's name; empty when it could not be written
     bool folderMade = false;
