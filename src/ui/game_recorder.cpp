@@ -11,7 +11,6 @@
 #include "ui/game_screen.h"
 #include "ui/game_snapshots.h"
 #include "ui/graphic_button.h"
-#include "ui/message_panel.h"
 #include "ui/panel_window.h"
 
 namespace ziglet {
@@ -201,12 +200,7 @@ void GameRecorder::Report() {
     Stop();
     reportWanted_ = writing_ > 0;
     if (reportWanted_ || saved_.isEmpty()) return;
-    QString text = AnimationMessage(saved_);
-    saved_.clear();
-    // A run that ended with a message keeps it: the animations are told below it.
-    if (window_.messagePanel()->isVisible())
-        text = window_.messagePanel()->text() + QStringLiteral("\r\n\r\n") + text;
-    window_.ShowMessage(text);
+    ShowAfterRun(window_, AnimationMessage(std::exchange(saved_, {})));
 }
 
 }  // namespace ziglet

@@ -66,6 +66,11 @@ QString SnapshotMessage(const QList<SavedSnapshot>& snapshots) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
+void ShowAfterRun(PanelWindow& window, const QString& text) {
+    if (!window.messagePanel()->isVisible()) return window.ShowMessage(text);
+    window.ShowMessage(window.messagePanel()->text() + QStringLiteral("\r\n\r\n") + text);
+}
+
 GameSnapshots::GameSnapshots(PanelWindow& window, GraphicButton* button)
     : QObject(window.widget()), window_(window) {
     connect(button, &GraphicButton::MouseUp, this, &GameSnapshots::Save);
@@ -79,12 +84,7 @@ void GameSnapshots::Save() {
 
 void GameSnapshots::Report() {
     if (snapshots_.isEmpty()) return;
-    QString text = SnapshotMessage(snapshots_);
-    snapshots_.clear();
-    // A run that ended with a message keeps it: the snapshots are told below it.
-    if (window_.messagePanel()->isVisible())
-        text = window_.messagePanel()->text() + QStringLiteral("\r\n\r\n") + text;
-    window_.ShowMessage(text);
+    ShowAfterRun(window_, SnapshotMessage(std::exchange(snapshots_, {})));
 }
 
 }  // namespace ziglet

@@ -34,6 +34,9 @@ struct SavedSnapshot {
 SavedSnapshot SaveGameSnapshot(const QImage& screen, const QString& programFolder,
                                const QDateTime& when);
 
+// Shows `text` after a run: below the message the run ended with, which it keeps.
+void ShowAfterRun(PanelWindow& window, const QString& text);
+
 // The message about the snapshots of a run.
 QString SnapshotMessage(const QList<SavedSnapshot>& snapshots);
 

@@ -6,7 +6,6 @@
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -14,10 +13,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <csignal>
 #include <cstdlib>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/gui_application.h"
 
 using namespace ziglet;
@@ -132,21 +131,14 @@ TEST_F(Gif, StoresOnlyTheBoxThatChanged) {
 }
 
 TEST_F(Gif, AFailedWriteLeavesNothing) {
-    std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    rlimit small = limit;
-    small.rlim_cur = 20000;
-    ::setrlimit(RLIMIT_FSIZE, &small);
     bool written = true, committed = true;
     {
+        const FileSizeLimit full(20000);
         GifFile gif(path, 160, 120);
         for (int i = 0; i < 40 && written; ++i)
             written = gif.Write(MovingSquare({160, 120}, i % 12), 4);
         committed = gif.Commit();
     }
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_FALSE(written);
     EXPECT_FALSE(committed);
     EXPECT_EQ(Entries(), QStringList());

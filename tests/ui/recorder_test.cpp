@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "mouse_release.h"
+#include "test_window.h"
 #include "ui/game_recorder.h"
 #include "ui/game_screen.h"
 #include "ui/graphic_button.h"
@@ -82,21 +84,20 @@ private:
     // test acts inside the run, whose loop holds the event loop until it ends.
     void RunWith(const std::function<bool(qint64)>& act);
 
-    QTemporaryDir* folder_ = nullptr;
+    std::unique_ptr<TestWindow> test_;
     MainWindow* w_ = nullptr;
+    QTemporaryDir* folder_ = nullptr;
 };
 
 void RecorderTest::init() {
-    folder_ = new QTemporaryDir;
-    w_ = new MainWindow;
-    w_->host().setProgramFolder(folder_->path());
-    w_->show();
+    test_ = std::make_unique<TestWindow>();
+    w_ = &test_->window;
+    folder_ = &test_->folder;
     QVERIFY(QTest::qWaitForWindowExposed(w_));
 }
 
 void RecorderTest::cleanup() {
-    delete w_;
-    delete folder_;
+    test_.reset();
 }
 
 void RecorderTest::RunWith(const std::function<bool(qint64)>& act) {
