@@ -125,8 +125,14 @@ void GameRecorder::Start() {
     const QImage& game = window_.machine().stage.game;
     file_ = std::make_shared<GifFile>(QFile::encodeName(QDir(folder.path).filePath(current_.name)),
                                       game.width(), game.height());
+    if (file_->failed()) {  // the folder cannot be written
+        file_.reset();
+        current_.name.clear();
+        Finished(current_);
+        return;
+    }
     queued_ = std::make_shared<std::atomic<int>>(0);
-    failed_ = std::make_shared<std::atomic<bool>>(file_->failed());
+    failed_ = std::make_shared<std::atomic<bool>>(false);
     recording_ = std::make_unique<GifRecording>([this](const QImage& frame, int centiseconds) {
         if (failed_->load()) return false;
         ++*queued_;

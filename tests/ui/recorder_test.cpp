@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "mouse_release.h"
+#include "support/file_size_limit.h"
 #include "test_window.h"
 #include "ui/game_recorder.h"
 #include "ui/game_screen.h"
@@ -75,6 +76,7 @@ private slots:
     void messages();
     void recordsWhatTheScreenShowsUntilPressedAgain();
     void escEndsTheRecordingAndTheMessageNamesTheFile();
+    void aFullDiskEndsTheRecordingAndLeavesNoFile();
 
 private:
     Machine& m() { return w_->machine(); }
@@ -233,6 +235,33 @@ void RecorderTest::escEndsTheRecordingAndTheMessageNamesTheFile() {
              QStringLiteral("Анимация сохранена в папке Снимки:\r\nрисунок-2.gif"));
     QVERIFY(!ReadFrames(QDir(folder_->path()).filePath(QStringLiteral("Снимки/рисунок-2.gif")))
                  .images.isEmpty());
+}
+
+void RecorderTest::aFullDiskEndsTheRecordingAndLeavesNoFile() {
+    QDir(folder_->path()).mkpath(QStringLiteral("Снимки"));
+    bool started = false, stoppedItself = false;
+    {
+        // Less than the first frame, a whole screen.
+        const FileSizeLimit full(4000);
+        RunWith([&](qint64 ms) {
+            if (!std::exchange(started, true)) {
+                Release(w_->gameScreen()->recordButton());
+                return false;
+            }
+            if (recorder()->recording() && ms < 5000) return false;
+            stoppedItself = !recorder()->recording();
+            QTest::keyClick(w_->windowHandle(), Qt::Key_Escape);
+            return true;
+        });
+    }
+    QVERIFY(stoppedItself);
+    QTRY_VERIFY(w_->messagePanel()->isVisible());
+    QCOMPARE(w_->messagePanel()->text(),
+             QStringLiteral(
+                 "Анимацию не удалось сохранить в папке Снимки: наверное, на диске нет места."));
+    QCOMPARE(QDir(folder_->filePath(QStringLiteral("Снимки")))
+                 .entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList());
 }
 
 ZIGLET_UI_TEST(RecorderTest)
