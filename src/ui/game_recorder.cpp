@@ -199,7 +199,8 @@ void GameRecorder::Stop(bool timeUp) {
 void GameRecorder::Finished(const SavedAnimation& animation) {
     saved_ << animation;
     emit Written();
-    if (reportWanted_) Report();
+    // Told at the run's end, or now when no run is going.
+    if (reportWanted_ || !window_.machine().run.running) Report();
 }
 
 void GameRecorder::Report() {
