@@ -1,6 +1,7 @@
 // Animations: the time to encode a frame, and the size of a 30-second
 // recording at 25 frames a second (the counter "MB for 30 s"), for a picture
-// moving over a photograph and for a screen that changes everywhere.
+// moving over a photograph and for a screen that changes everywhere (which
+// the size bound slows to a few frames a second).
 //   build/bench/bench_gif_file
 #include "platform/gif_file.h"
 
@@ -14,6 +15,8 @@
 #include <chrono>
 #include <cmath>
 #include <vector>
+
+#include "platform/gif_recording.h"
 
 using namespace ziglet;
 
@@ -33,7 +36,7 @@ QImage Sprite() {
     return sprite.isNull() ? QImage(48, 48, QImage::Format_ARGB32) : sprite.copy(0, 0, 48, 48);
 }
 
-// Frame `i` of 750: the sprite crossing the photograph in a wave.
+// Frame `i`: the sprite crossing the photograph in a wave.
 QImage MovingPicture(const QImage& background, const QImage& sprite, int i) {
     QImage frame = background.copy();
     QPainter p(&frame);
@@ -51,37 +54,40 @@ QImage Scrolling(const QImage& background, const QImage&, int i) {
     return frame;
 }
 
+// 30 s at 25 frames a second, through the recording as the workbench makes
+// it (frames 40 ms apart, the size bound kept): the time a frame written
+// (drawing the frame included) and the file's size.
 template <QImage (*Make)(const QImage&, const QImage&, int)>
 void Encode(benchmark::State& state) {
     const QImage background = Background(), sprite = Sprite();
-    std::vector<QImage> frames;
-    const int count = int(state.range(0));
-    for (int i = 0; i < count; ++i) frames.push_back(Make(background, sprite, i));
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("a.gif")));
     qint64 size = 0;
+    int written = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         GifFile gif(path, 800, 600);
-        for (const QImage& frame : frames) gif.Write(frame, 4);
+        GifRecording recording([&](const QImage& frame, int cs) { return gif.Write(frame, cs); },
+                               [&] { return double(gif.size()); });
+        for (int i = 0; i < 750; ++i) recording.Add(Make(background, sprite, i), i * 40.0);
+        recording.Finish(750 * 40.0);
         gif.Commit();
         size = QFileInfo(QFile::decodeName(path)).size();
+        written += recording.framesWritten();
     }
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
-    state.counters["ms a frame"] = spent.count() / (double(count) * double(state.iterations()));
-    // 30 s at 25 frames a second is 750 frames.
-    state.counters["MB for 30 s"] = double(size) / 1e6 * 750 / count;
+    state.counters["ms a frame"] = spent.count() / written;
+    state.counters["frames"] = double(written) / double(state.iterations());
+    state.counters["MB for 30 s"] = double(size) / 1e6;
 }
 
 BENCHMARK(Encode<MovingPicture>)
     ->Name("moving picture")
-    ->Arg(750)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(Encode<Scrolling>)
     ->Name("whole screen scrolling")
-    ->Arg(100)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -255,9 +255,9 @@ int Run(int argc, char** argv) {
     std::optional<GifRecording> recording;
     if (!gif.isEmpty()) {
         gifFile.emplace(gifOutput.path, machine.stage.game.width(), machine.stage.game.height());
-        recording.emplace([&](const QImage& frame, int centiseconds) {
-            return gifFile->Write(frame, centiseconds);
-        });
+        recording.emplace([&](const QImage& frame,
+                              int centiseconds) { return gifFile->Write(frame, centiseconds); },
+                          [&] { return double(gifFile->size()); });
         host.RecordInto(&*recording);
     }
     SetTurbo(machine, options.turbo);

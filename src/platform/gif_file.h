@@ -35,6 +35,8 @@ public:
     // Ends the file and gives it the name. False when anything failed.
     bool Commit();
     bool failed() const { return failed_; }
+    // The bytes written so far.
+    qint64 size() const { return file_.size(); }
 
 private:
     static int Put(GifFileType* gif, const unsigned char* bytes, int size);

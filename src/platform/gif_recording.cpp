@@ -13,12 +13,12 @@ bool GifRecording::Add(const QImage& frame, double ms) {
         return true;
     }
     // The waiting frame's time has come before this one's.
-    if (!waiting_.isNull() && ms >= shownAt_ + FrameGap) {
-        if (!Take(std::exchange(waiting_, QImage()), std::max(waitingAt_, shownAt_ + FrameGap)))
+    if (!waiting_.isNull() && ms >= NextTime()) {
+        if (!Take(std::exchange(waiting_, QImage()), std::max(waitingAt_, NextTime())))
             return false;
     }
     if (frame == (waiting_.isNull() ? shown_ : waiting_)) return true;
-    if (ms >= shownAt_ + FrameGap) return Take(frame, ms);
+    if (ms >= NextTime()) return Take(frame, ms);
     waiting_ = frame;
     waitingAt_ = ms;
     return true;
@@ -26,10 +26,16 @@ bool GifRecording::Add(const QImage& frame, double ms) {
 
 bool GifRecording::Finish(double ms) {
     if (failed_ || shown_.isNull()) return false;
+    // The last state is taken however far the size's bound would put it off.
     if (!waiting_.isNull() &&
         !Take(std::exchange(waiting_, QImage()), std::max(waitingAt_, shownAt_ + FrameGap)))
         return false;
     return WriteShown(std::max(ms, shownAt_ + FrameGap));
+}
+
+double GifRecording::NextTime() const {
+    const double paid = size_ ? firstAt_ + (size_() - FreeBytes) / BytesPerSecond * 1000 : 0;
+    return std::max(shownAt_ + FrameGap, paid);
 }
 
 bool GifRecording::Take(const QImage& frame, double ms) {

@@ -133,18 +133,22 @@ void GameRecorder::Start() {
     }
     queued_ = std::make_shared<std::atomic<int>>(0);
     failed_ = std::make_shared<std::atomic<bool>>(false);
-    recording_ = std::make_unique<GifRecording>([this](const QImage& frame, int centiseconds) {
+    bytes_ = std::make_shared<std::atomic<qint64>>(0);
+    auto encode = [this](const QImage& frame, int centiseconds) {
         if (failed_->load()) return false;
         ++*queued_;
         QMetaObject::invokeMethod(onEncoder_, [file = file_, queued = queued_, failed = failed_,
-                                               frame, centiseconds, this] {
+                                               bytes = bytes_, frame, centiseconds, this] {
             if (!file->Write(frame, centiseconds) && !failed->exchange(true))
                 // A full disk ends the recording at once.
                 QMetaObject::invokeMethod(this, [this] { Stop(false); });
+            *bytes = file->size();
             --*queued;
         });
         return true;
-    });
+    };
+    recording_ =
+        std::make_unique<GifRecording>(encode, [bytes = bytes_] { return double(bytes->load()); });
     ++writing_;
     clock_.start();
     minute_.start(LongestSeconds * 1000);

@@ -84,6 +84,7 @@ private:
     std::unique_ptr<GifRecording> recording_;
     std::shared_ptr<std::atomic<int>> queued_;
     std::shared_ptr<std::atomic<bool>> failed_;
+    std::shared_ptr<std::atomic<qint64>> bytes_;  // written by the encoder so far
     SavedAnimation current_;
     QElapsedTimer clock_;
     QTimer minute_, seconds_, retry_;

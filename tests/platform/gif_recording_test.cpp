@@ -122,4 +122,32 @@ TEST(RecordingLimits, ASinkThatFailsEndsTheRecording) {
     EXPECT_EQ(calls, 1);
 }
 
+// A screen that changes everywhere at every frame, each frame 64 KB: past
+// the first megabyte, frames come no faster than the bytes allowed a second
+// pay for, so 30 s stay within 10 MB; a recording that does not know its
+// size is not bound.
+TEST(RecordingLimits, ThirtySecondsOfAScreenChangingEverywhereStayWithinTenMegabytes) {
+    for (bool bounded : {true, false}) {
+        SCOPED_TRACE(bounded);
+        double bytes = 0;
+        int frames = 0;
+        auto sink = [&](const QImage&, int) {
+            bytes += 64'000;
+            ++frames;
+            return true;
+        };
+        GifRecording recording(
+            sink, bounded ? GifRecording::Size([&] { return bytes; }) : GifRecording::Size());
+        for (int ms = 0; ms <= 30'000; ms += 5)
+            EXPECT_TRUE(recording.Add(Frame(char('A' + ms / 5 % 2)), ms));
+        EXPECT_TRUE(recording.Finish(30'000));
+        if (bounded) {
+            EXPECT_LT(bytes, 10'000'000);
+            EXPECT_GT(bytes, 8'500'000);  // as many frames as fit
+        } else {
+            EXPECT_GE(frames, 750);
+        }
+    }
+}
+
 }  // namespace
