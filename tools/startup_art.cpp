@@ -1,6 +1,6 @@
 // Draws the artwork of start-up and of what the window tells about itself: the
 // splash, the maker's control panel and the tabs of the two slide-out panels,
-// the keyboard layout pictures, the game screen's snapshot button and the
+// the keyboard layout pictures, the game screen's snapshot and record buttons and the
 // desktop icon. Writes PNG files into ASSETS/startup and the resource list
 // ASSETS/startup.qrc (under the same ":/ui" prefix as the window's artwork),
 // and the desktop icon into ASSETS/desktop.
@@ -296,29 +296,47 @@ void KeyboardPicture(const QString& name, const QString& letters) {
     Resource(image, name);
 }
 
-// The snapshot button's three faces (up, down, hovered): a camera on a blue disc.
-void SnapshotButton() {
-    const QColor blue(60, 140, 230);
+// A round button's three faces (up, down, hovered): a disc of `colour` with
+// `icon` drawn on it, the disc's colour given to the icon.
+template <typename Icon>
+void DiscButton(const QString& name, const QColor& colour, Icon icon) {
     const char* states[] = {"up", "down", "move"};
     for (int s = 0; s < 3; ++s) {
         QImage image = Blank(19, 19);
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor base = s == 1 ? blue.darker(125) : s == 2 ? blue.lighter(108) : blue;
+        const QColor base = s == 1 ? colour.darker(125) : s == 2 ? colour.lighter(108) : colour;
         const QRectF disc(0.75, 0.75, 17.5, 17.5);
-        p.setPen(QPen(s == 2 ? QColor(Qt::white) : blue.darker(160), 1.5));
+        p.setPen(QPen(s == 2 ? QColor(Qt::white) : colour.darker(160), 1.5));
         p.setBrush(Across(disc, base.lighter(135), base, true));
         p.drawEllipse(disc);
         if (s == 1) p.translate(0.5, 0.5);
         p.setPen(Qt::NoPen);
+        icon(p, base);
+        p.end();
+        Resource(image, name + u'_' + QLatin1String(states[s]));
+    }
+}
+
+// The game screen's snapshot button, a camera on a blue disc; the record
+// button beside it, a red dot on one; and that button while it records, a
+// red disc that the workbench writes the seconds on.
+void GameScreenButtons() {
+    const QColor blue(60, 140, 230);
+    DiscButton(QStringLiteral("snapshot"), blue, [](QPainter& p, const QColor& base) {
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(4, 6.5, 11, 7.5), 1.5, 1.5);
         p.drawRect(QRectF(7.5, 5, 4, 2));
         p.setBrush(base);
         p.drawEllipse(QPointF(9.5, 10.25), 2.3, 2.3);
-        p.end();
-        Resource(image, QStringLiteral("snapshot_") + QLatin1String(states[s]));
-    }
+    });
+    DiscButton(QStringLiteral("record"), blue, [](QPainter& p, const QColor&) {
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(9.5, 9.5), 5.2, 5.2);
+        p.setBrush(QColor(230, 40, 40));
+        p.drawEllipse(QPointF(9.5, 9.5), 3.8, 3.8);
+    });
+    DiscButton(QStringLiteral("recording"), QColor(225, 40, 40), [](QPainter&, const QColor&) {});
 }
 
 // The icon of the desktop entry: the mascot drawing a rainbow loop on a badge.
@@ -368,7 +386,7 @@ int main(int argc, char** argv) {
     Tab(QStringLiteral("version_tab"), QColor(60, 180, 90));
     KeyboardPicture(QStringLiteral("keyb_en"), QStringLiteral("En"));
     KeyboardPicture(QStringLiteral("keyb_ru"), QStringLiteral("Ru"));
-    SnapshotButton();
+    GameScreenButtons();
     DesktopIcon();
     WriteResourceList();
     std::printf("%lld pictures written\n", static_cast<long long>(g_resources.size()) + 1);

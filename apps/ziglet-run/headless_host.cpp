@@ -45,10 +45,19 @@ void HeadlessHost::FrameStarting(long long frame) {
 }
 
 bool HeadlessHost::FrameWanted() {
+    if (options_.everyFrameWanted) return true;
     // Nobody looks at a frame, and a composition that fails ends quietly:
     // what is not kept for the PNG need not be kept at all.
     if (options_.lastFrameWanted) lastFrame_.Skip(*machine_);
     return false;
+}
+
+void HeadlessHost::ShowFrame(const QImage& game) {
+    if (!recording_ || recordingFailed_) return;
+    if (!recording_->Add(game, clock_)) {
+        recordingFailed_ = true;
+        StopAsEsc();
+    }
 }
 
 void HeadlessHost::BackBufferChanging(const QRect& area) {

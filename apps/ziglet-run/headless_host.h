@@ -9,6 +9,7 @@
 
 #include "core/host.h"
 #include "core/machine.h"
+#include "platform/gif_recording.h"
 #include "run/deferred_frame.h"
 
 namespace ziglet {
@@ -29,6 +30,8 @@ struct RunOptions {
     std::optional<FileIdentity> programIdentity;
     // Only --png shows the last frame; without it no frame is kept at all.
     bool lastFrameWanted = false;
+    // --gif: every frame is composed and shown to the recording.
+    bool everyFrameWanted = false;
     // A message's line breaks printed as \x0d\x0a rather than " | ", so that
     // the text reads back exactly (the gallery's runs).
     bool escapedBreaks = false;
@@ -47,6 +50,10 @@ public:
     bool messageShown() const { return messageShown_; }
     Budget budgetEnded() const { return budgetEnded_; }
     bool stoppedQuietly() const { return stoppedQuietly_; }
+    // Frames go to `recording` as they are composed, at the run's clock; a
+    // recording that fails ends the run as Esc does.
+    void RecordInto(GifRecording* recording) { recording_ = recording; }
+    bool recordingFailed() const { return recordingFailed_; }
     // Ends the run the way Esc does.
     void StopAsEsc();
     // Frames are composed for nobody during the run; after it, the last one
@@ -65,8 +72,10 @@ public:
     bool FrameWanted() override;
     void BackBufferChanging(const QRect& area) override;
     void BackBufferPixelsChanging(std::span<const int> offsets, int width) override;
-    bool KeepsReplacedPixels() const override { return options_.lastFrameWanted; }
-    void ShowFrame(const QImage&) override {}
+    bool KeepsReplacedPixels() const override {
+        return options_.lastFrameWanted && !options_.everyFrameWanted;
+    }
+    void ShowFrame(const QImage& game) override;
     void MainFinished() override;
     void ShowGameScreen(bool) override {}
     void ShowMessage(const QString& text) override;
@@ -108,6 +117,8 @@ private:
     bool mainFinished_ = false;
     long long framesAfterMain_ = 0;
     DeferredFrame lastFrame_;
+    GifRecording* recording_ = nullptr;
+    bool recordingFailed_ = false;
 };
 
 }  // namespace ziglet

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "core/machine.h"
@@ -16,6 +17,8 @@
 #include "interp/key_events.h"
 #include "output.h"
 #include "output_check.h"
+#include "platform/gif_file.h"
+#include "platform/gif_recording.h"
 #include "platform/gui_on_demand.h"
 #include "platform/native_path.h"
 #include "platform/output_file.h"
@@ -41,6 +44,7 @@ const char* const Usage =
     "  --key CODE@A-B    key CODE down before frame A, up after frame B (repeatable)\n"
     "  --turbo on|off    keyboard events per frame (on, default) or per key-down (off)\n"
     "  --png FILE        write the last composed game screen as PNG\n"
+    "  --gif FILE        write the composed frames as an animated GIF, timed by the run's clock\n"
     "  --dump            print the turtle, the variables and the pictures after the run\n"
     "  --trace           print LINE n before every line run and SET name value for what changed\n"
     "  --hints           after a message, print HINT: and the word likely meant, when one is "
@@ -121,7 +125,7 @@ QString Shown(const QByteArray& path) {
 int Run(int argc, char** argv) {
     const std::vector<QByteArray> args(argv + 1, argv + argc);
     RunOptions options;
-    QByteArray program, folder, png;
+    QByteArray program, folder, png, gif;
     bool dump = false;
     bool trace = false;
     GalleryRequest gallery;
@@ -157,6 +161,9 @@ int Run(int argc, char** argv) {
         } else if (a == "--png") {
             if (!value(png) || png.isEmpty())
                 return Fail(QStringLiteral("--png needs a file name"));
+        } else if (a == "--gif") {
+            if (!value(gif) || gif.isEmpty())
+                return Fail(QStringLiteral("--gif needs a file name"));
         } else if (a == "--frames" || a == "--max-frames") {
             long long n = 0;
             if (!value(v) || !ParseCount(v, n))
@@ -194,8 +201,9 @@ int Run(int argc, char** argv) {
     }
     if (!gallery.page.isEmpty()) {
         // Each run writes its own screen; a dump has no place on the page.
-        if (!png.isEmpty() || dump || trace)
-            return Fail(QStringLiteral("--png, --dump and --trace do not go with --gallery"));
+        if (!png.isEmpty() || !gif.isEmpty() || dump || trace)
+            return Fail(
+                QStringLiteral("--png, --gif, --dump and --trace do not go with --gallery"));
         if (gallery.inputs.empty())
             return Fail(QStringLiteral("--gallery needs programs or a folder of them"));
         gallery.folder = folder;
@@ -227,18 +235,31 @@ int Run(int argc, char** argv) {
     options.folder = QtPathOf(folder);
     if (!QFileInfo(options.folder).isDir())
         return Fail(QStringLiteral("Папка не найдена: ") + Shown(folder));
-    CheckedOutput pngOutput;
-    if (!png.isEmpty()) {
-        std::vector<FileIdentity> inputs;
-        if (options.programIdentity) inputs.push_back(*options.programIdentity);
-        pngOutput = CheckOutput(png, inputs);
-        if (!pngOutput.refusal.isEmpty()) return Fail(pngOutput.refusal);
+    std::vector<FileIdentity> inputs;
+    if (options.programIdentity) inputs.push_back(*options.programIdentity);
+    CheckedOutput pngOutput, gifOutput;
+    for (auto [name, output] : {std::pair{&png, &pngOutput}, std::pair{&gif, &gifOutput}}) {
+        if (name->isEmpty()) continue;
+        *output = CheckOutput(*name, inputs);
+        if (!output->refusal.isEmpty()) return Fail(output->refusal);
     }
+    if (!png.isEmpty() && pngOutput.path == gifOutput.path)
+        return Fail(CannotSave(gif) + QStringLiteral(" (это имя уже у --png)"));
 
     options.lastFrameWanted = !png.isEmpty();
+    options.everyFrameWanted = !gif.isEmpty();
     HeadlessHost host(options, text);
     Machine machine(host);
     host.Attach(&machine);
+    std::optional<GifFile> gifFile;
+    std::optional<GifRecording> recording;
+    if (!gif.isEmpty()) {
+        gifFile.emplace(gifOutput.path, machine.stage.game.width(), machine.stage.game.height());
+        recording.emplace([&](const QImage& frame,
+                              int centiseconds) { return gifFile->Write(frame, centiseconds); },
+                          [&] { return double(gifFile->size()); });
+        host.RecordInto(&*recording);
+    }
     SetTurbo(machine, options.turbo);
     TracePrinter tracePrinter;
     if (trace) machine.trace = &tracePrinter;
@@ -251,6 +272,12 @@ int Run(int argc, char** argv) {
     if (dump) Dump(machine);
     if (!png.isEmpty() && !WritePng(machine.stage.game, pngOutput.path))
         return Fail(CannotSave(png));
+    if (recording) {
+        // A run that showed no frame gives the screen as it is.
+        if (!recording->started()) recording->Add(machine.stage.game, host.TickCount());
+        if (host.recordingFailed() || !recording->Finish(host.TickCount()) || !gifFile->Commit())
+            return Fail(CannotSave(gif));
+    }
     switch (host.budgetEnded()) {
         case Budget::None:
             break;

@@ -42,6 +42,8 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     bool isOpen() const { return descriptor_ >= 0; }
+    // The bytes appended so far.
+    qint64 size() const { return size_; }
     // Appends; false once any write has failed.
     bool Write(QByteArrayView bytes);
     // Over bytes written before, at `offset` from the start.

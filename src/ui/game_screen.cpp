@@ -11,12 +11,16 @@
 namespace ziglet {
 
 GameScreen::GameScreen(QWidget* window)
-    : QWidget(window), exit_(new GraphicButton(this)), snapshot_(new GraphicButton(this)) {
+    : QWidget(window),
+      exit_(new GraphicButton(this)),
+      snapshot_(new GraphicButton(this)),
+      record_(new GraphicButton(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetButtonFaces(exit_, QStringLiteral("close"));
     exit_->setToolTip(QStringLiteral(" Закрыть"));
     SetButtonFaces(snapshot_, QStringLiteral("snapshot"));
     snapshot_->setToolTip(QStringLiteral(" Сохранить картинку в папке Снимки "));
+    SetButtonFaces(record_, QStringLiteral("record"));
     paintLater_.setSingleShot(true);
     paintLater_.setTimerType(Qt::PreciseTimer);
     connect(&paintLater_, &QTimer::timeout, this,
@@ -41,7 +45,8 @@ void GameScreen::Prepare(int width, int height) {
     setGeometry(0, 0, width, height);
     exit_->move(width - 26, 7);
     snapshot_->move(width - 50, 7);
-    if (speedControl_) speedControl_->move(snapshot_->x() - 8 - speedControl_->width(), 7);
+    record_->move(width - 74, 7);
+    if (speedControl_) speedControl_->move(record_->x() - 8 - speedControl_->width(), 7);
     if (watchControl_ && speedControl_)
         watchControl_->move(speedControl_->x() - 8 - watchControl_->width(), 7);
 }
@@ -70,6 +75,7 @@ void GameScreen::paintEvent(QPaintEvent* event) {
     ++paints_;
     lastPainted_ = event->rect();
     if (composeWaitingFrame) composeWaitingFrame();
+    if (framePainted && image_ && !image_->isNull()) framePainted(*image_);
     QPainter p(this);
     // Scaled for a projector, every pixel becomes a block of pixels, never a
     // blur; the whole image is drawn under the paint's clip, so that parts

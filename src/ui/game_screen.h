@@ -1,7 +1,8 @@
 // The game screen: covers the window during a run and shows the frames
 // the engine composes; its close button stops the run, the button
-// beside it saves a snapshot of the screen; the watching controls lie beside
-// those, and the next line's strip over the bottom (or top) of the frame.
+// beside it saves a snapshot of the screen and the next one records an
+// animation; the watching controls lie beside those, and the next line's strip over the bottom (or
+// top) of the frame.
 #pragma once
 
 #include <QElapsedTimer>
@@ -33,12 +34,14 @@ public:
     // Called before every paint: a frame left waiting is composed into the
     // image only now, when it is about to be seen.
     std::function<void()> composeWaitingFrame;
+    // Called at every paint with the frame it shows (an animation records it).
+    std::function<void(const QImage&)> framePainted;
     // Paints since the screen was made, and the last one's area, for tests.
     int paintCount() const { return paints_; }
     QRect lastPaintedArea() const { return lastPainted_; }
     // Sized to the game screen at the window's top-left corner, the close button in its corner.
     void Prepare(int width, int height);
-    // The controls for the speed, left of the snapshot button.
+    // The controls for the speed, left of the record button.
     void setSpeedControl(QWidget* control) { speedControl_ = control; }
     // The buttons of the panels for watching, left of the speeds.
     void setWatchControl(QWidget* control) { watchControl_ = control; }
@@ -51,6 +54,7 @@ public:
     StripEdge lineStripEdge() const { return stripEdge_; }
     GraphicButton* exitButton() const { return exit_; }
     GraphicButton* snapshotButton() const { return snapshot_; }
+    GraphicButton* recordButton() const { return record_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,6 +68,7 @@ private:
     QRect lastPainted_;
     GraphicButton* exit_;
     GraphicButton* snapshot_;
+    GraphicButton* record_;
     QWidget* speedControl_ = nullptr;
     QWidget* watchControl_ = nullptr;
     int stripLine_ = 0;

@@ -13,20 +13,26 @@ namespace ziglet {
 
 namespace {
 
-const QString SnapshotsFolder = QStringLiteral("Снимки");
+const QString SnapshotsName = QStringLiteral("Снимки");
 
 }  // namespace
+
+SnapshotsFolder FindSnapshotsFolder(const QString& programFolder) {
+    const QString found = FindEntry(programFolder, SnapshotsName, EntryKind::Folder);
+    if (!found.isEmpty()) return {found, false};
+    const QString made = QDir(programFolder).filePath(SnapshotsName);
+    if (!QDir().mkpath(made)) return {};
+    return {made, true};
+}
 
 SavedSnapshot SaveGameSnapshot(const QImage& screen, const QString& programFolder,
                                const QDateTime& when) {
     SavedSnapshot saved;
-    QString folder = FindEntry(programFolder, SnapshotsFolder, EntryKind::Folder);
-    if (folder.isEmpty()) {
-        folder = QDir(programFolder).filePath(SnapshotsFolder);
-        saved.folderMade = QDir().mkpath(folder);
-        saved.folderFailed = !saved.folderMade;
-        if (saved.folderFailed) return saved;
-    }
+    const SnapshotsFolder found = FindSnapshotsFolder(programFolder);
+    saved.folderMade = found.made;
+    saved.folderFailed = found.path.isEmpty();
+    if (saved.folderFailed) return saved;
+    const QString& folder = found.path;
     // Colons are left out of the time: the name must also be valid on Windows.
     const QString stem =
         QStringLiteral("снимок ") + when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
@@ -60,6 +66,11 @@ QString SnapshotMessage(const QList<SavedSnapshot>& snapshots) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
+void ShowAfterRun(PanelWindow& window, const QString& text) {
+    if (!window.messagePanel()->isVisible()) return window.ShowMessage(text);
+    window.ShowMessage(window.messagePanel()->text() + QStringLiteral("\r\n\r\n") + text);
+}
+
 GameSnapshots::GameSnapshots(PanelWindow& window, GraphicButton* button)
     : QObject(window.widget()), window_(window) {
     connect(button, &GraphicButton::MouseUp, this, &GameSnapshots::Save);
@@ -73,12 +84,7 @@ void GameSnapshots::Save() {
 
 void GameSnapshots::Report() {
     if (snapshots_.isEmpty()) return;
-    QString text = SnapshotMessage(snapshots_);
-    snapshots_.clear();
-    // A run that ended with a message keeps it: the snapshots are told below it.
-    if (window_.messagePanel()->isVisible())
-        text = window_.messagePanel()->text() + QStringLiteral("\r\n\r\n") + text;
-    window_.ShowMessage(text);
+    ShowAfterRun(window_, SnapshotMessage(std::exchange(snapshots_, {})));
 }
 
 }  // namespace ziglet

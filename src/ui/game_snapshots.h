@@ -15,6 +15,14 @@ namespace ziglet {
 class GraphicButton;
 class PanelWindow;
 
+// "Снимки" beside "Проекты" (any case), made when missing; an empty path
+// when it could not be made.
+struct SnapshotsFolder {
+    QString path;
+    bool made = false;
+};
+SnapshotsFolder FindSnapshotsFolder(const QString& programFolder);
+
 struct SavedSnapshot {
     QString name;  // the file's name; empty when it could not be written
     bool folderMade = false;
@@ -25,6 +33,9 @@ struct SavedSnapshot {
 // "снимок YYYY-MM-DD HH-MM-SS.png", with " (2)", " (3)" … when that name is taken.
 SavedSnapshot SaveGameSnapshot(const QImage& screen, const QString& programFolder,
                                const QDateTime& when);
+
+// Shows `text` after a run: below the message the run ended with, which it keeps.
+void ShowAfterRun(PanelWindow& window, const QString& text);
 
 // The message about the snapshots of a run.
 QString SnapshotMessage(const QList<SavedSnapshot>& snapshots);

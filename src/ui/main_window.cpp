@@ -22,6 +22,7 @@
 #include "ui/colour_row.h"
 #include "ui/command_palette.h"
 #include "ui/editor_offers.h"
+#include "ui/game_recorder.h"
 #include "ui/game_screen.h"
 #include "ui/game_snapshots.h"
 #include "ui/graphic_button.h"
@@ -145,6 +146,11 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     });
     auto* snapshots = new GameSnapshots(*this, game_->snapshotButton());
     connect(this, &MainWindow::AfterStop, snapshots, &GameSnapshots::Report);
+    recorder_ = new GameRecorder(*this, game_, game_->recordButton(), [this] {
+        const QString file = dialogs_->files()->currentFile();
+        return file == NoFileName ? QString() : file;
+    });
+    connect(this, &MainWindow::AfterStop, recorder_, &GameRecorder::Report);
 
     message_ = new MessagePanel(this);
     OnMouseUp(message_->okButton(), this, [this] {

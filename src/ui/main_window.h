@@ -25,6 +25,7 @@ class AboutPanels;
 class Banner;
 class ColourButton;
 class CommandPalette;
+class GameRecorder;
 class GameScreen;
 class GraphicButton;
 class LayoutIndicator;
@@ -83,6 +84,7 @@ public:
     void RequestRun();
     QTimer& runDelay() { return runDelay_; }
     GameScreen* gameScreen() const { return game_; }
+    GameRecorder* gameRecorder() const { return recorder_; }
     SpeedControl* speedControl() const { return speed_; }
     WatchControl* watchControl() const { return watch_; }
     void ShowGameScreen(bool shown);
@@ -171,6 +173,7 @@ private:
     std::array<ColourButton*, 15> colourButtons_{};
     std::array<PictureButton*, 3> toolButtons_{};
     GameScreen* game_;
+    GameRecorder* recorder_;
     SpeedControl* speed_;
     WatchControl* watch_;
     MessagePanel* message_;

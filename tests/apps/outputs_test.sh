@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The files ziglet-run writes at names it is given (--png, the gallery's page),
+# The files ziglet-run writes at names it is given (--png, --gif, the gallery's page),
 # and the gallery under hostile conditions. A name that is a program, a FIFO,
 # a device, a folder or in a folder that cannot be written is refused at once
 # (exit 3) before any program runs; a write that fails leaves yesterday's file
@@ -47,17 +47,17 @@ programs_untouched() {
     cmp -s "$class/b.txt" <(printf 'назад 10\r\n') || fail "b.txt was written over"
 }
 
-# --- Names refused at once, for --png and for the page. -----------------------
+# --- Names refused at once, for --png, --gif and for the page. ----------------
 # DESCRIPTION | MADE BY (shell) | THE NAME
 while IFS='|' read -r description make name; do
-    for how in --png --gallery; do
+    for how in --png --gif --gallery; do
         rm -rf "$o" "$class/backup.txt"
         mkdir "$o"
         eval "$make"
         name=$(eval echo "$name")
         kind=$(stat -c %F "$name" 2>/dev/null)
-        if [ "$how" = --png ]; then
-            run "--png $description" --png "$name" "$class/a.txt"
+        if [ "$how" != --gallery ]; then
+            run "$how $description" "$how" "$name" "$class/a.txt"
         else
             run "the page $description" --gallery "$name" "$class/a.txt" "$class/b.txt"
         fi
@@ -92,7 +92,7 @@ programs_untouched
 if [ "$(id -u)" != 0 ]; then
     mkdir -p "$o/locked"
     chmod 500 "$o/locked"
-    for how in --png --gallery; do
+    for how in --png --gif --gallery; do
         run "$how in a folder that cannot be written" $how "$o/locked/page" "$class/a.txt"
         [ "$code" = 3 ] || fail "exit $code, not 3"
         grep -q '^gallery: ' "$work/err" && fail "programs ran"
@@ -121,6 +121,7 @@ while IFS='|' read -r option limit programs; do
     nothing_left
 done <<TABLE
 --png|20|$class/a.txt
+--gif|20|$class/a.txt
 --gallery|150|$class/a.txt $class/b.txt
 TABLE
 

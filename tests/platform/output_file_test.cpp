@@ -2,16 +2,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <functional>
 
+#include "support/file_size_limit.h"
 #include "support/test_files.h"
 
 using namespace ziglet;
@@ -149,20 +148,13 @@ TEST_F(Output, TakesTheNameOnlyWhenCommitted) {
 
 TEST_F(Output, KeepsYesterdaysFileWhenTheDiskTakesTooFewBytes) {
     ASSERT_TRUE(WriteFile(QFile::decodeName(target), "yesterday"));
-    std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    rlimit small = limit;
-    small.rlim_cur = 4;
-    ::setrlimit(RLIMIT_FSIZE, &small);
     bool committed = true;
     {
+        const FileSizeLimit full(4);
         OutputFile file(target);
         file.Write("a page longer than the limit");
         committed = file.Commit();
     }
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, SIG_DFL);
     EXPECT_FALSE(committed);
     EXPECT_EQ(Contents(target), "yesterday");
     EXPECT_EQ(Entries(), (QStringList{QStringLiteral("page.html"), QStringLiteral("program.txt")}));
