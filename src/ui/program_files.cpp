@@ -341,6 +341,7 @@ bool ProgramFiles::SaveTo(const QString& path, const QByteArray& nativePath) {
     }
     SetCurrentFile(path, FileNameOf(path), nativePath);
     window_.setTextModified(false);
+    emit Saved(text);
     switch (pending_) {
         case FileAction::New:
             ClearProgram();

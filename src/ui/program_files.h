@@ -75,6 +75,10 @@ public:
     // Creates "Проекты" with a message when it is missing. Always true.
     bool EnsureProjectsFolder();
 
+signals:
+    // The text was written to the current file.
+    void Saved(const QString& text);
+
 private:
     void OpenProgramFile();
     // Reads the file into the editor; a failure is told in the message panel.
