@@ -15,7 +15,8 @@ namespace ziglet {
 
 namespace {
 
-const QSize IconSize(ProgramHistory::PictureWidth * 3 / 4, ProgramHistory::PictureHeight * 3 / 4);
+// The pictures as they were kept: scaled again, thin lines would fade.
+const QSize IconSize(ProgramHistory::PictureWidth, ProgramHistory::PictureHeight);
 
 // The picture of a version kept without a run.
 QPixmap NoPicture() {
@@ -72,10 +73,8 @@ void HistoryDialog::Opening() {
     list_->clear();
     const QDateTime now = QDateTime::currentDateTime();
     for (const HistoryVersion& version : versions_) {
-        const QPixmap picture = version.picture.isNull()
-                                    ? NoPicture()
-                                    : QPixmap::fromImage(version.picture.scaled(
-                                          IconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const QPixmap picture =
+            version.picture.isNull() ? NoPicture() : QPixmap::fromImage(version.picture);
         list_->addItem(new QListWidgetItem(QIcon(picture), VersionCaption(version, now)));
     }
     if (!versions_.isEmpty()) list_->setCurrentRow(0);

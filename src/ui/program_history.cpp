@@ -5,6 +5,7 @@
 #include "ui/changed_lines.h"
 #include "ui/message_panel.h"
 #include "ui/panel_window.h"
+#include "ui/small_screen.h"
 
 namespace ziglet {
 
@@ -72,8 +73,7 @@ void ProgramHistory::RunEnded(const QImage& screen, const QString& text) {
     if (!lastText_) return;
     lastText_ = text;
     if (screen.isNull()) return;
-    lastPicture_ =
-        screen.scaled(PictureWidth, PictureHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    lastPicture_ = SmallScreen(screen, PictureWidth, PictureHeight);
     Queue([folder = folder_, picture = lastPicture_, file = lastFile_] {
         // Nothing when the version was never written.
         if (file->isEmpty()) return HistoryFault::None;

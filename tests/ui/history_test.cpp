@@ -21,6 +21,7 @@
 #include "ui/program_editor.h"
 #include "ui/program_files.h"
 #include "ui/program_history.h"
+#include "ui/small_screen.h"
 #include "ui/time_in_words.h"
 #include "ui/ui_test_main.h"
 #include "ui/workbench_dialogs.h"
@@ -38,6 +39,7 @@ private slots:
     void thinning();
     void storeRoundTripAndBrokenFiles();
     void storeThinsWithinBounds();
+    void smallScreenKeepsThinLines();
     void morningOfSavesAndRuns();
     void restoreIsOneUndoableEdit();
     void unwritableFolderIsToldOnce();
@@ -220,6 +222,21 @@ void HistoryTest::storeThinsWithinBounds() {
     // The newest stay.
     QCOMPARE(HistoryStore::Read(kept.last().path)->text, QStringLiteral("5"));
     QCOMPARE(HistoryStore::Read(kept.first().path)->text, QStringLiteral("2"));
+}
+
+void HistoryTest::smallScreenKeepsThinLines() {
+    // A night sky with a line one pixel wide, down and across.
+    QImage screen(800, 600, QImage::Format_RGB32);
+    screen.fill(qRgb(10, 10, 20));
+    for (int y = 0; y < 600; ++y) screen.setPixel(401, y, qRgb(0, 0, 255));
+    for (int x = 0; x < 800; ++x) screen.setPixel(x, 33, qRgb(255, 255, 0));
+    const QImage small = SmallScreen(screen, 160, 120);
+    QCOMPARE(small.size(), QSize(160, 120));
+    for (int y : {0, 50, 119}) QCOMPARE(small.pixel(80, y), qRgb(0, 0, 255));
+    for (int x : {0, 79, 159}) QCOMPARE(small.pixel(x, 6), qRgb(255, 255, 0));
+    // Elsewhere the sky.
+    QCOMPARE(small.pixel(20, 100), qRgb(10, 10, 20));
+    QCOMPARE(small.pixel(79, 100), qRgb(10, 10, 20));
 }
 
 // --- through the window -------------------------------------------------------------
