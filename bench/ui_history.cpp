@@ -1,8 +1,9 @@
 // What the history costs. On the window's thread, at a run's start: deciding
 // whether the text is new and handing it to the writer (RunStarting), which
-// must stay far below a millisecond. On the writer's thread: one version of a
-// long program written into a full history of 200 and the history thinned
-// (Write + Thin), and the count of changed lines between two long programs.
+// must stay far below a millisecond. On the writer's thread: the run's last
+// screen made small (SmallScreen), one version of a long program written into
+// a full history of 200 and the history thinned (Write + Thin), and the count
+// of changed lines between two long programs.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_ui_history
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "ui/history_store.h"
 #include "ui/main_window.h"
 #include "ui/program_history.h"
+#include "ui/small_screen.h"
 #include "ui/workbench_dialogs.h"
 
 using namespace ziglet;
@@ -38,7 +40,8 @@ void RunStartingOnTheWindow(benchmark::State& state) {
     for (auto _ : state) history.RunStarting(texts[++n % 2]);
     history.WaitForWrites();
 }
-BENCHMARK(RunStartingOnTheWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
+// A fixed count: the writer is left hundreds of versions behind, written after the timing.
+BENCHMARK(RunStartingOnTheWindow)->Iterations(200)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void WriteIntoFullHistory(benchmark::State& state) {
     QTemporaryDir folder;
@@ -63,6 +66,16 @@ void WriteIntoFullHistory(benchmark::State& state) {
     }
 }
 BENCHMARK(WriteIntoFullHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SmallScreenAtARunsEnd(benchmark::State& state) {
+    QImage screen(800, 600, QImage::Format_RGB32);
+    screen.fill(qRgb(10, 10, 20));
+    for (int x = 0; x < 800; ++x) screen.setPixel(x, (x * 3) % 600, qRgb(0, 0, 255));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            SmallScreen(screen, ProgramHistory::PictureWidth, ProgramHistory::PictureHeight));
+}
+BENCHMARK(SmallScreenAtARunsEnd)->Unit(benchmark::kMillisecond);
 
 void ChangedLinesOfLongPrograms(benchmark::State& state) {
     const QString before = Program(int(state.range(0)), 0), after = Program(int(state.range(0)), 1);

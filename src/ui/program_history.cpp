@@ -35,7 +35,7 @@ QString ProgramHistory::CurrentFolder() {
                 *lastFile_ = v->path;
             }
         }
-        lastPicture_ = QImage();
+        lastPicture_ = std::make_shared<QImage>();
     }
     return folder_;
 }
@@ -47,12 +47,14 @@ void ProgramHistory::Keep(const QString& text, VersionKind kind) {
     version.time = QDateTime::currentDateTimeUtc();
     version.kind = kind;
     version.text = text;
-    if (kind == VersionKind::Save) version.picture = lastPicture_;
     const QString previous = lastText_.value_or(QString());
     lastText_ = text;
     lastFile_ = std::make_shared<QString>();
-    Queue([folder, version, previous, file = lastFile_]() mutable {
+    // A save without a run of its own shows the last run's screen.
+    std::shared_ptr<QImage> picture = kind == VersionKind::Save ? lastPicture_ : nullptr;
+    Queue([folder, version, previous, picture, file = lastFile_]() mutable {
         version.changedLines = ChangedLines(previous, version.text);
+        if (picture) version.picture = *picture;
         HistoryStore store(folder);
         const HistoryFault fault = store.Write(version, file.get());
         if (fault == HistoryFault::None) store.Thin(QDateTime::currentDateTimeUtc());
@@ -73,13 +75,15 @@ void ProgramHistory::RunEnded(const QImage& screen, const QString& text) {
     if (!lastText_) return;
     lastText_ = text;
     if (screen.isNull()) return;
-    lastPicture_ = SmallScreen(screen, PictureWidth, PictureHeight);
-    Queue([folder = folder_, picture = lastPicture_, file = lastFile_] {
+    lastPicture_ = std::make_shared<QImage>();
+    // A copy of its own: the next run draws into the machine's screen at once.
+    Queue([folder = folder_, screen = screen.copy(), picture = lastPicture_, file = lastFile_] {
+        *picture = SmallScreen(screen, PictureWidth, PictureHeight);
         // Nothing when the version was never written.
         if (file->isEmpty()) return HistoryFault::None;
         std::optional<HistoryVersion> version = HistoryStore::Read(*file);
         if (!version) return HistoryFault::None;
-        version->picture = picture;
+        version->picture = *picture;
         return HistoryStore(folder).Write(*version, file.get());
     });
 }

@@ -59,7 +59,9 @@ private:
     std::optional<QString> lastText_;
     // The file of the version kept last, known once its write has named it.
     std::shared_ptr<QString> lastFile_;
-    QImage lastPicture_;
+    // The last run's screen made small, filled in by the writer, which reads it
+    // for the saves after that run: the writer does everything in order.
+    std::shared_ptr<QImage> lastPicture_ = std::make_shared<QImage>();
     bool told_ = false;
     QString untold_;  // a fault's message waiting for the run's end
 };
