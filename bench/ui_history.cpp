@@ -7,7 +7,6 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_ui_history
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include "ui/changed_lines.h"
@@ -16,6 +15,7 @@
 #include "ui/program_history.h"
 #include "ui/small_screen.h"
 #include "ui/workbench_dialogs.h"
+#include "ui_main.h"
 
 using namespace ziglet;
 
@@ -85,10 +85,4 @@ BENCHMARK(ChangedLinesOfLongPrograms)->Arg(500)->Arg(2000)->Unit(benchmark::kMil
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZIGLET_UI_BENCHMARK_MAIN()

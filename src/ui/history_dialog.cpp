@@ -28,8 +28,9 @@ QPixmap NoPicture() {
 }  // namespace
 
 QString VersionCaption(const HistoryVersion& version, const QDateTime& now) {
-    const QString kind =
-        version.kind == VersionKind::Save ? QStringLiteral("сохранение") : QStringLiteral("запуск");
+    const QString kind = version.kind == VersionKind::Save  ? QStringLiteral("сохранение")
+                         : version.kind == VersionKind::Run ? QStringLiteral("запуск")
+                                                            : QStringLiteral("открыт");
     return TimeInWords(version.time.toLocalTime(), now.toLocalTime()) + QStringLiteral(", ") +
            kind + QStringLiteral("\nизменено строк: ") + QString::number(version.changedLines);
 }

@@ -82,7 +82,7 @@ std::optional<HistoryVersion> HistoryStore::Read(const QString& path) {
     qint32 changed = 0, textSize = 0;
     QByteArray compressed, png;
     in >> magic >> msecs >> kind >> changed >> textSize >> compressed >> png;
-    if (in.status() != QDataStream::Ok || magic != Magic || !in.atEnd() || kind > 1)
+    if (in.status() != QDataStream::Ok || magic != Magic || !in.atEnd() || kind > 2)
         return std::nullopt;
     const QByteArray text = qUncompress(compressed);
     if (text.size() != textSize) return std::nullopt;

@@ -23,7 +23,8 @@ inline const QString UnnamedProgramKey = QStringLiteral("без имени");
 // The folder of a program's history. `programFile` empty: the unnamed program's.
 QString ProgramHistoryFolder(const QString& programFolder, const QString& programFile);
 
-enum class VersionKind : quint8 { Save = 0, Run = 1 };
+// Open: the file as it was read, so that a first save over it loses nothing.
+enum class VersionKind : quint8 { Save = 0, Run = 1, Open = 2 };
 
 struct HistoryVersion {
     QDateTime time;  // to the millisecond

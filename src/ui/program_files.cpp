@@ -225,6 +225,7 @@ bool ProgramFiles::LoadProgramFile(const QString& path, const QString& shownName
     }
     LoadIntoEditor(text);
     SetCurrentFile(path, shownName, nativePath);
+    emit Opened(window_.host().EditorText());
     window_.ResetUndo();
     window_.setTextModified(false);
     pending_ = FileAction::None;

@@ -78,6 +78,8 @@ public:
 signals:
     // The text was written to the current file.
     void Saved(const QString& text);
+    // A file was read into the editor and is the current file.
+    void Opened(const QString& text);
 
 private:
     void OpenProgramFile();

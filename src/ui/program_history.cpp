@@ -66,6 +66,10 @@ void ProgramHistory::Saved(const QString& text) {
     Keep(text, VersionKind::Save);
 }
 
+void ProgramHistory::Opened(const QString& text) {
+    Keep(text, VersionKind::Open);
+}
+
 void ProgramHistory::RunStarting(const QString& text) {
     Keep(text, VersionKind::Run);
 }

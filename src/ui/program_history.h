@@ -33,6 +33,8 @@ public:
 
     // A save of the program's text.
     void Saved(const QString& text);
+    // A file read into the editor: kept when its text is not the version kept last.
+    void Opened(const QString& text);
     // A run is about to start with this text.
     void RunStarting(const QString& text);
     // The run's last screen goes with the version kept last, and with saves of

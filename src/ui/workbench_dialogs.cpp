@@ -25,11 +25,12 @@ WorkbenchDialogs::WorkbenchDialogs(PanelWindow& window, Banner* banner)
       help_(new HelpDialog(window)),
       history_(new ProgramHistory(window)),
       historyDialog_(new HistoryDialog(window, *history_)) {
-    // Every save keeps a version of the program, under the file's own history.
+    // Every save and every file opened keeps a version, under the file's own history.
     history_->programFile = [files = files_] {
         return files->currentFile() == NoFileName ? QString() : files->currentFile();
     };
     connect(files_, &ProgramFiles::Saved, history_, &ProgramHistory::Saved);
+    connect(files_, &ProgramFiles::Opened, history_, &ProgramHistory::Opened);
     // The message panel lies above every other dialog.
     window.messagePanel()->raise();
     // After a message's OK, typing goes to a dialog still open below it

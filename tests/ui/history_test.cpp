@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 #include "mouse_release.h"
 #include "ui/banner.h"
@@ -42,11 +43,14 @@ private slots:
     void smallScreenKeepsThinLines();
     void morningOfSavesAndRuns();
     void restoreIsOneUndoableEdit();
+    void fileAsOpenedIsKept();
     void unwritableFolderIsToldOnce();
+    void faultOfARunIsToldAfterIt();
 
 private:
     void Start();
-    void Run();
+    // Ends with Esc, after `whileRunning`.
+    void Run(const std::function<void()>& whileRunning = {});
     void SaveAs(const QString& name);
     QStringList Captions();
 
@@ -250,10 +254,11 @@ void HistoryTest::Start() {
     QVERIFY(QTest::qWaitForWindowExposed(w_.get()));
 }
 
-void HistoryTest::Run() {
+void HistoryTest::Run(const std::function<void()>& whileRunning) {
     bool ran = false;
     QTimer::singleShot(300, w_.get(), [&] {
         ran = w_->machine().run.running;
+        if (whileRunning) whileRunning();
         QTest::keyClick(w_->windowHandle(), Qt::Key_Escape);
     });
     w_->RequestRun();
@@ -361,6 +366,30 @@ void HistoryTest::restoreIsOneUndoableEdit() {
     QVERIFY(dialog->isVisible());
 }
 
+void HistoryTest::fileAsOpenedIsKept() {
+    Start();
+    // A program written elsewhere, never saved by the workbench.
+    const QString path = folder_->filePath(QStringLiteral("Проекты/старый.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("forward 1\r\nright 2\r\n");
+    file.close();
+    w_->dialogs()->files()->OpenGivenFile(path);
+    QCOMPARE(w_->dialogs()->files()->currentFile(), path);
+    // Overwritten by the first save; what it was stays in the history.
+    w_->host().SetEditorText(QStringLiteral("forward 1"));
+    SaveAs(QStringLiteral("старый.txt"));
+    QCOMPARE(Captions(), (QStringList{"только что, сохранение\nизменено строк: 1",
+                                      "только что, открыт\nизменено строк: 2"}));
+    // As the editor showed it (a file's last line break is not a line of its own).
+    QCOMPARE(w_->dialogs()->history()->Versions().last().text,
+             QStringLiteral("forward 1\r\nright 2"));
+    // Opened again as saved: nothing new.
+    Release(w_->dialogs()->historyDialog()->closeButton());
+    w_->dialogs()->files()->OpenGivenFile(path);
+    QCOMPARE(w_->dialogs()->history()->Versions().size(), 2);
+}
+
 void HistoryTest::unwritableFolderIsToldOnce() {
     Start();
     // A file holds the folder's name.
@@ -387,6 +416,20 @@ void HistoryTest::unwritableFolderIsToldOnce() {
     // The dialog says there is nothing.
     QVERIFY(Captions().isEmpty());
     QVERIFY(w_->dialogs()->historyDialog()->isVisible());
+}
+
+void HistoryTest::faultOfARunIsToldAfterIt() {
+    Start();
+    QFile blocker(folder_->filePath(HistoryFolderName));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    w_->host().SetEditorText(QStringLiteral("вперед 10"));
+    // The game screen is never covered by it.
+    bool shownDuringTheRun = true;
+    Run([&] { shownDuringTheRun = w_->messagePanel()->isVisible(); });
+    QVERIFY(!shownDuringTheRun);
+    QTRY_VERIFY(w_->messagePanel()->isVisible());
+    QCOMPARE(w_->messagePanel()->text(), HistoryFaultMessage(HistoryFault::NotWritable));
 }
 
 ZIGLET_UI_TEST(HistoryTest)
