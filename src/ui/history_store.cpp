@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 namespace ziglet {
 
@@ -115,8 +116,10 @@ HistoryFault HistoryStore::Write(const HistoryVersion& version, QString* path) {
     QSaveFile file(*path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return HistoryFault::None;
-    const bool full = file.error() == QFileDevice::ResourceError;
     file.cancelWriting();
+    // Qt reports a full disk as a failed write or flush alike; the free space tells.
+    const bool full = file.error() == QFileDevice::ResourceError ||
+                      QStorageInfo(folder_).bytesAvailable() < bytes.size();
     return full ? HistoryFault::DiskFull : HistoryFault::NotWritable;
 }
 
