@@ -9,13 +9,13 @@
 // 65000 bytes under 100 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPlainTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
 
 #include "ui/program_highlighter.h"
+#include "ui_main.h"
 
 using namespace ziglet;
 
@@ -140,10 +140,4 @@ BENCHMARK(BM_Paste10000NamesAnd10000LinesPlain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZIGLET_UI_BENCHMARK_MAIN()

@@ -7,7 +7,6 @@
 //       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -18,6 +17,7 @@
 #include "ui/main_window.h"
 #include "ui/values_panel.h"
 #include "ui/watch_control.h"
+#include "ui_main.h"
 
 using namespace ziglet;
 
@@ -59,10 +59,4 @@ BENCHMARK(RunFast)->Arg(0)->Arg(1)->ArgName("panel")->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ZIGLET_UI_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 #include "ui/banner.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/art.h"
 #include "ui/graphic_label.h"
@@ -24,8 +25,10 @@ Banner::Banner(QWidget* parent) : QWidget(parent), fileName_(new QLabel(this)) {
     const Command commands[] = {{u"Новый", 40, 56},
                                 {u"Открыть", 98, 68},
                                 {u"Сохранить", 168, 78},
-                                {u"Сохранить как", 248, 104}};
-    for (int i = 0; i < 4; ++i) {
+                                {u"Сохранить как", 248, 104},
+                                {u"История", 354, 68}};
+    std::array<GraphicLabel*, 5> labels{};
+    for (int i = 0; i < 5; ++i) {
         auto* label = new GraphicLabel(this);
         label->setGeometry(commands[i].x, 64, commands[i].width, 21);
         label->setCaptionFont(WorkbenchFont(12, true));
@@ -37,8 +40,11 @@ Banner::Banner(QWidget* parent) : QWidget(parent), fileName_(new QLabel(this)) {
         label->setDownLabelColor(QColor(255, 220, 90));
         label->setMoveLabelColor(QColor(255, 220, 90));
         label->setCursor(Qt::PointingHandCursor);
-        commands_[i] = label;
+        labels[i] = label;
     }
+    std::copy_n(labels.begin(), 4, commands_.begin());
+    history_ = labels[4];
+    history_->setToolTip(QStringLiteral(" Прежние версии программы (Ctrl+H) "));
     fileName_->setGeometry(308, 46, 327, 17);
     fileName_->setFont(WorkbenchFont(12, true));
     fileName_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));

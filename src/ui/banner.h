@@ -18,12 +18,15 @@ public:
     // New, Open, Save and Save as, in that order.
     GraphicLabel* fileCommand(int index) const { return commands_[index]; }
     QLabel* fileName() const { return fileName_; }
+    // The program's earlier versions, after the file commands.
+    GraphicLabel* historyCommand() const { return history_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::array<GraphicLabel*, 4> commands_{};
+    GraphicLabel* history_;
     QLabel* fileName_;
 };
 

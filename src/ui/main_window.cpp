@@ -28,12 +28,14 @@
 #include "ui/graphic_button.h"
 #include "ui/graphic_label.h"
 #include "ui/help_dialog.h"
+#include "ui/history_dialog.h"
 #include "ui/key_code_dialog.h"
 #include "ui/layout_indicator.h"
 #include "ui/library_panel.h"
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/program_files.h"
+#include "ui/program_history.h"
 #include "ui/run_button.h"
 #include "ui/settings_dialog.h"
 #include "ui/sound_dialog.h"
@@ -96,6 +98,7 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     editor_->setGeometry(EditorBesidePalette);
     connect(editor_, &QPlainTextEdit::textChanged, this, &MainWindow::EditorChanged);
     connect(editor_, &ProgramEditor::RunRequested, this, &MainWindow::RequestRun);
+    connect(editor_, &ProgramEditor::HistoryRequested, this, &MainWindow::HistoryRequested);
 
     backing_ = new QLabel(this);
     backing_->setPixmap(UiArt(QStringLiteral("palette_backing")));
@@ -168,6 +171,7 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
             ShowMessage(ProgramTooLongToRun);
             return;
         }
+        dialogs_->history()->RunStarting(host_.EditorText());
         host_.RunStarting();
         StartRun(machine_);
         // A load-pass error stops before any run, and is marked like one.
@@ -188,6 +192,13 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     connect(this, &MainWindow::ColourDialogRequested, dialogs_->colour(), &ToolDialog::OpenTool);
     connect(this, &MainWindow::KeyCodeDialogRequested, dialogs_->keyCode(), &ToolDialog::OpenTool);
     connect(this, &MainWindow::SoundDialogRequested, dialogs_->sound(), &ToolDialog::OpenTool);
+    connect(this, &MainWindow::HistoryRequested, dialogs_->historyDialog(), &ToolDialog::OpenTool);
+    OnMouseUp(banner_->historyCommand(), this, [this] { emit HistoryRequested(); });
+    connect(banner_->historyCommand(), &GraphicLabel::LabelMouseUp, this,
+            [this] { emit HistoryRequested(); });
+    // The run's last screen goes with its version; the snapshots' message comes first.
+    connect(this, &MainWindow::AfterStop, dialogs_->history(),
+            [this] { dialogs_->history()->RunEnded(machine_.stage.game, host_.EditorText()); });
     // The window hands every key to the key-code dialog first while it is open.
     keyCodeListener = [keyCode = dialogs_->keyCode()](int code) { return keyCode->TakeKey(code); };
 
@@ -318,6 +329,7 @@ std::vector<QWidget*> MainWindow::LockedControls() const {
                                       library_->preview(3),    editor_,
                                       showMenuButton()};
     for (int i = 0; i < 4; ++i) controls.push_back(banner_->fileCommand(i));
+    controls.push_back(banner_->historyCommand());
     for (int n = 1; n <= 20; ++n) controls.push_back(palette_->entry(n));
     for (GraphicButton* b : editButtons_) controls.push_back(b);
     for (ColourButton* b : colourButtons_) controls.push_back(b);

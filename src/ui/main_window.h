@@ -120,6 +120,7 @@ signals:
     void ColourDialogRequested();
     void KeyCodeDialogRequested();
     void SoundDialogRequested();
+    void HistoryRequested();
     void AfterStop();
 
 protected:

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QWheelEvent>
 
+#include "platform/keys.h"
 #include "ui/dropped_files.h"
 #include "ui/editor_offers.h"
 #include "ui/program_highlighter.h"
@@ -253,6 +254,11 @@ void ProgramEditor::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F5) {
         event->accept();
         emit RunRequested();
+        return;
+    }
+    if (mods == Qt::ControlModifier && VirtualKeyCode(*event) == 'H') {
+        event->accept();
+        emit HistoryRequested();
         return;
     }
     if (const std::optional<int> zoom = ZoomKey(*event)) {

@@ -68,6 +68,8 @@ public:
 signals:
     // F5: a run is requested as by the Run button.
     void RunRequested();
+    // Ctrl+H, on any keyboard layout: the dialog "История".
+    void HistoryRequested();
     // A file from a file manager was dropped on the editor; text drags are
     // the editor's own.
     void FileDropped(const QString& path);

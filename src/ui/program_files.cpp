@@ -225,6 +225,7 @@ bool ProgramFiles::LoadProgramFile(const QString& path, const QString& shownName
     }
     LoadIntoEditor(text);
     SetCurrentFile(path, shownName, nativePath);
+    emit Opened(window_.host().EditorText());
     window_.ResetUndo();
     window_.setTextModified(false);
     pending_ = FileAction::None;
@@ -341,6 +342,7 @@ bool ProgramFiles::SaveTo(const QString& path, const QByteArray& nativePath) {
     }
     SetCurrentFile(path, FileNameOf(path), nativePath);
     window_.setTextModified(false);
+    emit Saved(text);
     switch (pending_) {
         case FileAction::New:
             ClearProgram();

@@ -75,6 +75,12 @@ public:
     // Creates "Проекты" with a message when it is missing. Always true.
     bool EnsureProjectsFolder();
 
+signals:
+    // The text was written to the current file.
+    void Saved(const QString& text);
+    // A file was read into the editor and is the current file.
+    void Opened(const QString& text);
+
 private:
     void OpenProgramFile();
     // Reads the file into the editor; a failure is told in the message panel.

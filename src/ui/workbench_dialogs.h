@@ -8,10 +8,12 @@ namespace ziglet {
 
 class ColourDialog;
 class HelpDialog;
+class HistoryDialog;
 class Banner;
 class KeyCodeDialog;
 class PanelWindow;
 class ProgramFiles;
+class ProgramHistory;
 class SettingsDialog;
 class SoundDialog;
 
@@ -30,6 +32,8 @@ public:
     KeyCodeDialog* keyCode() const { return keyCode_; }
     SoundDialog* sound() const { return sound_; }
     HelpDialog* help() const { return help_; }
+    ProgramHistory* history() const { return history_; }
+    HistoryDialog* historyDialog() const { return historyDialog_; }
 
 private:
     ProgramFiles* files_;
@@ -38,6 +42,8 @@ private:
     KeyCodeDialog* keyCode_;
     SoundDialog* sound_;
     HelpDialog* help_;
+    ProgramHistory* history_;
+    HistoryDialog* historyDialog_;
 };
 
 }  // namespace ziglet

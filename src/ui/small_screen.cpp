@@ -1,0 +1,45 @@
+#include "ui/small_screen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace ziglet {
+
+QImage SmallScreen(const QImage& screen, int width, int height) {
+    const QImage in = screen.convertToFormat(QImage::Format_RGB32);
+    QImage out(width, height, QImage::Format_RGB32);
+    if (in.isNull()) return QImage();
+    const auto edge = [](int i, int small, int large) { return i * large / small; };
+    for (int y = 0; y < height; ++y) {
+        const int top = edge(y, height, in.height());
+        const int bottom = std::max(top + 1, edge(y + 1, height, in.height()));
+        auto* outRow = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int left = edge(x, width, in.width());
+            const int right = std::max(left + 1, edge(x + 1, width, in.width()));
+            int red = 0, green = 0, blue = 0;
+            for (int v = top; v < bottom; ++v) {
+                const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(v));
+                for (int u = left; u < right; ++u)
+                    red += qRed(row[u]), green += qGreen(row[u]), blue += qBlue(row[u]);
+            }
+            const int count = (bottom - top) * (right - left);
+            red /= count, green /= count, blue /= count;
+            QRgb chosen = 0;
+            int farthest = -1;
+            for (int v = top; v < bottom; ++v) {
+                const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(v));
+                for (int u = left; u < right; ++u) {
+                    const int distance = std::abs(qRed(row[u]) - red) +
+                                         std::abs(qGreen(row[u]) - green) +
+                                         std::abs(qBlue(row[u]) - blue);
+                    if (distance > farthest) farthest = distance, chosen = row[u];
+                }
+            }
+            outRow[x] = chosen;
+        }
+    }
+    return out;
+}
+
+}  // namespace ziglet
