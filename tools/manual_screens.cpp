@@ -1,5 +1,5 @@
 // The manual's pictures of the workbench while it runs a program: the game
-// screen at "По шагам" with the strip of the next line, the buttons of the
+// screen at "По шагам" with the program's text beside it, the buttons of the
 // speeds, pause and step, and the editor's marks after Esc and after an error.
 //   manual_screens CONTENT_FOLDER OUT_FOLDER
 // Run offscreen by tools/manual_pictures.sh; the workbench is driven as a
@@ -18,12 +18,14 @@
 #include "core/machine.h"
 #include "core/run_pace.h"
 #include "mouse_release.h"
+#include "ui/code_panel.h"
 #include "ui/game_screen.h"
 #include "ui/graphic_button.h"
 #include "ui/main_window.h"
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/speed_control.h"
+#include "ui/watch_control.h"
 #include "ui/workbench_host.h"
 
 using namespace ziglet;
@@ -87,20 +89,25 @@ int main(int argc, char** argv) {
     bool shot = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QString strip = screen->lineStripText();
-        if (shot || !m.run.running || !m.pace.paused || strip.isEmpty() || strip == last) return;
-        last = strip;
-        // A quarter of the circle, and the strip showing a move to come.
-        if (steps++ < 40 || !strip.startsWith(QStringLiteral("3:"))) {
+        // At По шагам the code panel shows the next line where the strip would.
+        const CodePanel* code = w.watchControl()->codePanel();
+        const QString next = code->isVisible() ? code->nextLineText() : QString();
+        if (shot || !m.run.running || !m.pace.paused || next.isEmpty() || next == last) return;
+        last = next;
+        // A quarter of the circle, and the panel marking a move to come.
+        if (steps++ < 40 || !next.startsWith(QStringLiteral("3:"))) {
             Release(speeds->stepButton());
             return;
         }
         const QImage whole = screen->grab().toImage();
         ok = Save(whole.scaled(480, 360, Qt::KeepAspectRatio, Qt::SmoothTransformation), out,
                   "watch_steps");
-        // The row of buttons at the top right, with the snapshot and close buttons.
-        const QRect row =
-            speeds->geometry().united(screen->snapshotButton()->geometry()).adjusted(-6, -5, 30, 5);
+        // The row of buttons at the top right: the values and grid, the speeds,
+        // the record, snapshot and close buttons.
+        const QRect row = speeds->geometry()
+                              .united(w.watchControl()->geometry())
+                              .united(screen->snapshotButton()->geometry())
+                              .adjusted(-6, -5, 30, 5);
         ok = ok && Save(Grab(screen, row)
                             .scaled(row.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation),
                         out, "watch_buttons");
