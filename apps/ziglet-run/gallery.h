@@ -13,6 +13,7 @@ struct GalleryRequest {
     QByteArray page;                 // where the page goes
     std::vector<QByteArray> inputs;  // program files and folders of them
     QByteArray folder;               // --folder, when given
+    QByteArray task;                 // --task: each program checked against it
     QStringList runOptions;          // the budgets and keys every run gets
     double maxSeconds = 60;          // a run still going well past it is killed
 };

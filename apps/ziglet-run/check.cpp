@@ -1,0 +1,105 @@
+#include "check.h"
+
+#include <cmath>
+
+#include "exit_codes.h"
+#include "headless_run.h"
+#include "output.h"
+#include "output_check.h"
+#include "screen_file.h"
+#include "tasks/run_outcome.h"
+#include "tasks/verdict.h"
+
+namespace ziglet {
+
+namespace {
+
+// The task's own keys and frames win over the command line's.
+RunOptions ForTask(RunOptions options, const Task& task) {
+    if (!task.keys.empty()) {
+        options.keys.clear();
+        for (const TaskKey& key : task.keys)
+            options.keys.push_back({key.code, key.downBefore, key.upAfter});
+    }
+    if (task.frames > 0) options.framesAfterMain = task.frames;
+    return options;
+}
+
+QString OneLine(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+}
+
+// Why the child's run did not end well, in its words; empty when it did.
+QString WhyFailed(const HeadlessRun& run, Budget solutionBudget) {
+    if (run.loadFailed() || run.host.messageShown()) return OneLine(run.host.lastMessage());
+    // A game that the solution plays to the same budget is no failure.
+    if (run.host.budgetEnded() != Budget::None && solutionBudget == Budget::None)
+        return QStringLiteral("Программа не закончилась вовремя.");
+    if (run.host.stoppedQuietly()) return QStringLiteral("Программа остановилась.");
+    return QString();
+}
+
+// Whole tenths, never rounded up to a pass.
+QString Percent(double value) {
+    return QString::number(std::floor(value * 10) / 10, 'f', 1) + u'%';
+}
+
+}  // namespace
+
+int RunCheck(const CheckRequest& request) {
+    const RunOptions options = ForTask(request.options, request.task);
+    RunOutcome expected;
+    Budget solutionBudget = Budget::None;
+    {
+        RunOptions quiet = options;
+        quiet.silent = true;
+        quiet.lastFrameWanted = false;
+        quiet.hints = false;
+        HeadlessRun solution(quiet, request.task.solution);
+        solution.machine.rules.randomSeed = request.seed;
+        solution.machine.rules.writesBackup = false;
+        solution.Run();
+        if (solution.loadFailed() || solution.host.messageShown()) {
+            PrintErrorLine(QStringLiteral("ziglet-run: the task's solution fails: ") +
+                           VisibleText(OneLine(solution.host.lastMessage())));
+            return ExitUsage;
+        }
+        expected = OutcomeOf(solution.machine);
+        solutionBudget = solution.host.budgetEnded();
+    }
+
+    HeadlessRun program(options, request.programText);
+    program.machine.rules.randomSeed = request.seed;
+    if (!request.task.words.isEmpty())
+        program.machine.rules.allowedWords = AllowedWordRows(request.task.words);
+    program.Run();
+    const QString budget = BudgetLine(program.host.budgetEnded(), options);
+    if (!budget.isEmpty()) PrintErrorLine(budget);
+    RunOutcome got = OutcomeOf(program.machine);
+    if (program.loadFailed()) got.backBuffer = QImage();  // it never drew, nor cleared the screen
+    got.why = WhyFailed(program, solutionBudget);
+    got.failed = !got.why.isEmpty();
+
+    const TaskVerdict verdict = JudgeTask(request.task, got, request.programText, expected);
+    PrintLine(verdict.passed ? QStringLiteral("PASSED") : QStringLiteral("FAILED"));
+    if (verdict.drawing)
+        PrintLine(QStringLiteral("MATCHED: program %1, solution %2")
+                      .arg(Percent(verdict.drawing->DrawnPercent()),
+                           Percent(verdict.drawing->ExpectedPercent())));
+    PrintLine(QStringLiteral("STARS: %1").arg(verdict.stars));
+    PrintLine(QStringLiteral("REASON: ") + VisibleText(verdict.reason));
+
+    if (!request.screen.isEmpty() && !program.loadFailed() &&
+        !WritePngFile(program.machine.stage.game, request.screen)) {
+        PrintErrorLine(QStringLiteral("ziglet-run: ") + CannotSave(request.screen));
+        return ExitUsage;
+    }
+    if (!request.difference.isEmpty() && verdict.drawing &&
+        !WritePngFile(verdict.drawing->difference, request.difference)) {
+        PrintErrorLine(QStringLiteral("ziglet-run: ") + CannotSave(request.difference));
+        return ExitUsage;
+    }
+    return verdict.passed ? ExitOk : ExitCheckFailed;
+}
+
+}  // namespace ziglet
