@@ -30,10 +30,10 @@ QString OneLine(QString text) {
 }
 
 // Why the child's run did not end well, in its words; empty when it did.
-QString WhyFailed(const HeadlessRun& run, Budget solutionBudget) {
+QString WhyFailed(const HeadlessRun& run, bool solutionBudgetEnded) {
     if (run.loadFailed() || run.host.messageShown()) return OneLine(run.host.lastMessage());
     // A game that the solution plays to the same budget is no failure.
-    if (run.host.budgetEnded() != Budget::None && solutionBudget == Budget::None)
+    if (run.host.budgetEnded() != Budget::None && !solutionBudgetEnded)
         return QStringLiteral("Программа не закончилась вовремя.");
     if (run.host.stoppedQuietly()) return QStringLiteral("Программа остановилась.");
     return QString();
@@ -46,27 +46,38 @@ QString Percent(double value) {
 
 }  // namespace
 
+SolutionRun RunSolution(const Task& task, const RunOptions& options, unsigned seed) {
+    RunOptions quiet = ForTask(options, task);
+    quiet.silent = true;
+    quiet.lastFrameWanted = false;
+    quiet.hints = false;
+    HeadlessRun solution(quiet, task.solution);
+    solution.machine.rules.randomSeed = seed;
+    solution.machine.rules.writesBackup = false;
+    solution.Run();
+    SolutionRun run;
+    if (solution.loadFailed() || solution.host.messageShown())
+        run.failure = OneLine(solution.host.lastMessage());
+    run.outcome = OutcomeOf(solution.machine);
+    run.budgetEnded = solution.host.budgetEnded() != Budget::None;
+    return run;
+}
+
 int RunCheck(const CheckRequest& request) {
     const RunOptions options = ForTask(request.options, request.task);
-    RunOutcome expected;
-    Budget solutionBudget = Budget::None;
-    {
-        RunOptions quiet = options;
-        quiet.silent = true;
-        quiet.lastFrameWanted = false;
-        quiet.hints = false;
-        HeadlessRun solution(quiet, request.task.solution);
-        solution.machine.rules.randomSeed = request.seed;
-        solution.machine.rules.writesBackup = false;
-        solution.Run();
-        if (solution.loadFailed() || solution.host.messageShown()) {
-            PrintErrorLine(QStringLiteral("ziglet-run: the task's solution fails: ") +
-                           VisibleText(OneLine(solution.host.lastMessage())));
-            return ExitUsage;
-        }
-        expected = OutcomeOf(solution.machine);
-        solutionBudget = solution.host.budgetEnded();
+    SolutionRun solution;
+    if (request.solutionRun.isEmpty()) {
+        solution = RunSolution(request.task, request.options, request.seed);
+    } else if (!ReadSolutionRun(request.solutionRun, solution)) {
+        PrintErrorLine(QStringLiteral("ziglet-run: cannot read the solution's run"));
+        return ExitUsage;
     }
+    if (!solution.failure.isEmpty()) {
+        PrintErrorLine(QStringLiteral("ziglet-run: the task's solution fails: ") +
+                       VisibleText(solution.failure));
+        return ExitUsage;
+    }
+    const RunOutcome& expected = solution.outcome;
 
     HeadlessRun program(options, request.programText);
     program.machine.rules.randomSeed = request.seed;
@@ -77,7 +88,7 @@ int RunCheck(const CheckRequest& request) {
     if (!budget.isEmpty()) PrintErrorLine(budget);
     RunOutcome got = OutcomeOf(program.machine);
     if (program.loadFailed()) got.backBuffer = QImage();  // it never drew, nor cleared the screen
-    got.why = WhyFailed(program, solutionBudget);
+    got.why = WhyFailed(program, solution.budgetEnded);
     got.failed = !got.why.isEmpty();
 
     const TaskVerdict verdict = JudgeTask(request.task, got, request.programText, expected);

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "expected_outcome.h"
 #include "headless_host.h"
 #include "tasks/task.h"
 
@@ -24,7 +25,12 @@ struct CheckRequest {
     unsigned seed = CheckSeed;
     QByteArray screen;      // where the program's last screen goes (--png); empty: nowhere
     QByteArray difference;  // where the difference picture goes; empty: nowhere
+    QString solutionRun;    // the solution\'s run read from this file; empty: run here
 };
+
+// The task's solution run as a program's check runs it, printing nothing and
+// writing no backup.txt.
+SolutionRun RunSolution(const Task& task, const RunOptions& options, unsigned seed);
 
 // ExitOk when passed, ExitCheckFailed when not, ExitUsage when the solution
 // itself fails or a picture cannot be written.

@@ -127,10 +127,17 @@ public:
     }
 
     void RunAll() {
+        if (request_.solution && !WriteSolutionRun(SolutionFile(), *request_.solution)) {
+            failed_ = true;
+            return;
+        }
         const int atOnce = std::max(1, QThread::idealThreadCount());
         for (int i = 0; i < atOnce; ++i) StartNext();
         if (!running_.empty()) loop_.exec();
     }
+
+    // The solution's run could not be written for the runs.
+    bool failed() const { return failed_; }
 
     // Stops where it stands: no run is started, and those going on are killed.
     void Abandon() {
@@ -149,6 +156,7 @@ private:
     };
 
     QString ScreenOf(size_t index) const { return screens_ + QStringLiteral("/%1.png").arg(index); }
+    QString SolutionFile() const { return screens_ + QStringLiteral("/solution.run"); }
     QString DifferenceOf(size_t index) const {
         return screens_ + QStringLiteral("/%1-difference.png").arg(index);
     }
@@ -184,6 +192,7 @@ private:
         QStringList arguments = request_.runOptions;
         if (task_)
             arguments << QStringLiteral("--check") << task_->ForChildProcess()
+                      << QStringLiteral("--solution-run") << SolutionFile()
                       << QStringLiteral("--difference") << DifferenceOf(index);
         arguments << QStringLiteral("--escaped-breaks") << QStringLiteral("--png")
                   << ScreenOf(index) << QStringLiteral("--folder") << run.folder->ForChildProcess()
@@ -255,6 +264,7 @@ private:
     size_t next_ = 0;
     size_t done_ = 0;
     bool abandoned_ = false;
+    bool failed_ = false;
     QEventLoop loop_;
 };
 
@@ -309,6 +319,7 @@ int RunGalleryCaught(const GalleryRequest& request, CaughtSignals& caught) {
     Gallery gallery(request, entries, screens.path(), writer);
     caught.WhenCaught([&gallery] { gallery.Abandon(); });
     gallery.RunAll();
+    if (gallery.failed()) return Fail(QStringLiteral("cannot write the solution's run"));
     if (caught.arrived()) return ExitUsage;  // see RunGallery
     if (!writer.Finish()) return Fail(CannotSave(request.page));
     return ExitOk;

@@ -127,7 +127,7 @@ int Run(int argc, char** argv) {
     bool dump = false;
     bool trace = false;
     std::optional<unsigned> seed;
-    QByteArray checkTask, difference;
+    QByteArray checkTask, difference, solutionRun;
     bool maxSecondsGiven = false;
     GalleryRequest gallery;
     // What every run of a gallery is given as it was given here.
@@ -161,6 +161,8 @@ int Run(int argc, char** argv) {
             if (!value(a == "--check" ? checkTask : gallery.task) ||
                 (a == "--check" ? checkTask : gallery.task).isEmpty())
                 return Fail(option + QStringLiteral(" needs a task file"));
+        } else if (a == "--solution-run") {
+            if (!value(solutionRun)) return Fail(QStringLiteral("--solution-run needs a file"));
         } else if (a == "--difference") {
             if (!value(difference) || difference.isEmpty())
                 return Fail(QStringLiteral("--difference needs a file name"));
@@ -237,6 +239,18 @@ int Run(int argc, char** argv) {
         gallery.maxSeconds = options.maxSeconds;
         // The gallery waits for its runs in an event loop.
         EnsureGuiApplication();
+        if (!gallery.task.isEmpty()) {
+            // The solution runs once, in the class's folder, for every program's check.
+            const QByteArray first = gallery.inputs.front();
+            const QByteArray where = !folder.isEmpty()                    ? folder
+                                     : QFileInfo(QtPathOf(first)).isDir() ? first
+                                                                          : ParentOf(first);
+            options.folder = QtPathOf(where);
+            gallery.solution = RunSolution(task, options, seed.value_or(CheckSeed));
+            if (!gallery.solution->failure.isEmpty())
+                return Fail(QStringLiteral("the task's solution fails: ") +
+                            VisibleText(gallery.solution->failure));
+        }
         return RunGallery(gallery);
     }
     if (program.isEmpty()) {

@@ -7,57 +7,57 @@ namespace ziglet {
 
 namespace {
 
-// 1 where the picture differs from its background, on a w by h field: a
-// picture that does not cover it (none, for a run that never started) drew
-// nothing there, and a background that does not covers nothing.
-std::vector<unsigned char> DrawnMask(const QImage& picture, const QImage& background, int w,
-                                     int h) {
+// The pixels a run drew on a w by h field: where its picture differs from
+// its background. A picture that does not cover the field (none, for a run
+// that never started) drew nothing there; a background that does not cover
+// the picture leaves all of it drawn.
+struct Drawn {
+    std::vector<unsigned char> mask;  // 1 where drawn
+    std::vector<int> at;              // the drawn pixels' offsets, in order
+};
+
+Drawn DrawnPixels(const QImage& picture, const QImage& background, int w, int h) {
     const QImage p = picture.convertToFormat(QImage::Format_RGB32);
     const QImage b = background.convertToFormat(QImage::Format_RGB32);
-    std::vector<unsigned char> mask(size_t(w) * h, 0);
+    Drawn drawn;
+    drawn.mask.assign(size_t(w) * h, 0);
     for (int y = 0; y < std::min(h, p.height()); ++y) {
         const QRgb* pr = reinterpret_cast<const QRgb*>(p.constScanLine(y));
         const QRgb* br =
             y < b.height() ? reinterpret_cast<const QRgb*>(b.constScanLine(y)) : nullptr;
         const int covered = br ? std::min(p.width(), b.width()) : 0;
-        for (int x = 0; x < std::min(w, p.width()); ++x)
-            mask[size_t(y) * w + x] = x >= covered || ((pr[x] ^ br[x]) & 0xFFFFFF) != 0;
+        for (int x = 0; x < std::min(w, p.width()); ++x) {
+            if (x < covered && ((pr[x] ^ br[x]) & 0xFFFFFF) == 0) continue;
+            drawn.mask[size_t(y) * w + x] = 1;
+            drawn.at.push_back(y * w + x);
+        }
     }
-    return mask;
+    return drawn;
 }
 
-// 1 where a pixel of the mask lies within MatchRadius: the disc as a square
-// dilation per row and column would make a square, so the disc's rows are
-// dilated one by one, each by the half-width that row of the disc has.
-std::vector<unsigned char> Dilated(const std::vector<unsigned char>& mask, int w, int h) {
-    // Horizontal runs first: near[r][i] is 1 when a pixel lies within r along the row.
-    std::vector<std::vector<unsigned char>> near(MatchRadius + 1,
-                                                 std::vector<unsigned char>(mask.size(), 0));
-    for (int r = 0; r <= MatchRadius; ++r)
-        for (int y = 0; y < h; ++y) {
-            const unsigned char* in = &mask[size_t(y) * w];
-            unsigned char* out = &near[r][size_t(y) * w];
-            int last = -w - MatchRadius - 1;  // the last set pixel seen, from the left
-            for (int x = 0; x < w + r; ++x) {
-                if (x < w && in[x]) last = x;
-                const int at = x - r;  // the pixel whose window [at-r, at+r] ends here
-                if (at >= 0 && at < w && last >= at - r) out[at] = 1;
-            }
-        }
-    std::vector<unsigned char> result(mask.size(), 0);
-    for (int dy = -MatchRadius; dy <= MatchRadius; ++dy) {
-        int half = 0;
-        while ((half + 1) * (half + 1) + dy * dy <= MatchRadius * MatchRadius) ++half;
-        const std::vector<unsigned char>& rows = near[half];
-        for (int y = 0; y < h; ++y) {
-            const int from = y + dy;
-            if (from < 0 || from >= h) continue;
-            const unsigned char* in = &rows[size_t(from) * w];
-            unsigned char* out = &result[size_t(y) * w];
-            for (int x = 0; x < w; ++x) out[x] |= in[x];
-        }
+struct Offset {
+    int dx, dy;
+};
+
+// The disc of MatchRadius: every offset no farther than it.
+std::vector<Offset> Disc() {
+    std::vector<Offset> disc;
+    for (int dy = -MatchRadius; dy <= MatchRadius; ++dy)
+        for (int dx = -MatchRadius; dx <= MatchRadius; ++dx)
+            if (dx * dx + dy * dy <= MatchRadius * MatchRadius) disc.push_back({dx, dy});
+    return disc;
+}
+
+// Whether the other drawing has a pixel within the disc of this one. Only
+// drawn pixels are looked at: a drawing is a small part of the screen.
+bool Near(const std::vector<unsigned char>& other, int at, int w, int h,
+          const std::vector<Offset>& disc) {
+    const int x = at % w, y = at / w;
+    for (const Offset& o : disc) {
+        const int nx = x + o.dx, ny = y + o.dy;
+        if (nx >= 0 && nx < w && ny >= 0 && ny < h && other[size_t(ny) * w + nx]) return true;
     }
-    return result;
+    return false;
 }
 
 }  // namespace
@@ -67,32 +67,37 @@ DrawingMatch CompareDrawings(const QImage& drawn, const QImage& drawnBackground,
     DrawingMatch match;
     const int w = std::max(drawn.width(), expected.width());
     const int h = std::max(drawn.height(), expected.height());
-    const std::vector<unsigned char> a = DrawnMask(drawn, drawnBackground, w, h);
-    const std::vector<unsigned char> b = DrawnMask(expected, expectedBackground, w, h);
-    const std::vector<unsigned char> nearA = Dilated(a, w, h);
-    const std::vector<unsigned char> nearB = Dilated(b, w, h);
-    match.difference = QImage(w, h, QImage::Format_RGB32);
-    match.difference.fill(qRgb(255, 255, 255));
-    for (int y = 0; y < h; ++y) {
-        QRgb* out = reinterpret_cast<QRgb*>(match.difference.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const size_t i = size_t(y) * w + x;
-            if (a[i]) {
-                ++match.drawn;
-                if (nearB[i]) ++match.drawnMatched;
+    const Drawn a = DrawnPixels(drawn, drawnBackground, w, h);
+    const Drawn b = DrawnPixels(expected, expectedBackground, w, h);
+    const std::vector<Offset> disc = Disc();
+    // Four colours, one byte a pixel: a small picture, quickly written.
+    match.difference = QImage(w, h, QImage::Format_Indexed8);
+    match.difference.setColorTable(
+        {qRgb(255, 255, 255), qRgb(170, 170, 170), qRgb(220, 30, 30), qRgb(30, 90, 230)});
+    match.difference.fill(0);
+    uchar* out = match.difference.bits();
+    const qsizetype stride = match.difference.bytesPerLine();
+    auto paint = [&](int at, uchar colour) { out[(at / w) * stride + at % w] = colour; };
+    enum : uchar { Matched = 1, Missing = 2, Extra = 3 };
+    // Matched pixels grey first; the solution's missing red and the program's extra blue over them.
+    // Counts one drawing's pixels near the other's, keeping those that are not.
+    auto matchOf = [&](const Drawn& mine, const Drawn& other, int& count, int& matched) {
+        std::vector<int> unmatched;
+        count = int(mine.at.size());
+        for (int at : mine.at) {
+            if (!Near(other.mask, at, w, h, disc)) {
+                unmatched.push_back(at);
+                continue;
             }
-            if (b[i]) {
-                ++match.expected;
-                if (nearA[i]) ++match.expectedMatched;
-            }
-            if ((a[i] && !nearB[i]))
-                out[x] = qRgb(30, 90, 230);  // drawn, but not asked for
-            else if (b[i] && !nearA[i])
-                out[x] = qRgb(220, 30, 30);  // asked for, but not drawn
-            else if (a[i] || b[i])
-                out[x] = qRgb(170, 170, 170);
+            ++matched;
+            paint(at, Matched);
         }
-    }
+        return unmatched;
+    };
+    const std::vector<int> extra = matchOf(a, b, match.drawn, match.drawnMatched);
+    const std::vector<int> missing = matchOf(b, a, match.expected, match.expectedMatched);
+    for (int at : missing) paint(at, Missing);  // asked for, but not drawn
+    for (int at : extra) paint(at, Extra);      // drawn, but not asked for
     return match;
 }
 

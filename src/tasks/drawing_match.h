@@ -12,7 +12,9 @@ constexpr int MatchRadius = 2;
 struct DrawingMatch {
     int drawn = 0, drawnMatched = 0;        // the program's pixels
     int expected = 0, expectedMatched = 0;  // the solution's pixels
-    QImage difference;  // matched grey, the solution's missing red, the program's extra blue
+    // White, matched grey, the solution's missing red, the program's extra blue:
+    // an 8-bit picture with those four colours.
+    QImage difference;
 
     // Percentages; a drawing with no pixel has nothing unmatched.
     double DrawnPercent() const { return drawn ? 100.0 * drawnMatched / drawn : 100; }
