@@ -40,6 +40,7 @@ const char* const Usage =
     "  --check TASK      run PROGRAM and TASK's solution alike and compare them: PASSED (exit 0)\n"
     "                    or FAILED (exit 6), the matched percentages, the stars, the reason\n"
     "  --difference FILE with --check: write the two drawings' differences as PNG\n"
+    "  --solution-run F  with --check: the solution's run as a gallery wrote it (its runs)\n"
     "  --seed N          seed the random numbers with N (default: the clock; 1 with --check)\n"
     "  --folder DIR      program folder (Картинки, Фоны, Звуки, backup.txt); default: PROGRAM's\n"
     "  --frames N        frames to compose after the main program, then stop as Esc (default 0)\n"

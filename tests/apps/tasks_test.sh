@@ -62,6 +62,8 @@ square="$content/Задания/01-квадрат.txt"
 # The same square drawn the other way round: right, one star for the longer program.
 check "$square" $'направо 90\nповторить 4 {\nвперед 100\nналево 90\n}' 0 "STARS: 1"
 check "$square" $'направо 90\nповторить 4 {\nвперед 100\nналево 90\n}' 0 "MATCHED: program 100.0%, solution 100.0%"
+# Another colour, a wider pen and the turtle hidden: the same drawing.
+check "$square" $'цвет 4\nперо 3\nповторить 4 {\nвперед 100\nнаправо 90\n}\nспрятать черепаху' 0 "PASSED"
 # Off by a pixel everywhere: still the square (a task of every word).
 printf 'Решение:\nповторить 4 {\nвперед 100\nнаправо 90\n}\n' > "$work/квадрат.txt"
 check "$work/квадрат.txt" $'поднять перо\nместо 401, 301\nопустить перо\nповторить 4 {\nвперед 100\nнаправо 90\n}' 0 "PASSED"
@@ -77,6 +79,14 @@ check "$work/квадрат.txt" $'повторять пока 1 = 1 {\nвпер
 check "$square" $'вперед 100\nлетать 5' 6 "FAILED"
 # Nothing drawn.
 check "$square" $'' 6 "MATCHED: program 100.0%, solution 0.0%"
+
+# --seed: the same random numbers at every run.
+printf 'переменная а\nа = случайное\n' > "$work/случай.txt"
+first=$("$runner" --seed 3 --dump "$work/случай.txt" | grep '^VAR')
+[ -n "$first" ] && [ "$first" = "$("$runner" --seed 3 --dump "$work/случай.txt" | grep '^VAR')" ] ||
+    fail "--seed 3 gave two numbers"
+[ "$first" != "$("$runner" --seed 4 --dump "$work/случай.txt" | grep '^VAR')" ] ||
+    fail "--seed 3 and 4 gave one number"
 
 # The difference picture: written, a PNG of the screen's size.
 printf 'вперед 100\n' > "$work/половина.txt"
