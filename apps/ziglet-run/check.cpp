@@ -1,5 +1,6 @@
 #include "check.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "exit_codes.h"
@@ -30,9 +31,11 @@ QString OneLine(QString text) {
 }
 
 // Why the child's run did not end well, in its words; empty when it did.
-QString WhyFailed(const HeadlessRun& run, bool solutionBudgetEnded) {
+QString WhyFailed(const HeadlessRun& run, bool solutionBudgetEnded, bool game) {
     if (run.loadFailed() || run.host.messageShown()) return OneLine(run.host.lastMessage());
     // A game that the solution plays to the same budget is no failure.
+    // A game's main loop may go on for ever: it is played as long as the solution.
+    if (game && run.host.budgetEnded() == Budget::Frames) return QString();
     if (run.host.budgetEnded() != Budget::None && !solutionBudgetEnded)
         return QStringLiteral("Программа не закончилась вовремя.");
     if (run.host.stoppedQuietly()) return QStringLiteral("Программа остановилась.");
@@ -60,11 +63,12 @@ SolutionRun RunSolution(const Task& task, const RunOptions& options, unsigned se
         run.failure = OneLine(solution.host.lastMessage());
     run.outcome = OutcomeOf(solution.machine);
     run.budgetEnded = solution.host.budgetEnded() != Budget::None;
+    run.frames = solution.machine.run.framesComposed;
     return run;
 }
 
 int RunCheck(const CheckRequest& request) {
-    const RunOptions options = ForTask(request.options, request.task);
+    RunOptions options = ForTask(request.options, request.task);
     SolutionRun solution;
     if (request.solutionRun.isEmpty()) {
         solution = RunSolution(request.task, request.options, request.seed);
@@ -78,6 +82,9 @@ int RunCheck(const CheckRequest& request) {
         return ExitUsage;
     }
     const RunOutcome& expected = solution.outcome;
+    // A game (keys or frames after the main program) is played for the solution's frames.
+    const bool game = request.task.frames > 0 || !request.task.keys.empty();
+    if (game) options.maxFrames = std::min(options.maxFrames, std::max(1LL, solution.frames));
 
     HeadlessRun program(options, request.programText);
     program.machine.rules.randomSeed = request.seed;
@@ -85,10 +92,10 @@ int RunCheck(const CheckRequest& request) {
         program.machine.rules.allowedWords = AllowedWordRows(request.task.words);
     program.Run();
     const QString budget = BudgetLine(program.host.budgetEnded(), options);
-    if (!budget.isEmpty()) PrintErrorLine(budget);
+    if (!budget.isEmpty() && !game) PrintErrorLine(budget);
     RunOutcome got = OutcomeOf(program.machine);
     if (program.loadFailed()) got.backBuffer = QImage();  // it never drew, nor cleared the screen
-    got.why = WhyFailed(program, solution.budgetEnded);
+    got.why = WhyFailed(program, solution.budgetEnded, game);
     got.failed = !got.why.isEmpty();
 
     const TaskVerdict verdict = JudgeTask(request.task, got, request.programText, expected);

@@ -37,7 +37,7 @@ bool WriteSolutionRun(const QString& path, const SolutionRun& run) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     QDataStream out(&file);
-    out << Magic << run.budgetEnded << run.failure << run.outcome.printed;
+    out << Magic << run.budgetEnded << qint64(run.frames) << run.failure << run.outcome.printed;
     WriteImage(out, run.outcome.backBuffer);
     WriteImage(out, run.outcome.background);
     out << quint32(run.outcome.places.size());
@@ -50,7 +50,9 @@ bool ReadSolutionRun(const QString& path, SolutionRun& run) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     QDataStream in(&file);
     quint32 magic = 0, places = 0;
-    in >> magic >> run.budgetEnded >> run.failure >> run.outcome.printed;
+    qint64 frames = 0;
+    in >> magic >> run.budgetEnded >> frames >> run.failure >> run.outcome.printed;
+    run.frames = frames;
     if (magic != Magic || !ReadImage(in, run.outcome.backBuffer) ||
         !ReadImage(in, run.outcome.background))
         return false;

@@ -12,6 +12,7 @@ namespace ziglet {
 struct SolutionRun {
     RunOutcome outcome;
     bool budgetEnded = false;  // a budget ended it: the program's run may end so too
+    long long frames = 0;      // the frames it composed
     QString failure;           // the message of a solution that fails; empty when it ran
 };
 

@@ -88,6 +88,10 @@ first=$("$runner" --seed 3 --dump "$work/случай.txt" | grep '^VAR')
 [ "$first" != "$("$runner" --seed 4 --dump "$work/случай.txt" | grep '^VAR')" ] ||
     fail "--seed 3 and 4 gave one number"
 
+# A game whose main program never ends is played as long as the solution's.
+arrows="$content/Задания/12-стрелки.txt"
+check "$arrows" "$(printf 'повторять пока 1 = 1 {\nпауза 20\n}\n'; solution "$arrows")" 0 "PASSED"
+
 # The difference picture: written, a PNG of the screen's size.
 printf 'вперед 100\n' > "$work/половина.txt"
 "$runner" --check "$square" --difference "$work/отличия.png" "$work/половина.txt" >/dev/null

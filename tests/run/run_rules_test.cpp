@@ -22,10 +22,9 @@ TEST(RunRulesTest, ASeedGivesTheSameRandomNumbersEveryRun) {
 TEST(RunRulesTest, PrintedTextsAreThisRunsOwn) {
     ProgramRun run({"переменная к", "повторять для к = 1 до 3 {", "пиши \"к=\" + к", "}",
                     "пиши 10, 10, \"там\""});
+    run.m.stage.printed = QStringList{U("от прошлого запуска")};
     run.Run();
     EXPECT_EQ(run.m.stage.printed, (QStringList{U("к=1"), U("к=2"), U("к=3"), U("там")}));
-    run.Run();
-    EXPECT_EQ(run.m.stage.printed.size(), 4);
 }
 
 }  // namespace
