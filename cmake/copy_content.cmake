@@ -7,7 +7,7 @@ cmake_minimum_required(VERSION 3.22)
 if(NOT IS_DIRECTORY "${SOURCE}" OR NOT DESTINATION)
     message(FATAL_ERROR "copy_content: SOURCE must be a folder and DESTINATION given")
 endif()
-foreach(folder Картинки Фоны Звуки Проекты)
+foreach(folder Картинки Фоны Звуки Проекты Задания)
     file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${SOURCE}/${folder}"
         "${SOURCE}/${folder}/*")
     foreach(name IN LISTS files)

@@ -10,5 +10,6 @@ constexpr int ExitLoadFailed = 2;
 constexpr int ExitUsage = 3;
 constexpr int ExitBudget = 4;
 constexpr int ExitStopped = 5;
+constexpr int ExitCheckFailed = 6;  // --check: the program did not do the task
 
 }  // namespace ziglet

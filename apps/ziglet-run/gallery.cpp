@@ -86,6 +86,29 @@ QStringList Lines(const QByteArray& bytes) {
     return lines;
 }
 
+// A run's picture, read and removed.
+QByteArray TakeFile(const QString& path) {
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    file.remove();
+    return bytes;
+}
+
+// One line of --check's verdict into the entry.
+void ReadVerdictLine(const QString& line, GalleryEntry& e) {
+    if (line == u"PASSED" || line == u"FAILED") {
+        e.checked = true;
+        e.passed = line == u"PASSED";
+    } else if (line.startsWith(QStringLiteral("MATCHED: "))) {
+        e.matched = line.mid(9);
+    } else if (line.startsWith(QStringLiteral("STARS: "))) {
+        e.stars = line.mid(7).toInt();
+    } else if (line.startsWith(QStringLiteral("REASON: "))) {
+        e.reason = TextFromVisible(line.mid(8));
+    }
+}
+
 void Keep(QByteArray& into, const QByteArray& bytes) {
     if (into.size() < OutputKept) into.append(bytes.left(OutputKept - into.size()));
 }
@@ -104,10 +127,17 @@ public:
     }
 
     void RunAll() {
+        if (request_.solution && !WriteSolutionRun(SolutionFile(), *request_.solution)) {
+            failed_ = true;
+            return;
+        }
         const int atOnce = std::max(1, QThread::idealThreadCount());
         for (int i = 0; i < atOnce; ++i) StartNext();
         if (!running_.empty()) loop_.exec();
     }
+
+    // The solution's run could not be written for the runs.
+    bool failed() const { return failed_; }
 
     // Stops where it stands: no run is started, and those going on are killed.
     void Abandon() {
@@ -126,6 +156,10 @@ private:
     };
 
     QString ScreenOf(size_t index) const { return screens_ + QStringLiteral("/%1.png").arg(index); }
+    QString SolutionFile() const { return screens_ + QStringLiteral("/solution.run"); }
+    QString DifferenceOf(size_t index) const {
+        return screens_ + QStringLiteral("/%1-difference.png").arg(index);
+    }
 
     void Done(size_t index, const GalleryEntry& entry) {
         page_.Add(index, entry);
@@ -156,6 +190,10 @@ private:
         run.folder = std::make_unique<QtPath>(request_.folder.isEmpty() ? ParentOf(run.entry.path)
                                                                         : request_.folder);
         QStringList arguments = request_.runOptions;
+        if (task_)
+            arguments << QStringLiteral("--check") << task_->ForChildProcess()
+                      << QStringLiteral("--solution-run") << SolutionFile()
+                      << QStringLiteral("--difference") << DifferenceOf(index);
         arguments << QStringLiteral("--escaped-breaks") << QStringLiteral("--png")
                   << ScreenOf(index) << QStringLiteral("--folder") << run.folder->ForChildProcess()
                   << run.program->ForChildProcess();
@@ -201,10 +239,11 @@ private:
         for (const QString& line : Lines(run.output))
             if (line.startsWith(QStringLiteral("MESSAGE: ")))
                 e.messages << TextFromVisible(line.mid(9));
+            else if (task_)
+                ReadVerdictLine(line, e);
         e.errorLines = Lines(run.errors);
-        QFile screen(ScreenOf(index));
-        if (screen.open(QIODevice::ReadOnly)) e.png = screen.readAll();
-        screen.remove();
+        e.png = TakeFile(ScreenOf(index));
+        if (task_) e.difference = TakeFile(DifferenceOf(index));
         // Its pipes close with it; this slot is still running in it.
         process->disconnect();
         process->deleteLater();
@@ -215,6 +254,9 @@ private:
     }
 
     const GalleryRequest& request_;
+    // The task's name for the runs, kept open: a name that is not UTF-8 too.
+    const std::unique_ptr<QtPath> task_ =
+        request_.task.isEmpty() ? nullptr : std::make_unique<QtPath>(request_.task);
     const std::vector<GalleryEntry>& entries_;
     const QString screens_;
     GalleryPageWriter& page_;
@@ -222,6 +264,7 @@ private:
     size_t next_ = 0;
     size_t done_ = 0;
     bool abandoned_ = false;
+    bool failed_ = false;
     QEventLoop loop_;
 };
 
@@ -255,6 +298,10 @@ int RunGalleryCaught(const GalleryRequest& request, CaughtSignals& caught) {
     std::vector<FileIdentity> programs;
     for (const GalleryEntry& entry : entries)
         if (const auto identity = IdentityOfNative(entry.path)) programs.push_back(*identity);
+    // The task is an input too: the page never replaces it.
+    if (const auto identity =
+            request.task.isEmpty() ? std::nullopt : IdentityOfNative(request.task))
+        programs.push_back(*identity);
     const CheckedOutput target = CheckOutput(request.page, programs);
     if (!target.refusal.isEmpty()) return Fail(target.refusal);
 
@@ -268,10 +315,11 @@ int RunGalleryCaught(const GalleryRequest& request, CaughtSignals& caught) {
     QByteArray only = request.inputs.size() == 1 ? request.inputs.front() : QByteArray();
     while (only.size() > 1 && only.endsWith('/')) only.chop(1);
     const QString title = IsFolder(only) ? QFile::decodeName(NameOf(only)) : QString();
-    GalleryPageWriter writer(page, screens.path(), title, entries.size());
+    GalleryPageWriter writer(page, screens.path(), title, entries.size(), !request.task.isEmpty());
     Gallery gallery(request, entries, screens.path(), writer);
     caught.WhenCaught([&gallery] { gallery.Abandon(); });
     gallery.RunAll();
+    if (gallery.failed()) return Fail(QStringLiteral("cannot write the solution's run"));
     if (caught.arrived()) return ExitUsage;  // see RunGallery
     if (!writer.Finish()) return Fail(CannotSave(request.page));
     return ExitOk;

@@ -5,16 +5,21 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <optional>
 #include <vector>
+
+#include "expected_outcome.h"
 
 namespace ziglet {
 
 struct GalleryRequest {
-    QByteArray page;                 // where the page goes
-    std::vector<QByteArray> inputs;  // program files and folders of them
-    QByteArray folder;               // --folder, when given
-    QStringList runOptions;          // the budgets and keys every run gets
-    double maxSeconds = 60;          // a run still going well past it is killed
+    QByteArray page;                      // where the page goes
+    std::vector<QByteArray> inputs;       // program files and folders of them
+    QByteArray folder;                    // --folder, when given
+    QByteArray task;                      // --task: each program checked against it
+    std::optional<SolutionRun> solution;  // the task's solution, run once for all
+    QStringList runOptions;               // the budgets and keys every run gets
+    double maxSeconds = 60;               // a run still going well past it is killed
 };
 
 // ziglet-run's exit code: 0 when the page was written, 3 when it could not

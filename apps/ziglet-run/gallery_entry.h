@@ -18,6 +18,13 @@ struct GalleryEntry {
     QStringList messages;    // MESSAGE lines without their prefix
     QStringList errorLines;  // the run's standard error
     QByteArray png;          // the last game screen, when the run wrote one
+    // With a task: the verdict as the run's --check printed it.
+    bool checked = false;  // a PASSED or FAILED line came
+    bool passed = false;
+    QString matched;  // "program 99.1%, solution 98.0%"
+    int stars = 0;
+    QString reason;         // for the child: "Получилось!" or what is wrong
+    QByteArray difference;  // the difference picture, when the drawing was compared
 };
 
 }  // namespace ziglet

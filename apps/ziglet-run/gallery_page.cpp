@@ -79,6 +79,7 @@ QString FinishedText(const GalleryEntry& e) {
 // Good, an error, or nothing to see: the card's colour.
 const char* KindOf(const GalleryEntry& e) {
     if (e.outcome != GalleryEntry::Outcome::Finished) return "broken";
+    if (e.checked) return e.passed ? "ok" : "error";
     switch (e.exitCode) {
         case ExitOk:
             return "ok";
@@ -157,6 +158,9 @@ img { display: block; width: 100%; max-width: 800px; aspect-ratio: 4 / 3; border
 .noscreen { padding: 40px 0; text-align: center; color: #666; border: 1px dashed #aaa; }
 .messages { margin: 8px 0 0; padding-left: 20px; }
 .messages li { overflow-wrap: anywhere; }
+.matched, .legend { margin: 8px 0 4px; }
+.missing { color: #dc1e1e; font-weight: bold; }
+.extra { color: #1e5ae6; font-weight: bold; }
 .escape { font-family: "DejaVu Sans Mono", monospace; color: #a0281c; }
 details { margin-top: 8px; }
 summary { cursor: pointer; color: #3a3a3a; }
@@ -167,6 +171,9 @@ pre { font-family: "DejaVu Sans Mono", monospace; font-size: 13px; background: #
 }  // namespace
 
 QString OutcomeText(const GalleryEntry& e) {
+    if (e.checked && e.outcome == GalleryEntry::Outcome::Finished)
+        return e.passed ? QStringLiteral("задание выполнено ") + QString(e.stars, QChar(0x2605))
+                        : QStringLiteral("задание не выполнено: ") + e.reason;
     switch (e.outcome) {
         case GalleryEntry::Outcome::Finished:
             return FinishedText(e);
@@ -189,7 +196,7 @@ Tally& Tally::Count(const GalleryEntry& entry) {
     return *this;
 }
 
-GalleryPageStart StartOfGalleryPage(const QString& title, size_t programs) {
+GalleryPageStart StartOfGalleryPage(const QString& title, size_t programs, bool task) {
     const QString heading = title.isEmpty() ? QStringLiteral("Программы класса")
                                             : QStringLiteral("Программы класса: ") + title;
     GalleryPageStart start;
@@ -201,15 +208,17 @@ GalleryPageStart StartOfGalleryPage(const QString& title, size_t programs) {
          PageText(heading, Layout::Line) + QStringLiteral("</h1>\n"))
             .toUtf8();
     start.summaryAt = start.bytes.size();
-    start.bytes += SummaryLine(Tally(), programs) + "<div class=\"cards\">\n";
+    start.bytes += SummaryLine(Tally(), programs, task) + "<div class=\"cards\">\n";
     return start;
 }
 
-QByteArray SummaryLine(const Tally& tally, size_t programs) {
-    auto line = [programs](size_t ok, size_t errors, size_t other) {
-        return QStringLiteral(
-                   "<p class=\"summary\">Программ: %1. Без ошибок: %2. С ошибками: %3. "
-                   "Не уложились, упали или не прочитаны: %4.</p>")
+QByteArray SummaryLine(const Tally& tally, size_t programs, bool task) {
+    auto line = [programs, task](size_t ok, size_t errors, size_t other) {
+        return QString::fromUtf8(
+                   task ? "<p class=\"summary\">Программ: %1. Выполнили задание: %2. Не "
+                          "выполнили: %3. Упали или не прочитаны: %4.</p>"
+                        : "<p class=\"summary\">Программ: %1. Без ошибок: %2. С ошибками: %3. "
+                          "Не уложились, упали или не прочитаны: %4.</p>")
             .arg(programs)
             .arg(ok)
             .arg(errors)
@@ -232,6 +241,16 @@ QByteArray GalleryCard(const GalleryEntry& e) {
         html +=
             QStringLiteral("<img alt=\"Экран программы %1\" src=\"data:image/png;base64,%2\">\n")
                 .arg(name, QString::fromLatin1(e.png.toBase64()));
+    if (!e.matched.isEmpty())
+        html += QStringLiteral("<p class=\"matched\">Совпало: ") +
+                PageText(e.matched, Layout::Line) + QStringLiteral("</p>\n");
+    if (!e.difference.isEmpty())
+        html += QStringLiteral(
+                    "<p class=\"legend\">Отличия от решения: <span class=\"missing\">"
+                    "красное</span> — не нарисовано, <span class=\"extra\">синее</span> "
+                    "— лишнее.</p>\n<img alt=\"Отличия программы %1 от решения\" "
+                    "src=\"data:image/png;base64,%2\">\n")
+                    .arg(name, QString::fromLatin1(e.difference.toBase64()));
     if (!e.messages.isEmpty()) {
         html += QStringLiteral("<ul class=\"messages\">\n");
         for (const QString& m : e.messages)

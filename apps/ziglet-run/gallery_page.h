@@ -26,9 +26,10 @@ struct GalleryPageStart {
 };
 
 // Everything before the first card.
-GalleryPageStart StartOfGalleryPage(const QString& title, size_t programs);
-// The summary line, as wide for any tally of this many programs.
-QByteArray SummaryLine(const Tally& tally, size_t programs);
+GalleryPageStart StartOfGalleryPage(const QString& title, size_t programs, bool task = false);
+// The summary line, as wide for any tally of this many programs; with a task,
+// the programs that did it and those that did not.
+QByteArray SummaryLine(const Tally& tally, size_t programs, bool task = false);
 QByteArray GalleryCard(const GalleryEntry& entry);
 QByteArray EndOfGalleryPage();
 

@@ -15,9 +15,10 @@ namespace ziglet {
 
 class GalleryPageWriter {
 public:
-    // Writes the page's start at once.
+    // Writes the page's start at once. With a task, every card waits, and the
+    // page puts the failing ones first, each group in the page's order.
     GalleryPageWriter(OutputFile& file, const QString& waitingFolder, const QString& title,
-                      size_t programs);
+                      size_t programs, bool task = false);
 
     // The card of the index-th program in the page's order.
     void Add(size_t index, const GalleryEntry& entry);
@@ -27,6 +28,7 @@ public:
 
 private:
     void Put(const QByteArray& card);
+    void PutWaiting(size_t index);
     QString WaitingFile(size_t index) const;
 
     OutputFile& file_;
@@ -36,6 +38,8 @@ private:
     Tally tally_;
     size_t next_ = 0;  // the index of the next card on the page
     std::vector<bool> waiting_;
+    const bool task_;
+    std::vector<bool> passed_;
     bool failed_ = false;
 };
 

@@ -9,6 +9,20 @@
 
 namespace ziglet {
 
+QString BudgetLine(Budget budget, const RunOptions& options) {
+    switch (budget) {
+        case Budget::None:
+            break;
+        case Budget::Frames:
+            return QStringLiteral("ziglet-run: stopped after %1 frames (--max-frames)")
+                .arg(options.maxFrames);
+        case Budget::Seconds:
+            return QStringLiteral("ziglet-run: stopped after %1 s (--max-seconds)")
+                .arg(options.maxSeconds);
+    }
+    return QString();
+}
+
 HeadlessHost::HeadlessHost(const RunOptions& options, const QString& programText)
     : options_(options),
       text_(programText),
@@ -87,6 +101,8 @@ void HeadlessHost::MainFinished() {
 
 void HeadlessHost::ShowMessage(const QString& text) {
     messageShown_ = true;
+    lastMessage_ = text;
+    if (options_.silent) return;
     QString joined = text;
     if (!options_.escapedBreaks) joined.replace(QStringLiteral("\r\n"), QStringLiteral(" | "));
     PrintLine(QStringLiteral("MESSAGE: ") + VisibleText(joined));
@@ -94,18 +110,21 @@ void HeadlessHost::ShowMessage(const QString& text) {
 }
 
 void HeadlessHost::ShowHint(const QString& hint) {
+    if (options_.silent) return;
     PrintLine(QStringLiteral("HINT: ") + VisibleText(hint));
     std::fflush(stdout);
 }
 
 void HeadlessHost::RunGaveUp(int line, const QString& text) {
     stoppedQuietly_ = true;
+    if (options_.silent) return;
     PrintErrorLine(text.isEmpty()
                        ? QStringLiteral("STOPPED")
                        : QStringLiteral("STOPPED: line %1: ").arg(line) + VisibleText(text));
 }
 
 void HeadlessHost::PlaySound(const QString& name, const QString&, const WaveSound&) {
+    if (options_.silent) return;
     // "звук =" without a name: the line is SOUND alone, no trailing blank.
     PrintLine(name.isEmpty() ? QStringLiteral("SOUND")
                              : QStringLiteral("SOUND ") + VisibleText(name));
@@ -113,6 +132,7 @@ void HeadlessHost::PlaySound(const QString& name, const QString&, const WaveSoun
 }
 
 void HeadlessHost::Beep() {
+    if (options_.silent) return;
     PrintLine(QStringLiteral("BEEP"));
     std::fflush(stdout);
 }

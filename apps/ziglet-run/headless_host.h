@@ -37,17 +37,24 @@ struct RunOptions {
     bool escapedBreaks = false;
     // --hints: a line "HINT: …" after a message when a slip is likely.
     bool hints = false;
+    // Nothing printed: a task's solution, run beside the child's program.
+    bool silent = false;
 };
 
 // Which budget ended the run.
 enum class Budget { None, Frames, Seconds };
+
+// ziglet-run's line for a budget that ended a run; empty for none.
+QString BudgetLine(Budget budget, const RunOptions& options);
 
 class HeadlessHost : public Host {
 public:
     HeadlessHost(const RunOptions& options, const QString& programText);
     void Attach(Machine* machine) { machine_ = machine; }
 
+    const RunOptions& options() const { return options_; }
     bool messageShown() const { return messageShown_; }
+    const QString& lastMessage() const { return lastMessage_; }
     Budget budgetEnded() const { return budgetEnded_; }
     bool stoppedQuietly() const { return stoppedQuietly_; }
     // Frames go to `recording` as they are composed, at the run's clock; a
@@ -110,6 +117,7 @@ private:
     bool modified_ = false;
     double clock_ = 0;
     bool messageShown_ = false;
+    QString lastMessage_;
     Budget budgetEnded_ = Budget::None;
     bool stoppedQuietly_ = false;
     std::chrono::steady_clock::time_point deadline_;

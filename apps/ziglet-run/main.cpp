@@ -9,11 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include "check.h"
 #include "core/machine.h"
 #include "core/numbers.h"
 #include "exit_codes.h"
 #include "gallery.h"
 #include "headless_host.h"
+#include "headless_run.h"
 #include "interp/key_events.h"
 #include "output.h"
 #include "output_check.h"
@@ -21,10 +23,9 @@
 #include "platform/gif_recording.h"
 #include "platform/gui_on_demand.h"
 #include "platform/native_path.h"
-#include "platform/output_file.h"
 #include "platform/program_file.h"
-#include "png_file.h"
-#include "run/run.h"
+#include "screen_file.h"
+#include "tasks/task_file.h"
 #include "trace.h"
 #include "version.h"
 
@@ -34,13 +35,21 @@ namespace {
 
 const char* const Usage =
     "usage: ziglet-run [options] PROGRAM\n"
-    "       ziglet-run --gallery PAGE.html [options] PROGRAM... | FOLDER\n"
+    "       ziglet-run --gallery PAGE.html [--task TASK] [options] PROGRAM... | FOLDER\n"
+    "       ziglet-run --check TASK [--difference FILE.png] [options] PROGRAM\n"
     "  --gallery PAGE    run every PROGRAM (every .txt of FOLDER), several at once, and write\n"
     "                    one HTML page of their screens, messages and texts\n"
+    "  --task TASK       with --gallery: check every program against TASK, failing ones first\n"
+    "  --check TASK      run PROGRAM and TASK's solution alike and compare them: PASSED (exit 0)\n"
+    "                    or FAILED (exit 6), the matched percentages, the stars, the reason\n"
+    "  --difference FILE with --check: write the two drawings' differences as PNG\n"
+    "  --solution-run F  with --check: the solution's run as a gallery wrote it (its runs)\n"
+    "  --seed N          seed the random numbers with N (default: the clock; 1 with --check)\n"
     "  --folder DIR      program folder (Картинки, Фоны, Звуки, backup.txt); default: PROGRAM's\n"
     "  --frames N        frames to compose after the main program, then stop as Esc (default 0)\n"
     "  --max-frames N    stop as Esc after N frames in all (default 100000; exit code 4)\n"
-    "  --max-seconds S   stop as Esc after S seconds of real time (default 60; exit code 4)\n"
+    "  --max-seconds S   stop as Esc after S seconds of real time (default 60, 5 with --check;\n"
+    "                    exit code 4)\n"
     "  --key CODE@A-B    key CODE down before frame A, up after frame B (repeatable)\n"
     "  --turbo on|off    keyboard events per frame (on, default) or per key-down (off)\n"
     "  --png FILE        write the last composed game screen as PNG\n"
@@ -110,12 +119,6 @@ void Dump(Machine& m) {
     }
 }
 
-bool WritePng(const QImage& image, const QByteArray& path) {
-    const QByteArray bytes = ScreenPng(image);
-    OutputFile file(path);
-    return !bytes.isEmpty() && file.Write(bytes) && file.Commit();
-}
-
 // A name as the user gave it, in a line of ours.
 QString Shown(const QByteArray& path) {
     return VisibleText(QFile::decodeName(path));
@@ -128,6 +131,9 @@ int Run(int argc, char** argv) {
     QByteArray program, folder, png, gif;
     bool dump = false;
     bool trace = false;
+    std::optional<unsigned> seed;
+    QByteArray checkTask, difference, solutionRun;
+    bool maxSecondsGiven = false;
     GalleryRequest gallery;
     // What every run of a gallery is given as it was given here.
     auto passOn = [&](const QByteArray& option, const QByteArray& value) {
@@ -156,6 +162,21 @@ int Run(int argc, char** argv) {
         } else if (a == "--gallery") {
             if (!value(gallery.page) || gallery.page.isEmpty())
                 return Fail(QStringLiteral("--gallery needs a file name"));
+        } else if (a == "--check" || a == "--task") {
+            if (!value(a == "--check" ? checkTask : gallery.task) ||
+                (a == "--check" ? checkTask : gallery.task).isEmpty())
+                return Fail(option + QStringLiteral(" needs a task file"));
+        } else if (a == "--solution-run") {
+            if (!value(solutionRun)) return Fail(QStringLiteral("--solution-run needs a file"));
+        } else if (a == "--difference") {
+            if (!value(difference) || difference.isEmpty())
+                return Fail(QStringLiteral("--difference needs a file name"));
+        } else if (a == "--seed") {
+            long long n = 0;
+            if (!value(v) || !ParseCount(v, n) || n > 0xFFFFFFFFLL)
+                return Fail(QStringLiteral("--seed needs a number from 0 to 4294967295"));
+            seed = unsigned(n);
+            passOn(a, v);
         } else if (a == "--folder") {
             if (!value(folder)) return Fail(QStringLiteral("--folder needs a folder"));
         } else if (a == "--png") {
@@ -174,6 +195,7 @@ int Run(int argc, char** argv) {
             if (!value(v) || !ParseSeconds(v, options.maxSeconds))
                 return Fail(
                     QStringLiteral("--max-seconds needs a number of seconds from 0 to 1000000000"));
+            maxSecondsGiven = true;
             passOn(a, v);
         } else if (a == "--turbo") {
             if (!value(v) || (v != "on" && v != "off"))
@@ -199,6 +221,22 @@ int Run(int argc, char** argv) {
             return Fail(QStringLiteral("only one program can be run"));
         }
     }
+    if (!difference.isEmpty() && checkTask.isEmpty())
+        return Fail(QStringLiteral("--difference goes with --check"));
+    if (!gallery.task.isEmpty() && gallery.page.isEmpty())
+        return Fail(QStringLiteral("--task goes with --gallery; a single program takes --check"));
+    if (!checkTask.isEmpty() && (dump || trace || !gif.isEmpty() || !gallery.page.isEmpty()))
+        return Fail(QStringLiteral("--dump, --trace, --gif and --gallery do not go with --check"));
+    Task task;
+    if (const QByteArray& taskFile = checkTask.isEmpty() ? gallery.task : checkTask;
+        !taskFile.isEmpty()) {
+        const QString why = ReadTaskFile(QtPathOf(taskFile), task);
+        if (!why.isEmpty()) return Fail(QStringLiteral("задание ") + Shown(taskFile) + ": " + why);
+        if (!maxSecondsGiven) {
+            options.maxSeconds = CheckMaxSeconds;
+            passOn("--max-seconds", QByteArray::number(CheckMaxSeconds));
+        }
+    }
     if (!gallery.page.isEmpty()) {
         // Each run writes its own screen; a dump has no place on the page.
         if (!png.isEmpty() || !gif.isEmpty() || dump || trace)
@@ -210,6 +248,18 @@ int Run(int argc, char** argv) {
         gallery.maxSeconds = options.maxSeconds;
         // The gallery waits for its runs in an event loop.
         EnsureGuiApplication();
+        if (!gallery.task.isEmpty()) {
+            // The solution runs once, in the class's folder, for every program's check.
+            const QByteArray first = gallery.inputs.front();
+            const QByteArray where = !folder.isEmpty()                    ? folder
+                                     : QFileInfo(QtPathOf(first)).isDir() ? first
+                                                                          : ParentOf(first);
+            options.folder = QtPathOf(where);
+            gallery.solution = RunSolution(task, options, seed.value_or(CheckSeed));
+            if (!gallery.solution->failure.isEmpty())
+                return Fail(QStringLiteral("the task's solution fails: ") +
+                            VisibleText(gallery.solution->failure));
+        }
         return RunGallery(gallery);
     }
     if (program.isEmpty()) {
@@ -237,20 +287,29 @@ int Run(int argc, char** argv) {
         return Fail(QStringLiteral("Папка не найдена: ") + Shown(folder));
     std::vector<FileIdentity> inputs;
     if (options.programIdentity) inputs.push_back(*options.programIdentity);
-    CheckedOutput pngOutput, gifOutput;
-    for (auto [name, output] : {std::pair{&png, &pngOutput}, std::pair{&gif, &gifOutput}}) {
+    if (const auto identity = checkTask.isEmpty() ? std::nullopt : IdentityOfNative(checkTask))
+        inputs.push_back(*identity);
+    CheckedOutput pngOutput, gifOutput, differenceOutput;
+    for (auto [name, output] : {std::pair{&png, &pngOutput}, std::pair{&gif, &gifOutput},
+                                std::pair{&difference, &differenceOutput}}) {
         if (name->isEmpty()) continue;
         *output = CheckOutput(*name, inputs);
         if (!output->refusal.isEmpty()) return Fail(output->refusal);
+    }
+    if (!checkTask.isEmpty()) {
+        options.lastFrameWanted = !png.isEmpty();
+        return RunCheck(
+            {task, text, options, seed.value_or(CheckSeed), pngOutput.path, differenceOutput.path});
     }
     if (!png.isEmpty() && pngOutput.path == gifOutput.path)
         return Fail(CannotSave(gif) + QStringLiteral(" (это имя уже у --png)"));
 
     options.lastFrameWanted = !png.isEmpty();
     options.everyFrameWanted = !gif.isEmpty();
-    HeadlessHost host(options, text);
-    Machine machine(host);
-    host.Attach(&machine);
+    HeadlessRun run(options, text);
+    if (seed) run.machine.rules.randomSeed = *seed;
+    Machine& machine = run.machine;
+    HeadlessHost& host = run.host;
     std::optional<GifFile> gifFile;
     std::optional<GifRecording> recording;
     if (!gif.isEmpty()) {
@@ -260,17 +319,12 @@ int Run(int argc, char** argv) {
                           [&] { return double(gifFile->size()); });
         host.RecordInto(&*recording);
     }
-    SetTurbo(machine, options.turbo);
     TracePrinter tracePrinter;
-    if (trace) machine.trace = &tracePrinter;
-    StartRun(machine);
-    if (trace) tracePrinter.PrintChanges(machine);
-    if (machine.program.loadFailed) return ExitLoadFailed;
-    host.StopAsEsc();  // a run whose loop ended by a failure waits for Esc
-    if (options.lastFrameWanted) host.ComposeLastFrame();
+    run.Run(trace ? &tracePrinter : nullptr);
+    if (run.loadFailed()) return ExitLoadFailed;
 
     if (dump) Dump(machine);
-    if (!png.isEmpty() && !WritePng(machine.stage.game, pngOutput.path))
+    if (!png.isEmpty() && !WritePngFile(machine.stage.game, pngOutput.path))
         return Fail(CannotSave(png));
     if (recording) {
         // A run that showed no frame gives the screen as it is.
@@ -278,17 +332,9 @@ int Run(int argc, char** argv) {
         if (host.recordingFailed() || !recording->Finish(host.TickCount()) || !gifFile->Commit())
             return Fail(CannotSave(gif));
     }
-    switch (host.budgetEnded()) {
-        case Budget::None:
-            break;
-        case Budget::Frames:
-            PrintErrorLine(QStringLiteral("ziglet-run: stopped after %1 frames (--max-frames)")
-                               .arg(options.maxFrames));
-            return ExitBudget;
-        case Budget::Seconds:
-            PrintErrorLine(QStringLiteral("ziglet-run: stopped after %1 s (--max-seconds)")
-                               .arg(options.maxSeconds));
-            return ExitBudget;
+    if (host.budgetEnded() != Budget::None) {
+        PrintErrorLine(BudgetLine(host.budgetEnded(), options));
+        return ExitBudget;
     }
     if (host.stoppedQuietly()) return ExitStopped;
     return host.messageShown() ? ExitMessage : ExitOk;

@@ -9,6 +9,7 @@
 #include "core/line_trace.h"
 #include "core/program.h"
 #include "core/run_pace.h"
+#include "core/run_rules.h"
 #include "core/run_state.h"
 #include "core/screen.h"
 #include "core/speaker.h"
@@ -36,6 +37,7 @@ public:
     Stage stage;
     RunState run;
     RunPace pace;                // the watcher's speed, pause and steps
+    RunRules rules;              // a task's seed and words; none without one
     LineTrace* trace = nullptr;  // told of every line run, when someone asks
 };
 

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QStringList>
 #include <vector>
 
 #include "core/back_buffer.h"
@@ -40,6 +41,9 @@ struct TurtleState {
     int penWidth = 1;
 };
 
+// Enough printed texts for a task's check of them; a run printing more is bounded.
+constexpr int PrintedKept = 10000;
+
 struct Stage {
     // The back buffer announces its changes to the screen.
     explicit Stage(Screen& screen);
@@ -57,6 +61,7 @@ struct Stage {
     ImageCache images;            // the picture and background files decoded during this run
     SoundCache sounds;            // the sound files read during this run
     int printLine = 0;            // automatic lines printed so far
+    QStringList printed;          // what "пиши" printed this run, the first PrintedKept texts
     std::vector<int> linePixels;  // room for the pixels of the line being drawn
 
     int PictureCount() const { return int(pictures.size()) - 1; }

@@ -44,6 +44,7 @@ QFont PrintFont() {
 }
 
 void PrintText(Stage& stage, const QString& text, bool positioned, int x, int y) {
+    if (stage.printed.size() < PrintedKept) stage.printed << text;
     if (!positioned) {
         if (stage.printLine >= PrintLineCount) {
             stage.printLine = 0;

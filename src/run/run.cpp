@@ -32,7 +32,9 @@ void FillTurtleRow(Machine& m) {
 }
 
 void RunLoop(Machine& m) {
-    m.run.random.seed(unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
+    m.run.random.seed(m.rules.randomSeed.value_or(
+        unsigned(std::chrono::system_clock::now().time_since_epoch().count())));
+    m.stage.printed.clear();
     if (m.stage.background.isNull())
         m.stage.backBuffer.Fill(ToQRgb(BackBufferColour));
     else

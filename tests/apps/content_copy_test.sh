@@ -22,8 +22,8 @@ done
 rm "$work/Картинки/кот.bmp"
 copy || fail "second copy failed"
 [ -f "$work/Картинки/кот.bmp" ] || fail "a deleted file was not copied again"
-shipped=$(cd "$root/assets/content" && find Картинки Фоны Звуки Проекты -type f | wc -l)
-present=$(cd "$work" && find Картинки Фоны Звуки Проекты -type f | wc -l)
+shipped=$(cd "$root/assets/content" && find Картинки Фоны Звуки Проекты Задания -type f | wc -l)
+present=$(cd "$work" && find Картинки Фоны Звуки Проекты Задания -type f | wc -l)
 [ "$shipped" = "$present" ] || fail "$present files in the folder, $shipped shipped"
 
 echo "$failures failed"

@@ -120,4 +120,44 @@ TEST(GalleryPage, PutsCardsInOrderWhateverOrderTheyComeIn) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.html"});
 }
 
+TEST(GalleryPage, WithATaskPutsTheFailingFirstEachGroupInOrder) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("page.html")));
+    const QStringList names{"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"};
+    const std::vector<bool> passed{true, false, true, false, false};
+    {
+        OutputFile file(path);
+        GalleryPageWriter writer(file, dir.path(), QString(), names.size(), true);
+        for (int index : {4, 0, 2, 1, 3}) {
+            GalleryEntry e = Entry(names[index]);
+            e.checked = true;
+            e.passed = passed[index];
+            e.exitCode = e.passed ? 0 : 6;
+            e.stars = 2;
+            e.reason = e.passed ? QStringLiteral("Получилось!")
+                                : QStringLiteral("Рисунок пока не такой, как нужно.");
+            if (index == 4) e.outcome = GalleryEntry::Outcome::Killed;
+            writer.Add(index, e);
+        }
+        EXPECT_TRUE(writer.Finish());
+    }
+    QFile page(QFile::decodeName(path));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    qsizetype at = 0;
+    for (const char* name : {"b.txt", "d.txt", "e.txt", "a.txt", "c.txt"}) {
+        const qsizetype found = html.indexOf(QByteArray("<h2>") + name + "</h2>");
+        EXPECT_GT(found, at) << name;
+        at = found;
+    }
+    EXPECT_EQ(html.count("задание выполнено ★★"), 2);
+    EXPECT_EQ(html.count("задание не выполнено: Рисунок пока не такой, как нужно."), 2);
+    EXPECT_EQ(html.count("зависла и была остановлена"), 1);
+    EXPECT_TRUE(
+        html.contains("Программ: 5. Выполнили задание: 2. Не выполнили: 2. "
+                      "Упали или не прочитаны: 1."));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"page.html"});
+}
+
 }  // namespace

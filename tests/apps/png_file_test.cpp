@@ -30,7 +30,13 @@ TEST(ScreenPng, ReadsBackAsTheSamePixels) {
     drawn.fill(Qt::black);
     QPainter(&drawn).fillRect(QRect(10, 2, 500, 3), QColor(12, 200, 77));
     const QImage argb = pure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (const QImage& screen : {noise, pure, drawn, argb}) {
+    // A palette of four colours, as a task's difference picture has, written with it.
+    QImage indexed(30, 4, QImage::Format_Indexed8);
+    indexed.setColorTable(
+        {qRgb(255, 255, 255), qRgb(170, 170, 170), qRgb(220, 30, 30), qRgb(30, 90, 230)});
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x) indexed.setPixel(x, y, (x + y) % 4);
+    for (const QImage& screen : {noise, pure, drawn, argb, indexed}) {
         const QByteArray bytes = ScreenPng(screen);
         ASSERT_FALSE(bytes.isEmpty());
         EXPECT_EQ(Decoded(bytes), screen.convertToFormat(QImage::Format_RGB32));

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/program_file.h"
 #include "platform/replace_file.h"
+#include "program/allowed_words.h"
 #include "program/declarations.h"
 #include "program/events_labels.h"
 #include "program/statements.h"
@@ -62,7 +63,7 @@ void LoadProgram(Machine& m) {
     QString text = m.editor.EditorText();
 
     int lineCount = EditorLineCount(text);
-    WriteBackup(m, lineCount);
+    if (m.rules.writesBackup) WriteBackup(m, lineCount);
     const bool wasModified = m.editor.TextModified();
     m.program.loadFailed = false;
     m.program.loadFailedLine = 0;
@@ -100,7 +101,9 @@ void LoadProgram(Machine& m) {
     CollectEvents(m);
     if (m.program.loadFailed) return;
     CollectLabels(m);
-    if (!m.program.loadFailed) MakeStatementTable(m);
+    if (m.program.loadFailed) return;
+    MakeStatementTable(m);
+    CheckAllowedWords(m);
 }
 
 }  // namespace ziglet

@@ -138,6 +138,7 @@ Statement Classify(Machine& m, QString text, int depth) {
         if (start.argument == ArgumentAt::WholeLine ? t != start.word.Text()
                                                     : !start.word.Begins(t))
             continue;
+        s.word = start.row;
         switch (start.argument) {
             case ArgumentAt::Unread:
             case ArgumentAt::WholeLine:

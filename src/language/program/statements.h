@@ -28,6 +28,7 @@ struct Statement {
     QString text;            // the prepared line (or part of one) the command reads
     qsizetype argument = 0;  // where the argument starts in `text`
     int row = 0;             // Assign: the variable's row; Picture: the picture's
+    int word = -1;           // the row of LanguageWords its line begins with; -1: none
     PictureForm form = PictureForm::Assign;
     std::optional<double> number;  // the argument, when it is a plain number
     QString expression;            // otherwise the argument without its blanks, as evaluated

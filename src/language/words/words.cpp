@@ -11,4 +11,15 @@ bool IsReservedWord(QStringView name) {
     return false;
 }
 
+std::vector<int> RowsSpelled(QStringView spelling) {
+    std::vector<int> rows;
+    for (int row = 0; row < int(std::size(LanguageWords)); ++row)
+        for (const char16_t* s : LanguageWords[row].spellings)
+            if (s && spelling == QStringView(s)) {
+                rows.push_back(row);
+                break;
+            }
+    return rows;
+}
+
 }  // namespace ziglet

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace ziglet {
 
@@ -283,6 +284,7 @@ struct LineStart {
     Keyword word;
     StatementKind kind = StatementKind::Nothing;
     ArgumentAt argument = ArgumentAt::Unread;
+    int row = -1;  // its row of LanguageWords
 };
 
 consteval std::size_t LineStartCount() {
@@ -298,15 +300,19 @@ consteval std::size_t LineStartCount() {
 inline constexpr auto LineStarts = [] {
     std::array<LineStart, LineStartCount()> starts{};
     std::size_t n = 0;
-    for (const Word& word : LanguageWords) {
+    for (int row = 0; row < int(std::size(LanguageWords)); ++row) {
+        const Word& word = LanguageWords[row];
         if (word.use != WordUse::Command) continue;
         for (const char16_t* start : StartsOf(word))
-            if (start) starts[n++] = {start, word.kind, word.argument};
+            if (start) starts[n++] = {start, word.kind, word.argument, row};
     }
     return starts;
 }();
 
 // Whether a variable, picture or label may not be named `name` (as written).
 bool IsReservedWord(QStringView name);
+
+// The rows of LanguageWords that have `spelling` among their spellings (lower case).
+std::vector<int> RowsSpelled(QStringView spelling);
 
 }  // namespace ziglet
