@@ -22,10 +22,6 @@ namespace {
 constexpr QRgb MarginColour = qRgb(221, 224, 236);
 constexpr QRgb NumberColour = qRgb(128, 136, 170);
 constexpr QRgb CurrentNumberColour = qRgb(64, 72, 140);
-constexpr QRgb StopColour = qRgb(255, 160, 20);
-constexpr QRgb StopTint = qRgb(255, 226, 170);
-constexpr QRgb ErrorStopColour = qRgb(225, 40, 40);
-constexpr QRgb ErrorStopTint = qRgb(255, 196, 196);
 constexpr int StopBarWidth = 4;
 
 // Text as the document takes it: every kind of line break becomes one "\n".
@@ -164,6 +160,7 @@ void ProgramEditor::setPaletteChoice(PaletteChoice choice) {
     }
     setPalette(p);
     highlighter_->setPalette(colours);
+    if (margin_) margin_->update();  // the marks of a stop follow the palette
 }
 
 void ProgramEditor::setReadingFont(bool on) {
@@ -229,10 +226,11 @@ void ProgramEditor::paintLineNumbers(QPaintEvent* event) {
     while (block.isValid() && top <= event->rect().bottom()) {
         if (block.isVisible()) {
             if (block.blockNumber() + 1 == stopLine_) {
+                const StopMarks& marks = wordPalette().marks;
                 painter.fillRect(0, top, margin_->width(), lineHeight,
-                                 QColor(stopError_ ? ErrorStopTint : StopTint));
+                                 stopError_ ? marks.errorTint : marks.stopTint);
                 painter.fillRect(0, top, StopBarWidth, lineHeight,
-                                 QColor(stopError_ ? ErrorStopColour : StopColour));
+                                 stopError_ ? marks.error : marks.stop);
             }
             painter.setPen(
                 QColor(block.blockNumber() == current ? CurrentNumberColour : NumberColour));

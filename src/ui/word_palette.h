@@ -28,12 +28,20 @@ struct WordStyle {
     }
 };
 
+// The bar and the tint beside the line numbers where a run stopped: by Esc or
+// the close button, or at an error. The usual ones are orange and red.
+struct StopMarks {
+    QColor stop{255, 160, 20}, stopTint{255, 226, 170};
+    QColor error{225, 40, 40}, errorTint{255, 196, 196};
+};
+
 struct WordPalette {
     QColor background;
     QColor text;  // words of no kind: operators, undeclared names
     std::array<WordStyle, std::size(AllWordKinds)> words;
     // The least contrast ratio each kind and the plain text keep on the background.
     double floor;
+    StopMarks marks;
     const WordStyle& operator[](WordKind kind) const { return words[size_t(kind)]; }
 };
 

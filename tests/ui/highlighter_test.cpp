@@ -61,6 +61,8 @@ private slots:
     void everyColourReadsOnTheBackground();
     void wordsWrittenAlikeDifferBeyondRedAndGreen_data();
     void wordsWrittenAlikeDifferBeyondRedAndGreen();
+    void stopMarksDifferBeyondRedAndGreen_data();
+    void stopMarksDifferBeyondRedAndGreen();
     void usualPaletteIsTheWorkbenchsOwn();
     void chosenPaletteRecoloursTheEditor_data();
     void chosenPaletteRecoloursTheEditor();
@@ -192,6 +194,41 @@ void HighlighterTest::wordsWrittenAlikeDifferBeyondRedAndGreen() {
             }
         }
     QVERIFY2(tooClose.isEmpty() == promised, qPrintable(tooClose.join(u", ")));
+}
+
+void HighlighterTest::stopMarksDifferBeyondRedAndGreen_data() {
+    QTest::addColumn<PaletteChoice>("choice");
+    // The usual orange and red differ in lightness as well.
+    QTest::newRow("usual") << PaletteChoice::Usual;
+    QTest::newRow("high contrast") << PaletteChoice::HighContrast;
+    QTest::newRow("colour-safe") << PaletteChoice::ColourSafe;
+}
+
+// The bar of a stop by Esc and the bar of an error, and their tints, told
+// apart by eyes that tell red from green poorly; and painted as the palette says.
+void HighlighterTest::stopMarksDifferBeyondRedAndGreen() {
+    QFETCH(PaletteChoice, choice);
+    const StopMarks& marks = PaletteOf(choice).marks;
+    QStringList tooClose;
+    for (ColourVision vision : {ColourVision::Protan, ColourVision::Deutan})
+        for (auto [a, b] :
+             {std::pair{marks.stop, marks.error}, std::pair{marks.stopTint, marks.errorTint}}) {
+            const double apart = ColourDistance(SeenWith(vision, a), SeenWith(vision, b));
+            if (apart < 20) tooClose << QString::number(apart, 'f', 1);
+        }
+    QVERIFY2(tooClose.isEmpty(), qPrintable(tooClose.join(u", ")));
+
+    ProgramEditor editor;
+    editor.resize(300, 200);
+    editor.setPaletteChoice(choice);
+    editor.setCrLfText(QStringLiteral("вперед 1\r\nвперед 2"));
+    for (bool error : {false, true}) {
+        editor.MarkStopLine(1, error);
+        const QImage shot = editor.grab().toImage();
+        const QPoint bar =
+            editor.contentsRect().topLeft() + QPoint(1, editor.fontMetrics().height() / 2);
+        QCOMPARE(QColor(shot.pixel(bar)), error ? marks.error : marks.stop);
+    }
 }
 
 // The default palette is exactly the colours the editor always had.
