@@ -103,7 +103,7 @@ GameRecorder::GameRecorder(PanelWindow& window, GameScreen* screen, GraphicButto
 }
 
 GameRecorder::~GameRecorder() {
-    screen_->framePainted = nullptr;
+    if (screen_) screen_->framePainted = nullptr;
     // What is queued is written, and an unfinished file removed, before the window goes.
     recording_.reset();
     file_.reset();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QThread>
 #include <QTimer>
@@ -75,7 +76,8 @@ private:
     void Finished(const SavedAnimation& animation);
 
     PanelWindow& window_;
-    GameScreen* screen_;
+    // Its window deletes the screen, a child as the recorder is, in either order.
+    QPointer<GameScreen> screen_;
     GraphicButton* button_;
     std::function<QString()> programFile_;
     QThread encoder_;
