@@ -8,6 +8,7 @@
 #include "output.h"
 #include "output_check.h"
 #include "screen_file.h"
+#include "tasks/drawing_match.h"
 #include "tasks/run_outcome.h"
 #include "tasks/verdict.h"
 
@@ -47,24 +48,55 @@ QString Percent(double value) {
     return QString::number(std::floor(value * 10) / 10, 'f', 1) + u'%';
 }
 
-}  // namespace
-
-SolutionRun RunSolution(const Task& task, const RunOptions& options, unsigned seed) {
+// The solution's options: the task's keys and frames, nothing printed, no hints.
+RunOptions SolutionOptions(const RunOptions& options, const Task& task, bool lastFrame) {
     RunOptions quiet = ForTask(options, task);
     quiet.silent = true;
-    quiet.lastFrameWanted = false;
+    quiet.lastFrameWanted = lastFrame;
     quiet.hints = false;
-    HeadlessRun solution(quiet, task.solution);
+    return quiet;
+}
+
+// The solution's rules: the check's random numbers, and no backup.txt of its own.
+void RunAsSolution(HeadlessRun& solution, unsigned seed) {
     solution.machine.rules.randomSeed = seed;
     solution.machine.rules.writesBackup = false;
     solution.Run();
+}
+
+QString SolutionFailure(const HeadlessRun& solution) {
+    return solution.loadFailed() || solution.host.messageShown()
+               ? OneLine(solution.host.lastMessage())
+               : QString();
+}
+
+}  // namespace
+
+SolutionRun RunSolution(const Task& task, const RunOptions& options, unsigned seed) {
+    HeadlessRun solution(SolutionOptions(options, task, false), task.solution);
+    RunAsSolution(solution, seed);
     SolutionRun run;
-    if (solution.loadFailed() || solution.host.messageShown())
-        run.failure = OneLine(solution.host.lastMessage());
+    run.failure = SolutionFailure(solution);
     run.outcome = OutcomeOf(solution.machine);
     run.budgetEnded = solution.host.budgetEnded() != Budget::None;
     run.frames = solution.machine.run.framesComposed;
     return run;
+}
+
+int WriteTarget(const Task& task, const RunOptions& options, unsigned seed, const QByteArray& png) {
+    HeadlessRun solution(SolutionOptions(options, task, true), task.solution);
+    RunAsSolution(solution, seed);
+    if (const QString failure = SolutionFailure(solution); !failure.isEmpty()) {
+        PrintErrorLine(QStringLiteral("ziglet-run: the task's solution fails: ") +
+                       VisibleText(failure));
+        return ExitUsage;
+    }
+    const Stage& stage = solution.machine.stage;
+    if (!WritePngFile(DrawnLayer(stage.game, stage.backPicture), png)) {
+        PrintErrorLine(QStringLiteral("ziglet-run: ") + CannotSave(png));
+        return ExitUsage;
+    }
+    return ExitOk;
 }
 
 int RunCheck(const CheckRequest& request) {

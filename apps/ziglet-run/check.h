@@ -32,6 +32,12 @@ struct CheckRequest {
 // writing no backup.txt.
 SolutionRun RunSolution(const Task& task, const RunOptions& options, unsigned seed);
 
+// ziglet-run --target TASK --png FILE: the solution run as a check runs it,
+// its last screen written with the background it drew on transparent: the
+// target a child sees. ExitUsage when the solution fails or the file cannot
+// be written.
+int WriteTarget(const Task& task, const RunOptions& options, unsigned seed, const QByteArray& png);
+
 // ExitOk when passed, ExitCheckFailed when not, ExitUsage when the solution
 // itself fails or a picture cannot be written.
 int RunCheck(const CheckRequest& request);

@@ -42,6 +42,8 @@ const char* const Usage =
     "  --task TASK       with --gallery: check every program against TASK, failing ones first\n"
     "  --check TASK      run PROGRAM and TASK's solution alike and compare them: PASSED (exit 0)\n"
     "                    or FAILED (exit 6), the matched percentages, the stars, the reason\n"
+    "  --target TASK     with --png: run TASK's solution as --check does and write its last\n"
+    "                    screen, the background it drew on transparent: the task's target\n"
     "  --difference FILE with --check: write the two drawings' differences as PNG\n"
     "  --solution-run F  with --check: the solution's run as a gallery wrote it (its runs)\n"
     "  --seed N          seed the random numbers with N (default: the clock; 1 with --check)\n"
@@ -124,6 +126,25 @@ QString Shown(const QByteArray& path) {
     return VisibleText(QFile::decodeName(path));
 }
 
+// --target TASK --png FILE, alone but for --folder and --seed.
+int RunTarget(const QByteArray& taskFile, const QByteArray& folder, const QByteArray& png,
+              std::optional<unsigned> seed) {
+    if (png.isEmpty()) return Fail(QStringLiteral("--target needs --png FILE"));
+    Task task;
+    const QString why = ReadTaskFile(QtPathOf(taskFile), task);
+    if (!why.isEmpty()) return Fail(QStringLiteral("задание ") + Shown(taskFile) + ": " + why);
+    RunOptions options;
+    options.maxSeconds = CheckMaxSeconds;
+    options.folder = QtPathOf(folder.isEmpty() ? ParentOf(taskFile) : folder);
+    if (!QFileInfo(options.folder).isDir())
+        return Fail(QStringLiteral("Папка не найдена: ") + Shown(folder));
+    std::vector<FileIdentity> inputs;
+    if (const auto identity = IdentityOfNative(taskFile)) inputs.push_back(*identity);
+    const CheckedOutput output = CheckOutput(png, inputs);
+    if (!output.refusal.isEmpty()) return Fail(output.refusal);
+    return WriteTarget(task, options, seed.value_or(CheckSeed), output.path);
+}
+
 // Paths stay the system's bytes until they are opened: a name need not be UTF-8.
 int Run(int argc, char** argv) {
     const std::vector<QByteArray> args(argv + 1, argv + argc);
@@ -132,7 +153,7 @@ int Run(int argc, char** argv) {
     bool dump = false;
     bool trace = false;
     std::optional<unsigned> seed;
-    QByteArray checkTask, difference, solutionRun;
+    QByteArray checkTask, difference, solutionRun, target;
     bool maxSecondsGiven = false;
     GalleryRequest gallery;
     // What every run of a gallery is given as it was given here.
@@ -166,6 +187,9 @@ int Run(int argc, char** argv) {
             if (!value(a == "--check" ? checkTask : gallery.task) ||
                 (a == "--check" ? checkTask : gallery.task).isEmpty())
                 return Fail(option + QStringLiteral(" needs a task file"));
+        } else if (a == "--target") {
+            if (!value(target) || target.isEmpty())
+                return Fail(QStringLiteral("--target needs a task file"));
         } else if (a == "--solution-run") {
             if (!value(solutionRun)) return Fail(QStringLiteral("--solution-run needs a file"));
         } else if (a == "--difference") {
@@ -227,6 +251,12 @@ int Run(int argc, char** argv) {
         return Fail(QStringLiteral("--task goes with --gallery; a single program takes --check"));
     if (!checkTask.isEmpty() && (dump || trace || !gif.isEmpty() || !gallery.page.isEmpty()))
         return Fail(QStringLiteral("--dump, --trace, --gif and --gallery do not go with --check"));
+    if (!target.isEmpty()) {
+        if (!program.isEmpty() || !checkTask.isEmpty() || !gallery.page.isEmpty() ||
+            !gif.isEmpty() || dump || trace)
+            return Fail(QStringLiteral("--target goes alone, with --png, --folder and --seed"));
+        return RunTarget(target, folder, png, seed);
+    }
     Task task;
     if (const QByteArray& taskFile = checkTask.isEmpty() ? gallery.task : checkTask;
         !taskFile.isEmpty()) {
@@ -298,8 +328,8 @@ int Run(int argc, char** argv) {
     }
     if (!checkTask.isEmpty()) {
         options.lastFrameWanted = !png.isEmpty();
-        return RunCheck(
-            {task, text, options, seed.value_or(CheckSeed), pngOutput.path, differenceOutput.path});
+        return RunCheck({task, text, options, seed.value_or(CheckSeed), pngOutput.path,
+                         differenceOutput.path, QtPathOf(solutionRun)});
     }
     if (!png.isEmpty() && pngOutput.path == gifOutput.path)
         return Fail(CannotSave(gif) + QStringLiteral(" (это имя уже у --png)"));

@@ -10,7 +10,8 @@ namespace ziglet {
 // made. Compression level 1 with the "up" filter on every row: a few
 // milliseconds for the 800×600 screen, files about half again as large as
 // the library's default (which tries every filter on every row). An 8-bit
-// image with a colour table (a task's difference picture) keeps its palette.
+// image with a colour table (a task's difference picture) keeps its palette,
+// an ARGB32 one (a task's target) its transparency.
 QByteArray ScreenPng(const QImage& screen);
 
 }  // namespace ziglet

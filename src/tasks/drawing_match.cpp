@@ -101,4 +101,17 @@ DrawingMatch CompareDrawings(const QImage& drawn, const QImage& drawnBackground,
     return match;
 }
 
+QImage DrawnLayer(const QImage& picture, const QImage& background) {
+    const int w = picture.width(), h = picture.height();
+    const Drawn drawn = DrawnPixels(picture, background, w, h);
+    const QImage p = picture.convertToFormat(QImage::Format_RGB32);
+    QImage layer(w, h, QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+    for (int at : drawn.at) {
+        const int x = at % w, y = at / w;
+        layer.setPixel(x, y, p.pixel(x, y) | 0xFF000000u);
+    }
+    return layer;
+}
+
 }  // namespace ziglet

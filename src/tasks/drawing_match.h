@@ -26,4 +26,8 @@ struct DrawingMatch {
 DrawingMatch CompareDrawings(const QImage& drawn, const QImage& drawnBackground,
                              const QImage& expected, const QImage& expectedBackground);
 
+// What a run drew and nothing else: the picture's pixels where it differs from
+// the background, transparent elsewhere (ARGB32), as a task's target is shown.
+QImage DrawnLayer(const QImage& picture, const QImage& background);
+
 }  // namespace ziglet

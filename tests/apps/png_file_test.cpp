@@ -43,6 +43,18 @@ TEST(ScreenPng, ReadsBackAsTheSamePixels) {
     }
 }
 
+TEST(ScreenPng, KeepsATargetsTransparency) {
+    // A task's target: drawn pixels opaque, the rest clear; the colour of a
+    // half-clear pixel must not be taken as premultiplied.
+    QImage target(5, 2, QImage::Format_ARGB32);
+    target.fill(Qt::transparent);
+    target.setPixel(1, 0, qRgba(255, 0, 0, 255));
+    target.setPixel(3, 1, qRgba(0, 128, 255, 128));
+    const QImage back =
+        QImage::fromData(ScreenPng(target), "PNG").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(back, target);
+}
+
 TEST(ScreenPng, WritesTheScreensResolutionAndMakesNothingOfNothing) {
     QImage screen(8, 8, QImage::Format_RGB32);
     screen.fill(Qt::white);

@@ -108,6 +108,21 @@ printf 'Решение:\nлетать 5\n' > "$work/сломанное.txt"
 # A task's solution leaves nothing of itself in the child's folder.
 grep -q 'повторить' "$work/backup.txt" && fail "backup.txt holds the solution"
 
+# The target: the solution's last screen, its background clear (which pixels
+# are is DrawnLayer's test).
+"$runner" --target "$square" --folder "$work" --png "$work/образец.png" ||
+    fail "--target of the square failed"
+# A PNG with an alpha channel: colour type 6, the byte after the bit depth.
+[ "$(od -An -tu1 -j25 -N1 "$work/образец.png" | tr -d ' ')" = 6 ] ||
+    fail "the target has no transparency"
+"$runner" --target "$work/сломанное.txt" --png "$work/нет.png" >/dev/null 2>&1
+[ $? = 3 ] && [ ! -e "$work/нет.png" ] || fail "a failing solution made a target"
+for wrong in "--target $square" "--target $square --png $work/x.png $work/половина.txt"; do
+    # shellcheck disable=SC2086
+    "$runner" $wrong >/dev/null 2>&1
+    [ $? = 3 ] || fail "'$wrong' is no usage error"
+done
+
 # The class with a task: every card marked, the failing ones first.
 class=$work/class
 mkdir "$class"

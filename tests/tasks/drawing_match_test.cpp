@@ -116,5 +116,20 @@ TEST(DrawingMatchTest, APixelOnTheEdgeMatchesItsNeighbourAcrossNoEdge) {
     EXPECT_EQ(match.expectedMatched, 0);
 }
 
+TEST(DrawnLayerTest, KeepsWhatWasDrawnOverAStripedBackgroundAndClearsTheRest) {
+    const QImage drawn = WithPixels(Striped(), {{5, 3}, {6, 4}});
+    const QImage layer = DrawnLayer(drawn, Striped());
+    ASSERT_EQ(layer.size(), drawn.size());
+    int opaque = 0;
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
+            if (qAlpha(layer.pixel(x, y))) ++opaque;
+    EXPECT_EQ(opaque, 2);
+    EXPECT_EQ(layer.pixel(5, 3), Ink);  // drawn over a stripe
+    EXPECT_EQ(layer.pixel(6, 4), Ink);
+    // With no background at all everything counts as drawn.
+    EXPECT_EQ(qAlpha(DrawnLayer(Blank(), QImage()).pixel(0, 0)), 255);
+}
+
 }  // namespace
 }  // namespace ziglet
