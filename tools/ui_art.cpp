@@ -816,19 +816,41 @@ void Library() {
     tab(QStringLiteral("tab_pictures"), 34, QColor(255, 170, 60), false);
     tab(QStringLiteral("tab_backgrounds"), 33, QColor(90, 160, 240), true);
 
-    auto marker = [](const QString& name, int from, const QColor& colour) {
+    // The tasks' tab fits the 29 pixels left at the right: a sheet with a star.
+    {
+        const QColor colour(120, 200, 90);
+        QImage t = Canvas(28, 33);
+        QPainter q(&t);
+        q.setRenderHint(QPainter::Antialiasing);
+        const QRectF r(1, 1, 26, 41);
+        q.setPen(QPen(colour.darker(150), 1.2));
+        q.setBrush(Vertical(r, colour.lighter(130), colour));
+        q.drawRoundedRect(r, 7, 7);
+        const QRectF sheet(7, 6, 14, 20);
+        q.setPen(QPen(QColor(90, 110, 90), 1));
+        q.setBrush(Qt::white);
+        q.drawRect(sheet);
+        q.setPen(QPen(QColor(150, 160, 180), 1));
+        for (qreal y : {10.5, 13.5}) q.drawLine(QPointF(9.5, y), QPointF(18.5, y));
+        Star(q, QPointF(14, 20), 5, 2.2, QColor(255, 190, 30));
+        q.end();
+        Save(t, QStringLiteral("tab_tasks"));
+    }
+
+    auto marker = [](const QString& name, int from, const QColor& colour, int width = 54) {
         QImage m = Canvas(139, 11);
         QPainter q(&m);
         q.setRenderHint(QPainter::Antialiasing);
         q.fillRect(QRectF(0, 0, 139, 11), QColor(62, 86, 170));
         q.setPen(Qt::NoPen);
         q.setBrush(colour);
-        q.drawRoundedRect(QRectF(from + 2, 2, 54, 7), 3.5, 3.5);
+        q.drawRoundedRect(QRectF(from + 2, 2, width, 7), 3.5, 3.5);
         q.end();
         Save(m, name);
     };
     marker(QStringLiteral("marker_pictures"), 0, QColor(255, 190, 70));
     marker(QStringLiteral("marker_backgrounds"), 58, QColor(130, 190, 255));
+    marker(QStringLiteral("marker_tasks"), 116, QColor(150, 220, 110), 19);
 }
 
 // The window's icon: the mascot on a round badge.

@@ -53,18 +53,8 @@ HistoryDialog::HistoryDialog(PanelWindow& window, ProgramHistory& history)
     empty_->setText(
         QStringLiteral("Здесь пока пусто. Версии программы появятся, "
                        "когда вы её сохраните или запустите."));
-    restore_->setGeometry(174, 420, 190, 28);
-    restore_->setCaptionFont(WorkbenchFont(13, true));
-    restore_->setCaption(QStringLiteral("Вернуть эту версию"));
-    restore_->captionLabel()->move((190 - restore_->captionLabel()->width()) / 2, 5);
-    restore_->setForeBackgroundColor(QColor(240, 120, 40));
-    restore_->setDownBackgroundColor(QColor(200, 90, 20));
-    restore_->setForeLabelColor(Qt::white);
-    restore_->setMoveLabelColor(QColor(255, 240, 160));
-    restore_->setDownLabelColor(QColor(255, 240, 160));
-    restore_->setCursor(Qt::PointingHandCursor);
-    connect(restore_, &GraphicLabel::MouseUp, this, [this] { Restore(); });
-    connect(restore_, &GraphicLabel::LabelMouseUp, this, [this] { Restore(); });
+    MakeActionButton(restore_, QStringLiteral("Вернуть эту версию"), QRect(174, 420, 190, 28),
+                     QColor(240, 120, 40), QColor(200, 90, 20), [this] { Restore(); });
     connect(list_, &QListWidget::itemDoubleClicked, this, [this] { Restore(); });
     connect(closeButton(), &GraphicButton::MouseUp, this, [this] { CloseTool(); });
 }

@@ -15,6 +15,8 @@
 #include "ui/dropped_files.h"
 #include "ui/folder_messages.h"
 #include "ui/picture_import.h"
+#include "ui/small_screen.h"
+#include "ui/task_maker.h"
 
 namespace ziglet {
 
@@ -44,6 +46,28 @@ bool IsPictureName(const QString& name) {
     if (name.size() < 3) return false;
     const QString tail = name.right(3).toLower();
     return tail == u"bmp" || tail == u"gif" || tail == u"jpg";
+}
+
+// The last entry of the tasks' list, which no .txt file can be called.
+const QString NewTaskEntry = QStringLiteral("+");
+
+bool IsTaskName(const QString& name) {
+    return name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
+}
+
+// "Новое задание": a plus on the previews' black.
+QImage NewTaskPicture() {
+    QImage image(PreviewSize, PreviewSize, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 220, 110), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(50, 22), QPointF(50, 58));
+    p.drawLine(QPointF(32, 40), QPointF(68, 40));
+    p.setPen(Qt::white);
+    p.setFont(QFont(p.font().family(), 9));
+    p.drawText(QRectF(0, 66, PreviewSize, 30), Qt::AlignCenter, QStringLiteral("Новое задание"));
+    return image;
 }
 
 QLabel* Picture(QLabel* label, const QString& art, const QRect& place) {
@@ -99,6 +123,8 @@ LibraryPanel::LibraryPanel(QWidget* parent)
       backgroundsTab_(new ClickLabel(this)),
       picturesMarker_(new QLabel(this)),
       backgroundsMarker_(new QLabel(this)),
+      tasksTab_(new ClickLabel(this)),
+      tasksMarker_(new QLabel(this)),
       previewBox_(new QWidget(this)),
       scroll_(new QScrollBar(Qt::Vertical, this)) {
     resize(145, 360);
@@ -106,6 +132,12 @@ LibraryPanel::LibraryPanel(QWidget* parent)
     Picture(backgroundsTab_, QStringLiteral("tab_backgrounds"), QRect(58, 0, 58, 33));
     Picture(picturesMarker_, QStringLiteral("marker_pictures"), QRect(0, 32, 139, 11));
     Picture(backgroundsMarker_, QStringLiteral("marker_backgrounds"), QRect(0, 32, 139, 11));
+    Picture(tasksTab_, QStringLiteral("tab_tasks"), QRect(116, 0, 28, 33));
+    Picture(tasksMarker_, QStringLiteral("marker_tasks"), QRect(0, 32, 139, 11));
+    tasksTab_->setToolTip(QStringLiteral(" Задания "));
+    tasksTab_->setCursor(Qt::PointingHandCursor);
+    tasksMarker_->hide();
+    connect(tasksTab_, &ClickLabel::Clicked, this, &LibraryPanel::TasksTabClicked);
     // The lock moves the focus here so that the editor loses it.
     picturesTab_->setFocusPolicy(Qt::ClickFocus);
     picturesTab_->setToolTip(QStringLiteral(" Библиотека картинок "));
@@ -158,6 +190,7 @@ void LibraryPanel::StartUpStep() {
 
 void LibraryPanel::PicturesTabClicked() {
     backgroundsMarker_->hide();
+    tasksMarker_->hide();
     // A folder that has vanished is listed as empty.
     LoadLibraryList(LibraryPath(PicturesFolder));
     if (libraryFiles_.isEmpty()) emit MessageWanted(NoPictures);
@@ -165,11 +198,20 @@ void LibraryPanel::PicturesTabClicked() {
 
 void LibraryPanel::BackgroundsTabClicked() {
     const bool there = EnsureBackgroundsFolder();
+    tasksMarker_->hide();
     backgroundsMarker_->show();
     LoadLibraryList(LibraryPath(BackgroundsFolder));
     // When the folder has just been made, this message replaces that one; a
     // folder that could not be made keeps its own.
     if (there && libraryFiles_.isEmpty()) emit MessageWanted(NoBackgrounds);
+}
+
+void LibraryPanel::TasksTabClicked() {
+    const QString folder = LibraryPath(TasksFolder);
+    if (!QFileInfo(folder).isDir() && !MakeFolder(folder)) emit MessageWanted(NotMade(TasksFolder));
+    backgroundsMarker_->hide();
+    tasksMarker_->show();
+    LoadLibraryList(folder);
 }
 
 bool LibraryPanel::EnsureBackgroundsFolder() {
@@ -186,7 +228,13 @@ void LibraryPanel::LoadLibraryList(const QString& folder) {
     libraryFolder_ = folder;
     libraryFiles_.clear();
     const QStringList names = RegularFileNames(folder, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : names) libraryFiles_ << (IsPictureName(name) ? name : QString());
+    if (showingTasks()) {
+        for (const QString& name : names)
+            if (IsTaskName(name)) libraryFiles_ << name;
+        libraryFiles_ << NewTaskEntry;
+    } else {
+        for (const QString& name : names) libraryFiles_ << (IsPictureName(name) ? name : QString());
+    }
     const int n = int(libraryFiles_.size());
     for (LibraryPreview* preview : previews_) preview->Clear();
     if (n == 0) {
@@ -246,6 +294,7 @@ void LibraryPanel::ShowEntry(int k, int entry) {
     if (entry < 1 || entry > libraryFiles_.size()) return;
     const QString& name = libraryFiles_[entry - 1];
     if (name.isEmpty()) return;
+    if (showingTasks()) return ShowTaskEntry(k, name);
     const quint64 page = page_;
     ++pending_;
     auto* watcher = new QFutureWatcher<QImage>(this);
@@ -265,6 +314,48 @@ void LibraryPanel::ShowEntry(int k, int entry) {
     watcher->setFuture(QtConcurrent::run(ReadImageFile, QDir(libraryFolder_).filePath(name)));
 }
 
+void LibraryPanel::ShowTaskEntry(int k, const QString& name) {
+    LibraryPreview* preview = previews_[k - 1];
+    if (name == NewTaskEntry) {
+        preview->ShowImage(NewTaskPicture());
+        preview->setToolTip(QStringLiteral(" Сделать задание из программы в редакторе "));
+        return;
+    }
+    const QString path = QDir(libraryFolder_).filePath(name);
+    const QFileInfo file(path);
+    if (const auto kept = targets_.constFind(path); kept != targets_.constEnd() &&
+                                                    kept->modified == file.lastModified() &&
+                                                    kept->size == file.size())
+        return ShowTarget(k, name, kept->target);
+    const quint64 page = page_;
+    ++pending_;
+    auto* watcher = new QFutureWatcher<TaskTarget>(this);
+    connect(watcher, &QFutureWatcher<TaskTarget>::finished, this,
+            [this, watcher, page, k, name, path, file] {
+                watcher->deleteLater();
+                const TaskTarget target = watcher->result();
+                targets_.insert(path, {file.lastModified(), file.size(), target});
+                if (page != page_) return;
+                --pending_;
+                ShowTarget(k, name, target);
+            });
+    const QString folder = programFolder ? programFolder() : QString();
+    watcher->setFuture(QtConcurrent::run(MakeTaskTarget, path, folder));
+}
+
+void LibraryPanel::ShowTarget(int k, const QString& name, const TaskTarget& target) {
+    LibraryPreview* preview = previews_[k - 1];
+    // A task whose solution fails still opens, to be seen and mended.
+    QImage small = target.image.isNull()
+                       ? QImage(PreviewSize, PreviewSize * 3 / 4, QImage::Format_RGB32)
+                       : TargetPicture(target.image, PreviewSize, PreviewSize * 3 / 4);
+    if (target.image.isNull()) small.fill(QColor(40, 40, 60));
+    preview->ShowImage(small);
+    const QString title =
+        target.title.isEmpty() ? QFileInfo(name).completeBaseName() : target.title;
+    preview->setToolTip(u' ' + title + u' ');
+}
+
 void LibraryPanel::PreviewDoubleClicked(int k) {
     const int entry = scroll_->value() + k - 1;
     // Only a picture that is shown is inserted: not a file of another kind, not
@@ -272,6 +363,13 @@ void LibraryPanel::PreviewDoubleClicked(int k) {
     if (entry < 1 || entry > libraryFiles_.size() || !previews_[k - 1]->hasImage()) return;
     const QString& name = libraryFiles_[entry - 1];
     if (name.isEmpty()) return;
+    if (showingTasks()) {
+        if (name == NewTaskEntry)
+            emit NewTaskWanted();
+        else
+            emit TaskWanted(QDir(libraryFolder_).filePath(name));
+        return;
+    }
     // Some file systems keep names decomposed; the program gets them composed.
     emit InsertWanted(name.normalized(QString::NormalizationForm_C));
 }
@@ -282,18 +380,19 @@ void LibraryPanel::paintEvent(QPaintEvent*) {
 
 // While the workbench is locked (a run, a dialog) nothing is taken.
 void LibraryPanel::dragEnterEvent(QDragEnterEvent* event) {
-    if (picturesTab_->isEnabled() && !DroppedFiles(event->mimeData()).isEmpty())
+    if (picturesTab_->isEnabled() && !showingTasks() && !DroppedFiles(event->mimeData()).isEmpty())
         AcceptAsCopy(event);
 }
 
 void LibraryPanel::dragMoveEvent(QDragMoveEvent* event) {
-    if (picturesTab_->isEnabled() && !DroppedFiles(event->mimeData()).isEmpty())
+    if (picturesTab_->isEnabled() && !showingTasks() && !DroppedFiles(event->mimeData()).isEmpty())
         AcceptAsCopy(event);
 }
 
 void LibraryPanel::dropEvent(QDropEvent* event) {
     const QStringList paths = DroppedFiles(event->mimeData());
-    if (!picturesTab_->isEnabled() || paths.isEmpty() || !AcceptAsCopy(event)) return;
+    if (!picturesTab_->isEnabled() || showingTasks() || paths.isEmpty() || !AcceptAsCopy(event))
+        return;
     ImportDroppedFiles(paths);
 }
 

@@ -2,8 +2,12 @@
 // libraries, three previews and their scroll bar. Double-clicking a preview
 // types the bare file name into the program. Previews are decoded off the
 // window's thread, so no file can stall start-up or scrolling.
+// A third, narrow tab shows the tasks in Задания, each by its target (drawn by
+// ziglet-run, kept until the file changes), and last "Новое задание".
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
@@ -13,6 +17,7 @@
 #include <functional>
 
 #include "ui/click_label.h"
+#include "ui/task_runner.h"
 
 namespace ziglet {
 
@@ -52,6 +57,8 @@ public:
     QLabel* picturesTab() const { return picturesTab_; }
     QLabel* backgroundsTab() const { return backgroundsTab_; }
     QLabel* backgroundsMarker() const { return backgroundsMarker_; }
+    QLabel* tasksTab() const { return tasksTab_; }
+    bool showingTasks() const { return !tasksMarker_->isHidden(); }
     LibraryPreview* preview(int n) const { return previews_[n - 1]; }
     QScrollBar* scrollBar() const { return scroll_; }
 
@@ -63,6 +70,8 @@ public:
     void StartUpStep();
     void PicturesTabClicked();
     void BackgroundsTabClicked();
+    // The tasks of Задания (the folder made when missing), then "Новое задание".
+    void TasksTabClicked();
     // Makes the backgrounds folder when it is missing, with a message (which
     // says so when it cannot be made). True when the folder is there.
     bool EnsureBackgroundsFolder();
@@ -89,6 +98,9 @@ signals:
     // ShowMessage and InsertIntoEditor, which the window does.
     void MessageWanted(const QString& text);
     void InsertWanted(const QString& text);
+    // A double click on a task's target, and on "Новое задание".
+    void TaskWanted(const QString& path);
+    void NewTaskWanted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,17 +112,28 @@ private:
     QString LibraryPath(const QString& name) const;
     QString NotMade(const QString& name) const;
     void ShowEntry(int k, int entry);
+    void ShowTaskEntry(int k, const QString& name);
+    void ShowTarget(int k, const QString& name, const TaskTarget& target);
 
     ClickLabel* picturesTab_;
     ClickLabel* backgroundsTab_;
     QLabel* picturesMarker_;
     QLabel* backgroundsMarker_;
+    ClickLabel* tasksTab_;
+    QLabel* tasksMarker_;
     QWidget* previewBox_;
     std::array<LibraryPreview*, 3> previews_{};
     QScrollBar* scroll_;
 
     QString libraryFolder_;
     QStringList libraryFiles_;
+    // Targets drawn, by file, while the file keeps its time and size.
+    struct KeptTarget {
+        QDateTime modified;
+        qint64 size = 0;
+        TaskTarget target;
+    };
+    QHash<QString, KeptTarget> targets_;
     quint64 page_ = 0;  // counts the pages shown, so that late previews are dropped
     int pending_ = 0;
 };

@@ -40,6 +40,7 @@
 #include "ui/settings_dialog.h"
 #include "ui/sound_dialog.h"
 #include "ui/speed_control.h"
+#include "ui/task_desk.h"
 #include "ui/tool_dialog.h"
 #include "ui/watch_control.h"
 #include "ui/workbench_dialogs.h"
@@ -199,6 +200,13 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     // The run's last screen goes with its version; the snapshots' message comes first.
     connect(this, &MainWindow::AfterStop, dialogs_->history(),
             [this] { dialogs_->history()->RunEnded(machine_.stage.game, host_.EditorText()); });
+    tasks_ = new TaskDesk(*this, machine_, dialogs_->files(), game_);
+    connect(library_, &LibraryPanel::TaskWanted, tasks_, &TaskDesk::OpenTask);
+    connect(library_, &LibraryPanel::NewTaskWanted, tasks_, &TaskDesk::MakeTask);
+    connect(tasks_, &TaskDesk::TaskMade, this, [this](const QString& path) {
+        if (library_->showingTasks()) library_->TasksTabClicked();
+        ShowMessage(QStringLiteral("Задание сохранено: ") + path);
+    });
     // The window hands every key to the key-code dialog first while it is open.
     keyCodeListener = [keyCode = dialogs_->keyCode()](int code) { return keyCode->TakeKey(code); };
 
@@ -324,9 +332,13 @@ void MainWindow::Paste() {
 // --- the lock and the dialogs ----------------------------------------------
 
 std::vector<QWidget*> MainWindow::LockedControls() const {
-    std::vector<QWidget*> controls = {library_->picturesTab(), library_->backgroundsTab(),
-                                      library_->preview(1),    library_->preview(2),
-                                      library_->preview(3),    editor_,
+    std::vector<QWidget*> controls = {library_->picturesTab(),
+                                      library_->backgroundsTab(),
+                                      library_->tasksTab(),
+                                      library_->preview(1),
+                                      library_->preview(2),
+                                      library_->preview(3),
+                                      editor_,
                                       showMenuButton()};
     for (int i = 0; i < 4; ++i) controls.push_back(banner_->fileCommand(i));
     controls.push_back(banner_->historyCommand());

@@ -35,6 +35,7 @@ class PictureButton;
 class ProgramEditor;
 class RunButton;
 class SpeedControl;
+class TaskDesk;
 class WatchControl;
 class WorkbenchDialogs;
 
@@ -74,6 +75,8 @@ public:
     MessagePanel* messagePanel() const override { return message_; }
     // The tool dialogs and the program files.
     WorkbenchDialogs* dialogs() const { return dialogs_; }
+    // The task being done, its panel and "Сделать задание".
+    TaskDesk* taskDesk() const { return tasks_; }
     // A key pressed while the key-code dialog is open goes to it and nowhere else.
     std::function<bool(int code)> keyCodeListener;
     // After a key is released outside a run: the keyboard layout is tested.
@@ -179,6 +182,7 @@ private:
     WatchControl* watch_;
     MessagePanel* message_;
     WorkbenchDialogs* dialogs_;
+    TaskDesk* tasks_;
     // The message's session, from its showing to its OK.
     WorkbenchSession messageSession_;
 };

@@ -72,9 +72,9 @@ ProgramFiles::ProgramFiles(PanelWindow& window, Banner* banner)
       open_(new FileDialogPanel(window.widget(), QStringLiteral("Открытие файла"))),
       save_(new FileDialogPanel(window.widget(), QStringLiteral("Сохранение файла"))),
       prompt_(new QuestionPanel(window.widget())) {
-    const std::array<void (ProgramFiles::*)(), 4> commands = {
-        &ProgramFiles::NewClick, &ProgramFiles::OpenClick, &ProgramFiles::SaveClick,
-        &ProgramFiles::SaveAsClick};
+    const std::array<std::function<void()>, 4> commands = {
+        [this] { NewClick(); }, [this] { OpenClick(); }, [this] { SaveClick(); },
+        [this] { SaveAsClick(); }};
     // A release over the caption's text counts as a release over the command.
     for (int i = 0; i < 4; ++i) {
         connect(banner->fileCommand(i), &GraphicLabel::MouseUp, this, commands[i]);
@@ -145,6 +145,7 @@ void ProgramFiles::ClearProgram() {
     SetCurrentFile(NoFileName, NoFileName);
     LoadIntoEditor(QString());
     window_.ResetUndo();
+    if (const auto then = std::exchange(afterNew_, {})) then();
 }
 
 void ProgramFiles::CloseWindow() {
@@ -154,8 +155,11 @@ void ProgramFiles::CloseWindow() {
 
 // --- new ------------------------------------------------------------------------
 
-void ProgramFiles::NewClick() {
+void ProgramFiles::NewClick(std::function<void()> then) {
     if (window_.dialogShown()) return;
+    // Only a New starts a clearing, so a New cancelled at its prompt leaves
+    // nothing waiting for a later one.
+    afterNew_ = std::move(then);
     if (window_.textModified()) {
         AskSaveChanges(FileAction::New);
         return;

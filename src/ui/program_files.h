@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "ui/workbench_session.h"
 
@@ -49,8 +50,9 @@ public:
     // ProgramFolder/Проекты (found regardless of case when it exists).
     QString ProjectsFolder() const;
 
-    // The banner's commands: New, Open, Save, Save as.
-    void NewClick();
+    // The banner's commands: New, Open, Save, Save as. `then` runs once the
+    // editor is empty (after the save-changes prompt); never when it is cancelled.
+    void NewClick(std::function<void()> then = {});
     void OpenClick();
     void SaveClick();
     void SaveAsClick();
@@ -110,6 +112,7 @@ private:
     PanelWindow& window_;
     Banner* banner_;
     QString currentFile_ = NoFileName;
+    std::function<void()> afterNew_;  // what waits for the New under way
     // The current file's path as the system's bytes, which a readable path
     // may not give back (a name in Windows-1251).
     QByteArray currentNative_;

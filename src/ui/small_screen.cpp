@@ -1,5 +1,6 @@
 #include "ui/small_screen.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
@@ -40,6 +41,37 @@ QImage SmallScreen(const QImage& screen, int width, int height) {
         }
     }
     return out;
+}
+
+QImage TargetPicture(const QImage& layer, int width, int height, QColor ground) {
+    const QImage in = layer.convertToFormat(QImage::Format_ARGB32);
+    int left = in.width(), top = in.height(), right = -1, bottom = -1;
+    for (int y = 0; y < in.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+        for (int x = 0; x < in.width(); ++x) {
+            if (!qAlpha(row[x])) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    QRect drawn = right < 0 ? in.rect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    // A margin, then the box's shape, so that nothing is stretched.
+    const int margin = 12;
+    drawn.adjust(-margin, -margin, margin, margin);
+    if (drawn.width() * height < drawn.height() * width) {
+        const int w = (drawn.height() * width + height - 1) / height;
+        drawn.adjust(-(w - drawn.width()) / 2, 0, 0, 0);
+        drawn.setWidth(w);
+    } else {
+        const int h = (drawn.width() * height + width - 1) / width;
+        drawn.adjust(0, -(h - drawn.height()) / 2, 0, 0);
+        drawn.setHeight(h);
+    }
+    QImage cut(drawn.size(), QImage::Format_RGB32);
+    cut.fill(ground);
+    QPainter(&cut).drawImage(QPoint(0, 0), in, drawn);
+    if (cut.width() <= width) return cut;
+    return SmallScreen(cut, width, height);
 }
 
 }  // namespace ziglet

@@ -4,10 +4,15 @@
 // averaging would fade it into the background.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 namespace ziglet {
 
 QImage SmallScreen(const QImage& screen, int width, int height);
+// What a layer with clear pixels (a task's target) drew, on the game screen's
+// black or another ground: cut to the drawing with a margin, then made small to fit the box
+// (never larger), so that a small drawing fills its preview.
+QImage TargetPicture(const QImage& layer, int width, int height, QColor ground = Qt::black);
 
 }  // namespace ziglet

@@ -6,9 +6,11 @@
 #include "ui/art.h"
 #include "ui/folder_messages.h"
 #include "ui/graphic_button.h"
+#include "ui/graphic_label.h"
 #include "ui/message_panel.h"
 #include "ui/panel_window.h"
 #include "ui/program_editor.h"
+#include "ui/ui_fonts.h"
 #include "ui/workbench_host.h"
 
 namespace ziglet {
@@ -33,6 +35,22 @@ GraphicButton* FaceButton(QWidget* parent, const QString& art, const QPoint& pla
     button->move(place);
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+
+void MakeActionButton(GraphicLabel* button, const QString& caption, const QRect& place,
+                      const QColor& colour, const QColor& pressed, std::function<void()> action) {
+    button->setGeometry(place);
+    button->setCaptionFont(WorkbenchFont(13, true));
+    button->setCaption(caption);
+    button->captionLabel()->move((place.width() - button->captionLabel()->width()) / 2, 5);
+    button->setForeBackgroundColor(colour);
+    button->setDownBackgroundColor(pressed);
+    button->setForeLabelColor(Qt::white);
+    button->setMoveLabelColor(QColor(255, 240, 160));
+    button->setDownLabelColor(QColor(255, 240, 160));
+    button->setCursor(Qt::PointingHandCursor);
+    QObject::connect(button, &GraphicLabel::MouseUp, button, action);
+    QObject::connect(button, &GraphicLabel::LabelMouseUp, button, action);
 }
 
 void ShowBelowMessage(DialogPanel* panel, MessagePanel* message) {

@@ -3,6 +3,8 @@
 // the message panel that stays above them.
 #pragma once
 
+#include <functional>
+
 #include "ui/dialog_panel.h"
 #include "ui/workbench_session.h"
 
@@ -20,6 +22,12 @@ bool EnsureFolder(PanelWindow& window, const QString& name, const QString& messa
 
 // A button with the picture faces NAME_up, NAME_down and NAME_move at a place.
 GraphicButton* FaceButton(QWidget* parent, const QString& art, const QPoint& place);
+
+class GraphicLabel;
+// A dialog's wide action button: the caption centred in white on `colour`,
+// darker while pressed; both its releases (on the button, on its caption) act.
+void MakeActionButton(GraphicLabel* button, const QString& caption, const QRect& place,
+                      const QColor& colour, const QColor& pressed, std::function<void()> action);
 
 // Shows a dialog panel; a message shown before it stays above it.
 void ShowBelowMessage(DialogPanel* panel, MessagePanel* message);
