@@ -220,6 +220,7 @@ MainWindow::~MainWindow() {
     // The dialogs go while the window is whole: a session one still holds ends
     // on the window, never on one half taken apart.
     keyCodeListener = nullptr;
+    delete tasks_;
     delete dialogs_;
 }
 

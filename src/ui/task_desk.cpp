@@ -47,6 +47,10 @@ TaskDesk::TaskDesk(PanelWindow& window, Machine& machine, ProgramFiles* files, Q
     connect(maker_, &TaskMaker::Made, this, &TaskDesk::TaskMade);
 }
 
+TaskDesk::~TaskDesk() {
+    delete maker_;
+}
+
 void TaskDesk::OpenTask(const QString& path) {
     Task task;
     if (const QString why = ReadTaskFile(path, task); !why.isEmpty()) {

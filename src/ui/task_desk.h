@@ -25,6 +25,8 @@ class TaskDesk : public QObject {
     Q_OBJECT
 public:
     TaskDesk(PanelWindow& window, Machine& machine, ProgramFiles* files, QWidget* gameScreen);
+    // The maker's session ends on a whole window: the window deletes this first.
+    ~TaskDesk() override;
 
     // Opens the task in the file; a file that is no task is said in a message.
     void OpenTask(const QString& path);

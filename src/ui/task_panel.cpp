@@ -121,6 +121,10 @@ QString TaskPanel::verdict() const {
     return (stars_->text() + u' ' + verdict_->text()).trimmed();
 }
 
+bool TaskPanel::showsDifferences() const {
+    return !legend_->isHidden();
+}
+
 void TaskPanel::ShowPicture(const QImage& image, bool difference) {
     legend_->setVisible(difference);
     if (image.isNull()) {

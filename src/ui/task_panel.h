@@ -31,6 +31,8 @@ public:
     QPushButton* checkButton() const { return check_; }
     QCheckBox* targetSwitch() const { return targetSwitch_; }
     QString verdict() const;  // the verdict's text, for tests
+    // The picture shows where the drawing differs, not the target.
+    bool showsDifferences() const;
 
 signals:
     void CheckWanted();
