@@ -3,10 +3,15 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace ziglet {
 
-QImage SmallScreen(const QImage& screen, int width, int height) {
+namespace {
+
+// Each small pixel is the pixel of its block farthest from a reference: the
+// block's average, or the known ground of a drawing.
+QImage Shrink(const QImage& screen, int width, int height, std::optional<QRgb> ground) {
     const QImage in = screen.convertToFormat(QImage::Format_RGB32);
     QImage out(width, height, QImage::Format_RGB32);
     if (in.isNull()) return QImage();
@@ -19,13 +24,17 @@ QImage SmallScreen(const QImage& screen, int width, int height) {
             const int left = edge(x, width, in.width());
             const int right = std::max(left + 1, edge(x + 1, width, in.width()));
             int red = 0, green = 0, blue = 0;
-            for (int v = top; v < bottom; ++v) {
-                const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(v));
-                for (int u = left; u < right; ++u)
-                    red += qRed(row[u]), green += qGreen(row[u]), blue += qBlue(row[u]);
+            if (ground) {
+                red = qRed(*ground), green = qGreen(*ground), blue = qBlue(*ground);
+            } else {
+                for (int v = top; v < bottom; ++v) {
+                    const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(v));
+                    for (int u = left; u < right; ++u)
+                        red += qRed(row[u]), green += qGreen(row[u]), blue += qBlue(row[u]);
+                }
+                const int count = (bottom - top) * (right - left);
+                red /= count, green /= count, blue /= count;
             }
-            const int count = (bottom - top) * (right - left);
-            red /= count, green /= count, blue /= count;
             QRgb chosen = 0;
             int farthest = -1;
             for (int v = top; v < bottom; ++v) {
@@ -41,6 +50,12 @@ QImage SmallScreen(const QImage& screen, int width, int height) {
         }
     }
     return out;
+}
+
+}  // namespace
+
+QImage SmallScreen(const QImage& screen, int width, int height) {
+    return Shrink(screen, width, height, std::nullopt);
 }
 
 QImage TargetPicture(const QImage& layer, int width, int height, QColor ground) {
@@ -71,7 +86,9 @@ QImage TargetPicture(const QImage& layer, int width, int height, QColor ground) 
     cut.fill(ground);
     QPainter(&cut).drawImage(QPoint(0, 0), in, drawn);
     if (cut.width() <= width) return cut;
-    return SmallScreen(cut, width, height);
+    // Against the ground, not the block's average: a line that fills half a
+    // block would lose to the ground beside it.
+    return Shrink(cut, width, height, ground.rgb());
 }
 
 }  // namespace ziglet

@@ -24,6 +24,7 @@
 #include "ui/message_panel.h"
 #include "ui/program_editor.h"
 #include "ui/program_files.h"
+#include "ui/small_screen.h"
 #include "ui/target_overlay.h"
 #include "ui/task_desk.h"
 #include "ui/task_maker.h"
@@ -62,6 +63,7 @@ private slots:
     void reports();
     void fileNames_data();
     void fileNames();
+    void targetPicturesKeepEveryLine();
     void theTabShowsEveryTaskByItsTargetThenNewTask();
     void openingAsksToSaveThenLoadsTheStarterAndLimitsTheWords();
     void checkShowsTheVerdictAndTheDifferences();
@@ -173,6 +175,34 @@ void TasksTest::fileNames() {
     QTemporaryDir folder;
     for (const QString& file : taken) QFile(folder.filePath(file)).open(QIODevice::WriteOnly);
     QTEST(NewTaskFileName(folder.path(), title), "name");
+}
+
+void TasksTest::targetPicturesKeepEveryLine() {
+    // A square of one-pixel lines, cut to itself and made about half as large:
+    // each line fills half of its blocks, and must not lose to the ground.
+    for (const QColor ground : {QColor(Qt::black), QColor(Qt::white)}) {
+        QImage layer(800, 600, QImage::Format_ARGB32);
+        layer.fill(Qt::transparent);
+        for (int i = 0; i <= 200; ++i) {
+            for (const QPoint& p : {QPoint(300 + i, 200), QPoint(300 + i, 400),
+                                    QPoint(300, 200 + i), QPoint(500, 200 + i)})
+                layer.setPixel(p, qRgb(170, 170, 170));
+        }
+        const QImage small = TargetPicture(layer, 152, 114);
+        QVERIFY(small.width() <= 152 && small.height() <= 114);
+        QImage onGround = TargetPicture(layer, 152, 114, ground);
+        // Every row inside the square shows both its sides.
+        int rows = 0;
+        for (int y = 10; y < onGround.height() - 10; ++y) {
+            int left = 0, right = 0;
+            for (int x = 0; x < onGround.width(); ++x)
+                if (onGround.pixel(x, y) != ground.rgb())
+                    (x < onGround.width() / 2 ? left : right)++;
+            QVERIFY2(left && right, qPrintable(QStringLiteral("row %1").arg(y)));
+            ++rows;
+        }
+        QVERIFY(rows > 50);
+    }
 }
 
 void TasksTest::theTabShowsEveryTaskByItsTargetThenNewTask() {
