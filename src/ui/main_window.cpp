@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -205,7 +206,8 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     connect(library_, &LibraryPanel::NewTaskWanted, tasks_, &TaskDesk::MakeTask);
     connect(tasks_, &TaskDesk::TaskMade, this, [this](const QString& path) {
         if (library_->showingTasks()) library_->TasksTabClicked();
-        ShowMessage(QStringLiteral("Задание сохранено: ") + path);
+        ShowMessage(QStringLiteral("Задание сохранено в папке Задания: ") +
+                    QFileInfo(path).fileName());
     });
     // The window hands every key to the key-code dialog first while it is open.
     keyCodeListener = [keyCode = dialogs_->keyCode()](int code) { return keyCode->TakeKey(code); };

@@ -49,6 +49,9 @@ TaskPanel::TaskPanel(QWidget* parent)
     legend_->setWordWrap(true);
     check_->setFont(WorkbenchFont(12, true));
     check_->setCursor(Qt::PointingHandCursor);
+    // Typing stays in the editor after a check.
+    check_->setFocusPolicy(Qt::NoFocus);
+    targetSwitch_->setFocusPolicy(Qt::NoFocus);
     check_->setToolTip(QStringLiteral(" Запустить программу и сравнить с образцом "));
     targetSwitch_->setFont(WorkbenchFont(11, false));
     targetSwitch_->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
