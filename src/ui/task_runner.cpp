@@ -29,6 +29,7 @@ QString Field(const QStringList& lines, const QString& name) {
 }  // namespace
 
 QString RunnerPath() {
+    if (const QString named = qEnvironmentVariable("ZIGLET_RUN"); !named.isEmpty()) return named;
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ziglet-run"));
 }
 

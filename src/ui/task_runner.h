@@ -14,7 +14,7 @@ class QTemporaryDir;
 
 namespace ziglet {
 
-// ziglet-run beside the workbench's own program.
+// ziglet-run beside the workbench's own program, or the one $ZIGLET_RUN names.
 QString RunnerPath();
 
 // The task's target (ziglet-run --target): the solution's last screen with its
