@@ -252,6 +252,11 @@ void LibraryPanel::LoadLibraryList(const QString& folder) {
     ShowLibraryPage();
 }
 
+void LibraryPanel::ScrollTo(const QString& name) {
+    const int entry = int(libraryFiles_.indexOf(name)) + 1;
+    scroll_->setValue(std::min(std::max(entry, 1), scroll_->maximum()));
+}
+
 void LibraryPanel::ShowLibraryPage() {
     ++page_;
     pending_ = 0;
@@ -423,8 +428,7 @@ void LibraryPanel::ImportDroppedFiles(const QStringList& paths) {
     }
     if (!shown.isEmpty()) {
         LoadLibraryList(folder);
-        const int entry = int(libraryFiles_.indexOf(shown)) + 1;
-        scroll_->setValue(std::min(std::max(entry, 1), scroll_->maximum()));
+        ScrollTo(shown);
     }
     if (!refused.isEmpty())
         emit MessageWanted(QStringLiteral("Это не картинка: ") +

@@ -79,6 +79,8 @@ public:
     // Lists a folder (every file counts; pictures by the last three letters of
     // their names) and shows the first page.
     void LoadLibraryList(const QString& folder);
+    // The page that begins with the file `name` (or the last page).
+    void ScrollTo(const QString& name);
     // Redraws the previews of the current page (also after every run); each
     // preview shows when its file is decoded, unless the page has changed.
     void ShowLibraryPage();

@@ -205,7 +205,9 @@ MainWindow::MainWindow() : host_(*this), machine_(host_) {
     connect(library_, &LibraryPanel::TaskWanted, tasks_, &TaskDesk::OpenTask);
     connect(library_, &LibraryPanel::NewTaskWanted, tasks_, &TaskDesk::MakeTask);
     connect(tasks_, &TaskDesk::TaskMade, this, [this](const QString& path) {
-        if (library_->showingTasks()) library_->TasksTabClicked();
+        // The tab shows the new task.
+        library_->TasksTabClicked();
+        library_->ScrollTo(QFileInfo(path).fileName());
         ShowMessage(QStringLiteral("Задание сохранено в папке Задания: ") +
                     QFileInfo(path).fileName());
     });

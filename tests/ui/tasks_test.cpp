@@ -318,6 +318,10 @@ void TasksTest::aTaskIsMadeOnlyFromAProgramThatRuns() {
     QCOMPARE(task.title, QStringLiteral("Мой квадрат"));
     QCOMPARE(task.statement, QStringLiteral("Нарисуй квадрат.\r\nСторона 100."));
     QCOMPARE(task.solution, Square);
+    // The tab shows it.
+    QVERIFY(w_->library()->showingTasks());
+    QCOMPARE(w_->library()->scrollBar()->value(), 1);
+    QCOMPARE(w_->library()->libraryFiles().first(), QStringLiteral("01-мой-квадрат.txt"));
 }
 
 ZIGLET_UI_TEST(TasksTest)
