@@ -17,7 +17,8 @@ const WordPalette Usual{Grey,
                           {QColor(160, 70, 0), true},
                           {QColor(200, 0, 0), true},
                           {QColor(110, 50, 180)}}},
-                        4.5};
+                        4.5,
+                        StopMarks{}};
 
 // Dark enough for 7:1; the labels, which a jump names, underlined as well.
 const WordPalette HighContrast{

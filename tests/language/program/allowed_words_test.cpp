@@ -33,9 +33,10 @@ TEST_P(AllowedWordsTest, LoadsOrNamesTheWord) {
     run.Load();
     EXPECT_EQ(run.m.program.loadFailed, c.failedLine != 0);
     EXPECT_EQ(run.m.program.loadFailedLine, c.failedLine);
-    if (c.failedLine)
+    if (c.failedLine) {
         EXPECT_EQ(run.Message(), LineMessage(c.failedLine, U("В этом задании без «") + U(c.word) +
                                                                U("» можно обойтись.")));
+    }
 }
 
 const WordsCase WordsCases[] = {
