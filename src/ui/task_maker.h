@@ -1,22 +1,25 @@
-// "Сделать задание": a teacher names a task and writes what to do; the
-// program in the editor becomes its solution. The task is saved in Задания
-// only once its solution runs, so that no class gets a task that cannot pass.
+// "Сделать задание": a teacher names a task, writes what to do and, if they
+// like, which words the class may use and what is compared; the program in
+// the editor becomes its solution. The task is saved in Задания only once its
+// solution passes it (ziglet-run --check), so that no class gets a task that
+// cannot be done.
 #pragma once
 
-#include <QFutureWatcher>
 #include <QString>
 #include <QTemporaryDir>
+#include <array>
 
-#include "ui/task_runner.h"
 #include "ui/tool_dialog.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace ziglet {
 
 class GraphicLabel;
-struct Task;
+class TaskChecker;
+struct CheckReport;
 
 inline const QString TasksFolder = QStringLiteral("Задания");
 
@@ -31,9 +34,12 @@ public:
 
     QLineEdit* titleEdit() const { return title_; }
     QPlainTextEdit* statementEdit() const { return statement_; }
+    QLineEdit* wordsEdit() const { return words_; }
+    // "рисунок", "место", "текст".
+    QCheckBox* checkBox(int k) const { return checks_[k]; }
     GraphicLabel* saveButton() const { return save_; }
-    // The solution's trial run is under way.
-    bool trying() const { return trial_.isRunning(); }
+    // The solution's trial is under way.
+    bool trying() const;
 
     void Save();
 
@@ -45,15 +51,17 @@ protected:
     void Opening() override;
 
 private:
-    void Tried(const QString& path);
+    void Tried(const CheckReport& report);
 
     QLineEdit* title_;
     QPlainTextEdit* statement_;
+    QLineEdit* words_;
+    std::array<QCheckBox*, 3> checks_{};
     GraphicLabel* save_;
+    TaskChecker* trial_;
     QTemporaryDir trials_;  // where a task waits for its solution's trial
     QString pending_;       // the task's file being tried, not yet in Задания
-    QString final_;         // where it goes when its solution runs
-    QFutureWatcher<TaskTarget> trial_;
+    QString final_;         // where it goes when its solution passes
 };
 
 }  // namespace ziglet

@@ -304,7 +304,29 @@ void TasksTest::aTaskIsMadeOnlyFromAProgramThatRuns() {
     QVERIFY(w_->messagePanel()->text().startsWith(QStringLiteral("Решение не работает")));
     Release(w_->messagePanel()->okButton());
     QCOMPARE(made.size(), 0);
+    // Nor one whose own words forbid it, nor words the language does not have.
+    w_->host().SetEditorText(Square);
+    struct Refused {
+        const char* words;
+        const char* message;
+    };
+    for (const Refused& r :
+         {Refused{"вперед, направо",
+                  "Решение не проходит это задание: Ошибка в строке 1. В этом задании без "
+                  "«повторить» можно обойтись."},
+          Refused{"вперед, летать",
+                  "Не получается сохранить задание: «летать» — не слово языка"}}) {
+        maker->wordsEdit()->setText(QString::fromUtf8(r.words));
+        maker->Save();
+        QTRY_VERIFY_WITH_TIMEOUT(!maker->trying(), 20000);
+        QTRY_VERIFY(w_->messagePanel()->isVisible());
+        QCOMPARE(w_->messagePanel()->text(), QString::fromUtf8(r.message));
+        Release(w_->messagePanel()->okButton());
+    }
+    QCOMPARE(made.size(), 0);
     QVERIFY(QDir(test_->folder.filePath(TasksFolder)).entryList(QDir::Files).isEmpty());
+    maker->wordsEdit()->setText(QStringLiteral("вперед, направо, повторить"));
+    maker->checkBox(1)->setChecked(true);
     // One that runs becomes the task, read back as written.
     w_->host().SetEditorText(Square);
     maker->titleEdit()->setText(QStringLiteral("Мой квадрат"));
@@ -318,6 +340,8 @@ void TasksTest::aTaskIsMadeOnlyFromAProgramThatRuns() {
     QCOMPARE(task.title, QStringLiteral("Мой квадрат"));
     QCOMPARE(task.statement, QStringLiteral("Нарисуй квадрат.\r\nСторона 100."));
     QCOMPARE(task.solution, Square);
+    QCOMPARE(task.words, QStringList({"вперед", "направо", "повторить"}));
+    QCOMPARE(task.checks, std::vector<TaskCheck>({TaskCheck::Drawing, TaskCheck::Position}));
     // The tab shows it.
     QVERIFY(w_->library()->showingTasks());
     QCOMPARE(w_->library()->scrollBar()->value(), 1);
