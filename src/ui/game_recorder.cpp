@@ -49,30 +49,27 @@ QString FreeAnimationName(const QString& folder, const QString& programFile) {
 }
 
 QString AnimationMessage(const QList<SavedAnimation>& animations) {
-    QStringList lines;
-    bool made = false, folderFailed = false, fileFailed = false, timeUp = false;
-    QStringList saved;
+    SavedFiles files;
+    bool timeUp = false;
     for (const SavedAnimation& a : animations) {
-        made |= a.folderMade;
-        folderFailed |= a.folderFailed;
-        fileFailed |= a.name.isEmpty() && !a.folderFailed;
+        files.folderMade |= a.folderMade;
+        files.folderFailed |= a.folderFailed;
+        files.fileFailed |= a.name.isEmpty() && !a.folderFailed;
         timeUp |= a.timeUp;
-        if (!a.name.isEmpty()) saved << a.name;
+        if (!a.name.isEmpty()) files.names << a.name;
     }
-    if (made) lines << QStringLiteral("Папка Снимки не обнаружена и создана заново.");
+    QStringList before;
     if (timeUp)
-        lines << QStringLiteral("Запись остановлена: анимация длится не больше %1 секунд.")
-                     .arg(GameRecorder::LongestSeconds);
-    if (saved.size() == 1)
-        lines << QStringLiteral("Анимация сохранена в папке Снимки:") << saved;
-    else if (saved.size() > 1)
-        lines << QStringLiteral("Анимации сохранены в папке Снимки:") << saved;
-    if (folderFailed)
-        lines << QStringLiteral("Папку Снимки не удалось создать, анимация не сохранена.");
-    if (fileFailed)
-        lines << QStringLiteral(
-            "Анимацию не удалось сохранить в папке Снимки: наверное, на диске нет места.");
-    return lines.join(QStringLiteral("\r\n"));
+        before << QStringLiteral("Запись остановлена: анимация длится не больше %1 секунд.")
+                      .arg(GameRecorder::LongestSeconds);
+    return SavedFilesMessage(
+        files,
+        {QStringLiteral("Анимация сохранена в папке Снимки:"),
+         QStringLiteral("Анимации сохранены в папке Снимки:"),
+         QStringLiteral("Папку Снимки не удалось создать, анимация не сохранена."),
+         QStringLiteral(
+             "Анимацию не удалось сохранить в папке Снимки: наверное, на диске нет места.")},
+        before);
 }
 
 GameRecorder::GameRecorder(PanelWindow& window, GameScreen* screen, GraphicButton* button,

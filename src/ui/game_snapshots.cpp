@@ -43,27 +43,34 @@ SavedSnapshot SaveGameSnapshot(const QImage& screen, const QString& programFolde
     return saved;
 }
 
-QString SnapshotMessage(const QList<SavedSnapshot>& snapshots) {
-    QStringList saved;
-    bool made = false, folderFailed = false, fileFailed = false;
-    for (const SavedSnapshot& snapshot : snapshots) {
-        made |= snapshot.folderMade;
-        folderFailed |= snapshot.folderFailed;
-        fileFailed |= snapshot.name.isEmpty() && !snapshot.folderFailed;
-        if (!snapshot.name.isEmpty()) saved << snapshot.name;
-    }
+QString SavedFilesMessage(const SavedFiles& files, const SavedFilesWords& words,
+                          const QStringList& before) {
     QStringList lines;
     // One line, so that the names still fit the message panel below it.
-    if (made) lines << QStringLiteral("Папка Снимки не обнаружена и создана заново.");
-    if (saved.size() == 1)
-        lines << QStringLiteral("Картинка с экрана сохранена в папке Снимки:") << saved;
-    else if (saved.size() > 1)
-        lines << QStringLiteral("Картинки с экрана сохранены в папке Снимки:") << saved;
-    if (folderFailed)
-        lines << QStringLiteral("Папку Снимки не удалось создать, картинка с экрана не сохранена.");
-    if (fileFailed)
-        lines << QStringLiteral("Картинку с экрана не удалось сохранить в папке Снимки.");
+    if (files.folderMade) lines << QStringLiteral("Папка Снимки не обнаружена и создана заново.");
+    lines << before;
+    if (files.names.size() == 1)
+        lines << words.one << files.names;
+    else if (files.names.size() > 1)
+        lines << words.several << files.names;
+    if (files.folderFailed) lines << words.folderFailed;
+    if (files.fileFailed) lines << words.fileFailed;
     return lines.join(QStringLiteral("\r\n"));
+}
+
+QString SnapshotMessage(const QList<SavedSnapshot>& snapshots) {
+    SavedFiles files;
+    for (const SavedSnapshot& snapshot : snapshots) {
+        files.folderMade |= snapshot.folderMade;
+        files.folderFailed |= snapshot.folderFailed;
+        files.fileFailed |= snapshot.name.isEmpty() && !snapshot.folderFailed;
+        if (!snapshot.name.isEmpty()) files.names << snapshot.name;
+    }
+    return SavedFilesMessage(
+        files, {QStringLiteral("Картинка с экрана сохранена в папке Снимки:"),
+                QStringLiteral("Картинки с экрана сохранены в папке Снимки:"),
+                QStringLiteral("Папку Снимки не удалось создать, картинка с экрана не сохранена."),
+                QStringLiteral("Картинку с экрана не удалось сохранить в папке Снимки.")});
 }
 
 void ShowAfterRun(PanelWindow& window, const QString& text) {

@@ -40,6 +40,19 @@ void ShowAfterRun(PanelWindow& window, const QString& text);
 // The message about the snapshots of a run.
 QString SnapshotMessage(const QList<SavedSnapshot>& snapshots);
 
+// Files a run saved into Снимки, told as one message: the folder made, then
+// `before` (a line of the recorder's own), the names under the caption for one
+// or for several, then what failed.
+struct SavedFiles {
+    QStringList names;
+    bool folderMade = false, folderFailed = false, fileFailed = false;
+};
+struct SavedFilesWords {
+    QString one, several, folderFailed, fileFailed;
+};
+QString SavedFilesMessage(const SavedFiles& files, const SavedFilesWords& words,
+                          const QStringList& before = {});
+
 class GameSnapshots : public QObject {
     Q_OBJECT
 public:
