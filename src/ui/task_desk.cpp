@@ -65,7 +65,6 @@ void TaskDesk::OpenTask(const QString& path) {
 void TaskDesk::Start(const QString& path, const Task& task) {
     checker_->Cancel();
     path_ = path;
-    task_ = task;
     if (!task.starter.isEmpty()) window_.editor()->setCrLfText(task.starter);
     machine_.rules.allowedWords.reset();
     if (!task.words.isEmpty()) machine_.rules.allowedWords = AllowedWordRows(task.words);
@@ -80,7 +79,6 @@ void TaskDesk::Start(const QString& path, const Task& task) {
 void TaskDesk::CloseTask() {
     checker_->Cancel();
     path_.clear();
-    task_ = Task();
     machine_.rules.allowedWords.reset();
     panel_->hide();
     ShowOverlay();

@@ -38,7 +38,6 @@ public:
     void MakeTask();
 
     bool taskOpen() const { return !path_.isEmpty(); }
-    const Task& task() const { return task_; }
     TaskPanel* panel() const { return panel_; }
     TargetOverlay* overlay() const { return overlay_; }
     TaskMaker* maker() const { return maker_; }
@@ -63,7 +62,6 @@ private:
     TaskChecker* checker_;
     QFutureWatcher<TaskTarget> target_;
     QString path_;  // the open task's file; empty when none
-    Task task_;
 };
 
 }  // namespace ziglet

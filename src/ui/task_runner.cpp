@@ -94,8 +94,9 @@ void TaskChecker::Start(const QString& taskPath, const QString& programText,
     files_ = std::make_unique<QTemporaryDir>();
     const QString program = files_->filePath(QStringLiteral("программа.txt"));
     QFile file(program);
+    const QByteArray bytes = programText.toUtf8();
     if (!files_->isValid() || !file.open(QIODevice::WriteOnly) ||
-        file.write(programText.toUtf8()) != programText.toUtf8().size() || !file.flush()) {
+        file.write(bytes) != bytes.size() || !file.flush()) {
         // Said after Start returns, as every verdict is.
         QTimer::singleShot(0, this, [this] { Done(-1, QProcess::CrashExit); });
         return;
